@@ -1,0 +1,54 @@
+#include <cstdlib>
+#include <cstring>
+#include <iostream>
+#include <string>
+
+#include "engine/core/Application.h"
+#include "engine/core/Engine.h"
+#include "engine/platform/Host.h"
+#include "engine/storage/Settings.h"
+#include "game/scenes/Scenes.h"
+
+namespace {
+
+void PrintUsage() {
+  std::cout << "Usage: towerdefence [--headless] [--frames N]\n"
+               "  --headless   run without a window\n"
+               "  --frames N   stop after N frames\n";
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  engine::HostOptions options;
+  for (int i = 1; i < argc; ++i) {
+    std::string arg = argv[i];
+    if (arg == "--headless") {
+      options.headless = true;
+    } else if (arg == "--frames" && i + 1 < argc) {
+      char* end = nullptr;
+      long n = std::strtol(argv[++i], &end, 10);
+      if (!end || *end != '\0' || n < 0) {
+        std::cerr << "--frames needs a whole number of 0 or more\n";
+        return 2;
+      }
+      options.frames = n;
+    } else if (arg == "--help" || arg == "-h") {
+      PrintUsage();
+      return 0;
+    } else {
+      std::cerr << "Unknown option: " << arg << "\n";
+      PrintUsage();
+      return 2;
+    }
+  }
+
+  engine::Engine engine;
+  engine::Settings::OpenFile(engine::Settings::DefaultPath());
+  game::RegisterScenes();
+  engine.LoadSceneImmediately(game::kStartupScene);
+  engine::Host host(options);
+  int code = host.Run(engine);
+  engine::Settings::Close();
+  return code;
+}

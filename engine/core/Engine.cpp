@@ -1,0 +1,798 @@
+#include "engine/core/Engine.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace engine {
+
+namespace {
+Engine* current = nullptr;
+
+std::string Lower(const std::string& s) {
+  std::string r = s;
+  for (char& c : r) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return r;
+}
+}  // namespace
+
+struct Engine::RoutineState {
+  uint64_t id = 0;
+  Component* owner = nullptr;
+  std::string name;
+  Routine::Handle h;
+  bool running = false;
+  bool dead = false;
+};
+
+struct Engine::InvokeState {
+  Component* owner = nullptr;
+  std::string key;
+  double due = 0.0;
+  double interval = 0.0;
+  int64_t frame = 0;
+  bool repeating = false;
+  bool nextFrame = false;
+  bool dead = false;
+  std::function<void()> fn;
+};
+
+namespace detail {
+int64_t CurrentFrame() { return current ? current->clocks.frameCount : 0; }
+double CurrentGameTime() { return current ? current->clocks.gameTime : 0.0; }
+double CurrentRealTime() { return current ? current->clocks.realTime : 0.0; }
+}  // namespace detail
+
+Routine::promise_type::SubAwaiter Routine::promise_type::await_transform(Routine&& r) {
+  if (!owner) return SubAwaiter{};
+  return SubAwaiter{owner->StartRoutine(std::move(r))};
+}
+
+Engine::Engine() {
+  if (current) Log::Error("A second engine was made while one is current; the newer one takes over");
+  current = this;
+}
+
+Engine::~Engine() {
+  // Everything goes, kept objects included, each with OnDisable and OnDestroy.
+  for (GameObject* root : std::vector<GameObject*>(roots_)) MarkDestroyed(root);
+  for (GameObject* root : std::vector<GameObject*>(roots_)) pendingDestroy_.push_back(root);
+  ProcessDestroys();
+  for (auto& r : routines_) {
+    if (r->h) r->h.destroy();
+  }
+  routines_.clear();
+  invokes_.clear();
+  objects_.clear();
+  if (current == this) current = nullptr;
+}
+
+Engine& Engine::Current() {
+  if (!current) {
+    // Game code always runs inside an engine; reaching here is a programming error.
+    Log::Exception("No engine is current");
+    std::abort();
+  }
+  return *current;
+}
+
+bool Engine::HasCurrent() { return current != nullptr; }
+
+// ---------------------------------------------------------------------------------------
+// Frame loop
+
+void Engine::StepFrames(int n) {
+  for (int i = 0; i < n; ++i) Step(kFrameSeconds);
+}
+
+void Engine::Step(double realDelta) {
+  if (realDelta < 0.0) realDelta = 0.0;
+  Clocks& c = clocks;
+  c.frameCount++;
+  c.unscaledDeltaTime = realDelta;
+  c.realTime += realDelta;
+  double scaled = appPaused_ ? 0.0 : realDelta * static_cast<double>(c.timeScale);
+  if (scaled > 1.0 / 3.0) scaled = 1.0 / 3.0;
+  if (scaled < 0.0) scaled = 0.0;
+  c.deltaTime = scaled;
+  c.gameTime += scaled;
+
+  RunPhase(Phase::Input);
+  RunFixedSteps();
+  RunStarts();
+  RunUpdates(0);
+  ResumeRoutines(false);
+  RunInvokes();
+  RunPhase(Phase::Animation);
+  RunUpdates(1);
+  RunPhase(Phase::Draw);
+  EndOfFrame();
+}
+
+int Engine::AddPhaseHook(Phase phase, std::function<void()> fn) {
+  Engine& e = Current();
+  e.hooks_.push_back({e.nextHookId_, phase, std::move(fn)});
+  return e.nextHookId_++;
+}
+
+void Engine::RemovePhaseHook(int id) {
+  if (!current) return;
+  auto& h = current->hooks_;
+  for (auto& hook : h) {
+    if (hook.id == id) hook.fn = nullptr;
+  }
+}
+
+void Engine::RunPhase(Phase phase) {
+  for (size_t i = 0; i < hooks_.size(); ++i) {
+    if (hooks_[i].phase != phase || !hooks_[i].fn) continue;
+    auto fn = hooks_[i].fn;  // a hook may add hooks
+    fn();
+  }
+}
+
+void Engine::RunFixedSteps() {
+  clocks.fixedAccumulator += clocks.deltaTime;
+  // Bounded: the delta is capped, so at most a handful of steps run.
+  int steps = 0;
+  while (clocks.fixedAccumulator + 1e-9 >= kFixedStep && steps < 20) {
+    clocks.fixedAccumulator -= kFixedStep;
+    ++steps;
+    RunUpdates(2);
+    ResumeRoutines(true);
+  }
+  if (clocks.fixedAccumulator < 0.0) clocks.fixedAccumulator = 0.0;
+}
+
+void Engine::RunStarts() {
+  if (startQueue_.empty()) return;
+  std::vector<Handle<Component>> due;
+  due.swap(startQueue_);
+  for (auto& h : due) {
+    Component* c = h.Get();
+    if (!c) continue;
+    if (c->started_) continue;
+    if (!c->IsActiveAndEnabled()) {
+      // Waits for its first activation; re-queued by ActivateComponent then.
+      c->startQueued_ = false;
+      continue;
+    }
+    c->started_ = true;
+    c->startQueued_ = false;
+    c->Start();
+  }
+}
+
+void Engine::RunUpdates(int which) {
+  size_t n = updateList_.size();
+  for (size_t i = 0; i < n; ++i) {
+    Component* c = updateList_[i];
+    if (!c || !c->started_ || !c->enabled_ || c->destroyed_ || !c->gameObject->activeInHierarchy_) continue;
+    if (which == 0) {
+      c->Update();
+    } else if (which == 1) {
+      c->LateUpdate();
+    } else {
+      c->FixedUpdate();
+    }
+  }
+}
+
+// ---------------------------------------------------------------------------------------
+// Objects
+
+GameObject* Engine::NewObject(const std::string& name) {
+  auto obj = std::unique_ptr<GameObject>(new GameObject(name));
+  GameObject* raw = obj.get();
+  raw->sceneId_ = sceneCounter_;
+  raw->engineIndex_ = static_cast<int>(objects_.size());
+  objects_.push_back(std::move(obj));
+  // The transform is the first component and is never removed.
+  auto t = std::make_unique<Transform>();
+  Transform* tr = t.get();
+  raw->transform = tr;
+  tr->gameObject = raw;
+  tr->transform = tr;
+  tr->awoken_ = true;
+  tr->started_ = true;
+  raw->components_.push_back(std::move(t));
+  roots_.push_back(raw);
+  return raw;
+}
+
+size_t Engine::ObjectCount() const {
+  size_t n = 0;
+  for (const auto& o : objects_) n += (o && !o->destroyed_) ? 1 : 0;
+  return n;
+}
+
+void Engine::AddRoot(GameObject* obj) { roots_.push_back(obj); }
+
+void Engine::RemoveRoot(GameObject* obj) {
+  auto it = std::find(roots_.begin(), roots_.end(), obj);
+  if (it != roots_.end()) roots_.erase(it);
+  obj->kept_ = false;
+}
+
+int Engine::RootSiblingIndex(const GameObject* obj) const {
+  auto it = std::find(roots_.begin(), roots_.end(), obj);
+  return it == roots_.end() ? 0 : static_cast<int>(it - roots_.begin());
+}
+
+void Engine::SetRootSiblingIndex(GameObject* obj, int index) {
+  auto it = std::find(roots_.begin(), roots_.end(), obj);
+  if (it == roots_.end()) return;
+  roots_.erase(it);
+  index = std::clamp(index, 0, static_cast<int>(roots_.size()));
+  roots_.insert(roots_.begin() + index, obj);
+}
+
+void Engine::Register(Component* c) {
+  c->updateIndex_ = static_cast<int>(updateList_.size());
+  updateList_.push_back(c);
+  if (buildDepth_ > 0) builtComponents_.push_back(Handle<Component>(c));
+}
+
+void Engine::ActivateComponent(Component* c) {
+  if (c->destroyed_ || buildDepth_ > 0) return;
+  if (!c->awoken_) {
+    c->awoken_ = true;
+    c->Awake();
+    if (c->destroyed_ || !c->gameObject->activeInHierarchy_) return;
+  }
+  if (c->enabled_) {
+    c->OnEnable();
+    QueueStart(c);
+  }
+}
+
+void Engine::QueueStart(Component* c) {
+  if (!c->started_ && !c->startQueued_ && !c->destroyed_) {
+    c->startQueued_ = true;
+    startQueue_.push_back(Handle<Component>(c));
+  }
+}
+
+void Engine::DeactivateComponent(Component* c) {
+  if (c->destroyed_ || !c->awoken_) return;
+  if (buildDepth_ > 0) return;
+  if (c->enabled_) c->OnDisable();
+  // Switching an object off ends its routines; its delayed calls keep running.
+  c->StopAllRoutines();
+}
+
+void Engine::EndBuild() {
+  if (--buildDepth_ > 0) return;
+  std::vector<Handle<Component>> built;
+  built.swap(builtComponents_);
+  for (auto& h : built) {
+    Component* c = h.Get();
+    if (!c || c->awoken_ || !c->gameObject->activeInHierarchy_) continue;
+    ActivateComponent(c);
+  }
+}
+
+void Engine::MarkDestroyed(GameObject* obj) {
+  if (obj->destroyed_) return;
+  obj->destroyed_ = true;
+  obj->MarkDead();
+  for (auto& c : obj->components_) {
+    c->destroyed_ = true;
+    c->MarkDead();
+  }
+  for (Transform* child : obj->transform->Children()) MarkDestroyed(child->gameObject);
+}
+
+void Engine::Destroy(GameObject* obj, float delaySeconds) {
+  if (!obj || obj->destroyed_) return;
+  Engine& e = Current();
+  if (delaySeconds > 0.0f) {
+    e.timedDestroys_.push_back({Handle<GameObject>(obj), e.clocks.gameTime + delaySeconds});
+    return;
+  }
+  e.MarkDestroyed(obj);
+  e.pendingDestroy_.push_back(obj);
+}
+
+void Engine::Destroy(Component* c) {
+  if (!c || c->destroyed_) return;
+  if (dynamic_cast<Transform*>(c)) {
+    Log::Error("A Transform cannot be removed; destroy its object instead");
+    return;
+  }
+  Engine& e = Current();
+  c->destroyed_ = true;
+  c->MarkDead();
+  e.pendingComponentDestroy_.push_back(c);
+}
+
+void Engine::DestroyChildren(GameObject* obj) {
+  if (!obj) return;
+  for (Transform* child : std::vector<Transform*>(obj->transform->Children())) Destroy(child->gameObject);
+}
+
+void Engine::DontDestroyOnLoad(GameObject* obj) {
+  if (!obj || obj->destroyed_) return;
+  if (obj->transform->Parent()) obj->transform->SetParent(nullptr, true);
+  obj->kept_ = true;
+}
+
+std::vector<GameObject*> Engine::FindGameObjectsWithTag(const std::string& tag) {
+  std::vector<GameObject*> out;
+  for (auto& o : Current().objects_) {
+    if (o && !o->destroyed_ && o->activeInHierarchy_ && o->tag_ == tag) out.push_back(o.get());
+  }
+  return out;
+}
+
+GameObject* Engine::Find(const std::string& name) {
+  for (auto& o : Current().objects_) {
+    if (o && !o->destroyed_ && o->activeInHierarchy_ && o->name_ == name) return o.get();
+  }
+  return nullptr;
+}
+
+void Engine::SetApplicationPaused(bool paused) {
+  if (appPaused_ == paused) return;
+  appPaused_ = paused;
+  size_t n = updateList_.size();
+  for (size_t i = 0; i < n; ++i) {
+    Component* c = updateList_[i];
+    if (c && !c->destroyed_ && c->awoken_) c->OnApplicationPause(paused);
+  }
+}
+
+// Runs OnDisable and OnDestroy over a subtree already marked destroyed, children first
+// detached from the dying parent, then frees it.
+void Engine::FinishDestroy(GameObject* obj) {
+  std::vector<Transform*> children = obj->transform->Children();
+  for (Transform* child : children) FinishDestroy(child->gameObject);
+  bool wasActive = obj->activeInHierarchy_;
+  for (auto& c : obj->components_) {
+    if (!c->awoken_) continue;
+    if (wasActive && c->enabled_) c->OnDisable();
+    c->OnDestroy();
+  }
+  for (auto& c : obj->components_) {
+    c->StopAllRoutines();
+    c->CancelInvoke();
+    if (c->updateIndex_ >= 0 && static_cast<size_t>(c->updateIndex_) < updateList_.size()) {
+      updateList_[static_cast<size_t>(c->updateIndex_)] = nullptr;
+    }
+    c->updateIndex_ = -1;
+  }
+  if (Transform* p = obj->transform->parent_) {
+    p->RemoveChild(obj->transform);
+    obj->transform->parent_ = nullptr;
+  } else {
+    auto it = std::find(roots_.begin(), roots_.end(), obj);
+    if (it != roots_.end()) roots_.erase(it);
+  }
+  int idx = obj->engineIndex_;
+  if (idx >= 0 && static_cast<size_t>(idx) < objects_.size() && objects_[static_cast<size_t>(idx)].get() == obj) {
+    objects_[static_cast<size_t>(idx)].reset();
+  }
+  needsCompact_ = true;
+}
+
+void Engine::ProcessDestroys() {
+  // Bounded: OnDestroy may destroy more, but each object dies only once.
+  for (int pass = 0; pass < 64 && (!pendingDestroy_.empty() || !pendingComponentDestroy_.empty()); ++pass) {
+    std::vector<Component*> comps;
+    comps.swap(pendingComponentDestroy_);
+    for (Component* c : comps) {
+      GameObject* owner = c->gameObject;
+      if (!owner || owner->destroyed_) continue;  // goes with its object
+      if (c->awoken_) {
+        if (owner->activeInHierarchy_ && c->enabled_) c->OnDisable();
+        c->OnDestroy();
+      }
+      c->StopAllRoutines();
+      c->CancelInvoke();
+      if (c->updateIndex_ >= 0) updateList_[static_cast<size_t>(c->updateIndex_)] = nullptr;
+      auto& list = owner->components_;
+      for (size_t i = 0; i < list.size(); ++i) {
+        if (list[i].get() == c) {
+          list.erase(list.begin() + static_cast<long>(i));
+          break;
+        }
+      }
+      needsCompact_ = true;
+    }
+    std::vector<GameObject*> objs;
+    objs.swap(pendingDestroy_);
+    for (GameObject* o : objs) {
+      // A child of an object destroyed in the same batch goes with its parent.
+      bool ancestorPending = false;
+      for (Transform* p = o->transform->parent_; p; p = p->parent_) {
+        if (std::find(objs.begin(), objs.end(), p->gameObject) != objs.end()) {
+          ancestorPending = true;
+          break;
+        }
+      }
+      if (!ancestorPending) FinishDestroy(o);
+    }
+  }
+}
+
+void Engine::Compact() {
+  if (!needsCompact_) return;
+  needsCompact_ = false;
+  size_t w = 0;
+  for (size_t i = 0; i < updateList_.size(); ++i) {
+    if (!updateList_[i]) continue;
+    updateList_[i]->updateIndex_ = static_cast<int>(w);
+    updateList_[w++] = updateList_[i];
+  }
+  updateList_.resize(w);
+  w = 0;
+  for (size_t i = 0; i < objects_.size(); ++i) {
+    if (!objects_[i]) continue;
+    objects_[i]->engineIndex_ = static_cast<int>(w);
+    if (w != i) objects_[w] = std::move(objects_[i]);
+    ++w;
+  }
+  objects_.resize(w);
+  std::erase_if(routines_, [](const std::unique_ptr<RoutineState>& r) { return r->dead && !r->running; });
+  std::erase_if(invokes_, [](const std::unique_ptr<InvokeState>& i) { return i->dead; });
+  std::erase_if(hooks_, [](const PhaseHook& h) { return !h.fn; });
+}
+
+void Engine::EndOfFrame() {
+  ProcessDestroys();
+  if (hasPendingScene_) {
+    if (pendingSceneDelayFrames_ > 0) {
+      --pendingSceneDelayFrames_;
+      for (auto& op : pendingSceneOps_) op->progress = 0.9f;
+    } else {
+      hasPendingScene_ = false;
+      std::string name = pendingScene_;
+      DoSceneLoad(name);
+    }
+  }
+  needsCompact_ = true;
+  Compact();
+}
+
+// ---------------------------------------------------------------------------------------
+// Scenes
+
+void Engine::RegisterScene(const std::string& name, SceneBuilder builder) { Current().scenes_[name] = std::move(builder); }
+
+bool Engine::HasScene(const std::string& name) { return Current().scenes_.count(name) > 0; }
+
+void Engine::LoadScene(const std::string& name) {
+  Engine& e = Current();
+  if (!e.scenes_.count(name)) {
+    Log::Error("Scene \"" + name + "\" is not registered");
+    return;
+  }
+  // The latest request wins; background requests made before it finish with it.
+  e.pendingScene_ = name;
+  e.hasPendingScene_ = true;
+  e.pendingSceneDelayFrames_ = 0;
+}
+
+std::shared_ptr<AsyncOperation> Engine::LoadSceneAsync(const std::string& name) {
+  Engine& e = Current();
+  auto op = std::make_shared<SimpleAsyncOperation>();
+  if (!e.scenes_.count(name)) {
+    Log::Error("Scene \"" + name + "\" is not registered");
+    op->done = true;
+    return op;
+  }
+  e.pendingScene_ = name;
+  e.hasPendingScene_ = true;
+  e.pendingSceneDelayFrames_ = 1;
+  e.pendingSceneOps_.push_back(op);
+  return op;
+}
+
+void Engine::LoadSceneImmediately(const std::string& name) {
+  if (!scenes_.count(name)) {
+    Log::Error("Scene \"" + name + "\" is not registered");
+    return;
+  }
+  DoSceneLoad(name);
+}
+
+const std::string& Engine::ActiveSceneName() { return Current().activeScene_; }
+
+void Engine::DoSceneLoad(const std::string& name) {
+  std::string old = activeScene_;
+  if (!old.empty() || !roots_.empty()) {
+    for (GameObject* root : std::vector<GameObject*>(roots_)) {
+      if (!root->kept_ && !root->destroyed_) {
+        MarkDestroyed(root);
+        pendingDestroy_.push_back(root);
+      }
+    }
+    ProcessDestroys();
+    if (!old.empty()) sceneUnloaded.Invoke(old);
+  }
+  activeScene_ = name;
+  ++sceneCounter_;
+  BeginBuild();
+  auto builder = scenes_[name];
+  builder();
+  EndBuild();
+  for (auto& op : pendingSceneOps_) {
+    op->progress = 1.0f;
+    op->done = true;
+  }
+  pendingSceneOps_.clear();
+  sceneLoaded.Invoke(name);
+}
+
+// ---------------------------------------------------------------------------------------
+// Templates
+
+void Engine::RegisterTemplate(const std::string& path, TemplateBuilder builder) {
+  Current().templates_[Lower(path)] = std::move(builder);
+}
+
+bool Engine::HasTemplate(const std::string& path) { return Current().templates_.count(Lower(path)) > 0; }
+
+std::vector<std::string> Engine::TemplatesInFolder(const std::string& folder) {
+  std::string prefix = Lower(folder);
+  if (!prefix.empty() && prefix.back() != '/') prefix.push_back('/');
+  std::vector<std::string> out;
+  for (auto& [path, builder] : Current().templates_) {
+    if (path.rfind(prefix, 0) == 0 && path.find('/', prefix.size()) == std::string::npos) out.push_back(path);
+  }
+  return out;
+}
+
+GameObject* Engine::InstantiateImpl(const std::string& path, Transform* parent, const Vector3* pos,
+                                    const Quaternion* rot, bool active) {
+  auto it = templates_.find(Lower(path));
+  if (it == templates_.end()) {
+    Log::Error("Template \"" + path + "\" is not registered");
+    return nullptr;
+  }
+  std::string name = path.substr(path.find_last_of('/') == std::string::npos ? 0 : path.find_last_of('/') + 1);
+  BeginBuild();
+  GameObject* root = NewObject(name);
+  root->SetActive(active);
+  if (parent) root->transform->SetParent(parent, false);
+  auto builder = it->second;
+  builder(*root);
+  if (pos) root->transform->SetPosition(*pos);
+  if (rot) root->transform->SetRotation(*rot);
+  EndBuild();
+  return root;
+}
+
+GameObject* Engine::Instantiate(const std::string& path, bool active) {
+  return Current().InstantiateImpl(path, nullptr, nullptr, nullptr, active);
+}
+
+GameObject* Engine::Instantiate(const std::string& path, const Vector3& position, const Quaternion& rotation,
+                                bool active) {
+  return Current().InstantiateImpl(path, nullptr, &position, &rotation, active);
+}
+
+GameObject* Engine::InstantiateUnder(const std::string& path, Transform* parent, bool active) {
+  return Current().InstantiateImpl(path, parent, nullptr, nullptr, active);
+}
+
+GameObject* Engine::CloneImpl(const GameObject* original, Transform* parent) {
+  GameObject* copy = NewObject(original->name_);
+  copy->tag_ = original->tag_;
+  copy->layer_ = original->layer_;
+  copy->activeSelf_ = original->activeSelf_;
+  Transform* t = copy->transform;
+  t->localPosition_ = original->transform->localPosition_;
+  t->localRotation_ = original->transform->localRotation_;
+  t->localScale_ = original->transform->localScale_;
+  if (parent) {
+    RemoveRoot(copy);
+    t->parent_ = parent;
+    parent->children_.push_back(t);
+  }
+  Transform* p = t->parent_;
+  copy->activeInHierarchy_ = copy->activeSelf_ && (!p || p->gameObject->activeInHierarchy_);
+  for (size_t i = 1; i < original->components_.size(); ++i) {
+    const Component* c = original->components_[i].get();
+    if (c->destroyed_) continue;
+    if (!c->cloner_) {
+      Log::Error("Component on \"" + original->name_ + "\" cannot be copied; the clone goes without it");
+      continue;
+    }
+    std::unique_ptr<Component> cc(c->cloner_(*c));
+    Component* raw = cc.get();
+    raw->gameObject = copy;
+    raw->transform = t;
+    copy->components_.push_back(std::move(cc));
+    Register(raw);
+  }
+  for (Transform* child : original->transform->children_) CloneImpl(child->gameObject, t);
+  return copy;
+}
+
+GameObject* Engine::Clone(const GameObject* original, Transform* parent) {
+  if (!original || original->destroyed_) return nullptr;
+  Engine& e = Current();
+  e.BeginBuild();
+  GameObject* copy = e.CloneImpl(original, nullptr);
+  if (parent) copy->transform->SetParent(parent, false);
+  e.EndBuild();
+  return copy;
+}
+
+// ---------------------------------------------------------------------------------------
+// Routines
+
+RoutineHandle Engine::StartRoutine(Component* owner, const std::string& name, Routine routine) {
+  Routine::Handle h = routine.Release();
+  if (!h) return {};
+  if (!owner || owner->destroyed_ || !owner->gameObject->activeInHierarchy_) {
+    Log::Debug("A routine was refused: its object is not active");
+    h.destroy();
+    return {};
+  }
+  auto state = std::make_unique<RoutineState>();
+  state->id = nextRoutineId_++;
+  state->owner = owner;
+  state->name = name;
+  state->h = h;
+  h.promise().owner = owner;
+  RoutineState* raw = state.get();
+  routines_.push_back(std::move(state));
+  routineById_[raw->id] = raw;
+  owner->routineCount_++;
+  uint64_t id = raw->id;
+  ResumeOne(*raw);
+  return RoutineHandle(id);
+}
+
+void Engine::ResumeOne(RoutineState& r) {
+  r.running = true;
+  r.h.resume();
+  r.running = false;
+  if (r.h.done() && !r.dead) {
+    r.dead = true;
+    r.owner->routineCount_--;
+    routineById_.erase(r.id);
+  }
+  if (r.dead && r.h) {
+    r.h.destroy();
+    r.h = nullptr;
+  }
+}
+
+void Engine::StopRoutine(uint64_t id) {
+  auto it = routineById_.find(id);
+  if (it == routineById_.end()) return;
+  RoutineState* r = it->second;
+  routineById_.erase(it);
+  r->dead = true;
+  r->owner->routineCount_--;
+  // A routine stopping itself is destroyed once its current step returns.
+  if (!r->running && r->h) {
+    r->h.destroy();
+    r->h = nullptr;
+  }
+}
+
+void Engine::StopRoutines(Component* owner, const std::string* name) {
+  for (auto& r : routines_) {
+    if (r->dead || r->owner != owner) continue;
+    if (name && r->name != *name) continue;
+    StopRoutine(r->id);
+  }
+}
+
+bool Engine::IsRoutineRunning(uint64_t id) const { return routineById_.count(id) > 0; }
+
+void Engine::ResumeRoutines(bool fixedStep) {
+  const int64_t frame = clocks.frameCount;
+  const double gt = clocks.gameTime;
+  const double rt = clocks.realTime;
+  constexpr double kEps = 1e-7;
+  size_t n = routines_.size();
+  for (size_t i = 0; i < n; ++i) {
+    RoutineState& r = *routines_[i];
+    if (r.dead || r.running) continue;
+    WaitState& w = r.h.promise().wait;
+    bool ready = false;
+    if (fixedStep) {
+      ready = w.kind == WaitKind::FixedStep;
+    } else {
+      switch (w.kind) {
+        case WaitKind::None:
+        case WaitKind::NextFrame:
+          ready = frame > w.frame;
+          break;
+        case WaitKind::GameSeconds:
+          ready = frame > w.frame && gt - w.start + kEps >= w.seconds;
+          break;
+        case WaitKind::RealSeconds:
+          ready = frame > w.frame && rt - w.start + kEps >= w.seconds;
+          break;
+        case WaitKind::Until:
+          ready = frame > w.frame && (!w.condition || w.condition());
+          break;
+        case WaitKind::Routine:
+          ready = routineById_.count(w.routineId) == 0;
+          break;
+        case WaitKind::Async:
+          ready = !w.operation || w.operation->IsDone();
+          break;
+        case WaitKind::FixedStep:
+          break;
+      }
+    }
+    if (!ready || r.dead) continue;
+    w.kind = WaitKind::None;
+    w.condition = nullptr;
+    w.operation.reset();
+    ResumeOne(r);
+  }
+}
+
+// ---------------------------------------------------------------------------------------
+// Delayed calls
+
+void Engine::AddInvoke(Component* owner, const std::string& key, double delay, double interval, bool repeating,
+                       bool nextFrame, std::function<void()> fn) {
+  if (!owner || owner->destroyed_ || !fn) return;
+  auto s = std::make_unique<InvokeState>();
+  s->owner = owner;
+  s->key = key;
+  s->due = clocks.gameTime + std::max(0.0, delay);
+  s->interval = interval;
+  s->frame = clocks.frameCount;
+  s->repeating = repeating;
+  s->nextFrame = nextFrame;
+  s->fn = std::move(fn);
+  invokes_.push_back(std::move(s));
+  owner->invokeCount_++;
+}
+
+void Engine::CancelInvokes(Component* owner, const std::string* key) {
+  for (auto& i : invokes_) {
+    if (i->dead || i->owner != owner) continue;
+    if (key && i->key != *key) continue;
+    i->dead = true;
+    owner->invokeCount_--;
+  }
+}
+
+bool Engine::IsInvoking(const Component* owner, const std::string* key) const {
+  for (auto& i : invokes_) {
+    if (!i->dead && i->owner == owner && (!key || i->key == *key)) return true;
+  }
+  return false;
+}
+
+void Engine::RunInvokes() {
+  const int64_t frame = clocks.frameCount;
+  constexpr double kEps = 1e-7;
+  size_t n = invokes_.size();
+  for (size_t idx = 0; idx < n; ++idx) {
+    InvokeState& s = *invokes_[idx];
+    if (s.dead || s.owner->destroyed_) continue;
+    if (frame <= s.frame) continue;
+    if (!s.nextFrame && clocks.gameTime + kEps < s.due) continue;
+    if (s.repeating) {
+      s.due = s.interval > 0.0 ? s.due + s.interval : clocks.gameTime;
+      s.frame = frame;
+    } else {
+      s.dead = true;
+      s.owner->invokeCount_--;
+    }
+    // Copy: the call may cancel itself or add calls (which may grow the list).
+    auto fn = s.fn;
+    fn();
+  }
+  for (size_t i = 0; i < timedDestroys_.size(); ++i) {
+    if (timedDestroys_[i].due <= clocks.gameTime + kEps) {
+      GameObject* target = timedDestroys_[i].target.Get();
+      timedDestroys_[i].target.Reset();
+      if (target) Destroy(target);
+    }
+  }
+  std::erase_if(timedDestroys_, [](const TimedDestroy& t) { return !t.target; });
+}
+
+}  // namespace engine

@@ -1,0 +1,216 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/Event.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Routine.h"
+#include "engine/core/Time.h"
+
+namespace engine {
+
+// The world and its frame loop. One engine is current at a time (the app makes one;
+// each test makes its own).
+//
+// One frame, in this order:
+//   input phase (input backend, web polling)
+//   fixed steps (FixedUpdate, then routines waiting for a fixed step)
+//   Start of components that are due (once in an object's life, before its first Update)
+//   Update
+//   routines resumed
+//   delayed and repeated calls, timed destroys
+//   animation phase (animators and tweens)
+//   LateUpdate
+//   draw phase
+//   end of frame: destroys take effect, then a requested scene change.
+//
+// Choices this engine makes:
+// - Update, LateUpdate and FixedUpdate run in component creation order (a template's
+//   components in the order the builder adds them).
+// - The fixed step is 1/49 s: exactly one fixed step per frame at time scale 1; it runs on
+//   scaled time, so none run at time scale 0 and two per frame at speed 2.
+// - An object made switched off runs Awake at its first activation, not at creation.
+//   Start always waits for the first activation.
+// - Inside a template or scene builder, Awake and OnEnable wait until the builder has
+//   returned, then run per object in creation order, so a component's Awake sees every
+//   component of its template.
+// - A destroyed object reads as missing at once (handles empty, IsAlive false, no more
+//   Update); its memory, OnDisable and OnDestroy follow at the end of the frame.
+// - The tag search returns only objects active in the hierarchy.
+// - The scaled frame delta is capped at 1/3 s, so a stall does not make one huge step.
+class Engine {
+ public:
+  enum class Phase { Input, Animation, Draw };
+
+  Engine();
+  ~Engine();
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
+
+  static Engine& Current();
+  static bool HasCurrent();
+
+  // Runs one frame with an explicit real-time delta in seconds.
+  void Step(double realDeltaSeconds);
+  // Runs n frames of 1/49 s.
+  void StepFrames(int n);
+  static constexpr double kFrameSeconds = 1.0 / 49.0;
+
+  // Hooks for engine modules that run at a fixed place of the frame. Returns an id.
+  static int AddPhaseHook(Phase phase, std::function<void()> fn);
+  static void RemovePhaseHook(int id);
+  // Called at the input phase of every frame (web transfers, input backends).
+  static int AddFramePoller(std::function<void()> fn) { return AddPhaseHook(Phase::Input, std::move(fn)); }
+  static void RemoveFramePoller(int id) { RemovePhaseHook(id); }
+
+  // Objects.
+  static void Destroy(GameObject* obj, float delaySeconds = 0.0f);
+  static void Destroy(Component* c);
+  static void DestroyChildren(GameObject* obj);
+  // Keeps a root object (and its subtree) across scene loads; a child is first moved to
+  // the root keeping its world placement.
+  static void DontDestroyOnLoad(GameObject* obj);
+  // Copies a subtree with its components and their values (components must be copyable).
+  static GameObject* Clone(const GameObject* original, Transform* parent = nullptr);
+  static std::vector<GameObject*> FindGameObjectsWithTag(const std::string& tag);
+  // The first active object with that name, or null.
+  static GameObject* Find(const std::string& name);
+
+  // App pause and resume (focus lost and regained): tells every behaviour.
+  void SetApplicationPaused(bool paused);
+  bool IsApplicationPaused() const { return appPaused_; }
+
+  // Scene registry and loading.
+  using SceneBuilder = std::function<void()>;
+  static void RegisterScene(const std::string& name, SceneBuilder builder);
+  static bool HasScene(const std::string& name);
+  // Honoured at the end of the current frame; the caller keeps running.
+  static void LoadScene(const std::string& name);
+  // Loads in the background: done at the end of the next frame.
+  static std::shared_ptr<AsyncOperation> LoadSceneAsync(const std::string& name);
+  static void ReloadScene() { LoadScene(ActiveSceneName()); }
+  // Loads now, outside the frame loop (start-up and tests).
+  void LoadSceneImmediately(const std::string& name);
+  static const std::string& ActiveSceneName();
+  // Fires after the new scene's objects exist and before their Start.
+  Event<const std::string&> sceneLoaded;
+  Event<const std::string&> sceneUnloaded;
+
+  // Templates: builders registered under a resource path (matched without regard to case).
+  using TemplateBuilder = std::function<void(GameObject& root)>;
+  static void RegisterTemplate(const std::string& path, TemplateBuilder builder);
+  static bool HasTemplate(const std::string& path);
+  // Registered template paths under a folder ("Map/MapNormal"), in name order.
+  static std::vector<std::string> TemplatesInFolder(const std::string& folder);
+  // At the template's own authored placement, at the scene root.
+  static GameObject* Instantiate(const std::string& path, bool active = true);
+  static GameObject* Instantiate(const std::string& path, const Vector3& position,
+                                 const Quaternion& rotation = Quaternion::Identity(), bool active = true);
+  // Under a parent, keeping the authored local placement.
+  static GameObject* InstantiateUnder(const std::string& path, Transform* parent, bool active = true);
+
+  // Internal bookkeeping used by the object model.
+  void AddRoot(GameObject* obj);
+  void RemoveRoot(GameObject* obj);
+  int RootSiblingIndex(const GameObject* obj) const;
+  void SetRootSiblingIndex(GameObject* obj, int index);
+  GameObject* NewObject(const std::string& name);
+  void Register(Component* c);
+  void ActivateComponent(Component* c);
+  void DeactivateComponent(Component* c);
+  void QueueStart(Component* c);
+  bool InBuild() const { return buildDepth_ > 0; }
+  void BeginBuild() { ++buildDepth_; }
+  void EndBuild();
+
+  // Routines and delayed calls (used through Component).
+  RoutineHandle StartRoutine(Component* owner, const std::string& name, Routine routine);
+  void StopRoutine(uint64_t id);
+  void StopRoutines(Component* owner, const std::string* name);
+  bool IsRoutineRunning(uint64_t id) const;
+  void AddInvoke(Component* owner, const std::string& key, double delay, double interval, bool repeating,
+                 bool nextFrame, std::function<void()> fn);
+  void CancelInvokes(Component* owner, const std::string* key);
+  bool IsInvoking(const Component* owner, const std::string* key) const;
+
+  // Time state, read through Time.
+  struct Clocks {
+    double gameTime = 0.0;
+    double realTime = 0.0;
+    double deltaTime = 0.0;
+    double unscaledDeltaTime = 0.0;
+    float timeScale = 1.0f;
+    int64_t frameCount = 0;
+    double fixedAccumulator = 0.0;
+  };
+  Clocks clocks;
+  static constexpr double kFixedStep = 1.0 / 49.0;
+
+  size_t ObjectCount() const;
+  const std::vector<GameObject*>& Roots() const { return roots_; }
+
+ private:
+  struct RoutineState;
+  struct InvokeState;
+  struct TimedDestroy {
+    Handle<GameObject> target;
+    double due;
+  };
+  struct PhaseHook {
+    int id;
+    Phase phase;
+    std::function<void()> fn;
+  };
+
+  void RunPhase(Phase phase);
+  void RunFixedSteps();
+  void RunStarts();
+  void RunUpdates(int which);
+  void ResumeRoutines(bool fixedStep);
+  void ResumeOne(RoutineState& r);
+  void RunInvokes();
+  void EndOfFrame();
+  void ProcessDestroys();
+  void FinishDestroy(GameObject* obj);
+  void MarkDestroyed(GameObject* obj);
+  void DoSceneLoad(const std::string& name);
+  void Compact();
+  GameObject* InstantiateImpl(const std::string& path, Transform* parent, const Vector3* pos,
+                              const Quaternion* rot, bool active);
+  GameObject* CloneImpl(const GameObject* original, Transform* parent);
+
+  std::vector<std::unique_ptr<GameObject>> objects_;
+  std::vector<GameObject*> roots_;
+  std::vector<Component*> updateList_;
+  std::vector<Handle<Component>> startQueue_;
+  std::vector<Handle<Component>> builtComponents_;
+  std::vector<GameObject*> pendingDestroy_;
+  std::vector<Component*> pendingComponentDestroy_;
+  std::vector<TimedDestroy> timedDestroys_;
+  std::vector<std::unique_ptr<RoutineState>> routines_;
+  std::unordered_map<uint64_t, RoutineState*> routineById_;
+  std::vector<std::unique_ptr<InvokeState>> invokes_;
+  std::vector<PhaseHook> hooks_;
+  uint64_t nextRoutineId_ = 1;
+  int buildDepth_ = 0;
+  bool needsCompact_ = false;
+  bool appPaused_ = false;
+
+  std::map<std::string, SceneBuilder> scenes_;
+  std::map<std::string, TemplateBuilder> templates_;  // by lower-case path
+  std::string activeScene_;
+  int sceneCounter_ = 0;
+  std::string pendingScene_;
+  bool hasPendingScene_ = false;
+  int pendingSceneDelayFrames_ = 0;
+  std::vector<std::shared_ptr<SimpleAsyncOperation>> pendingSceneOps_;
+  int nextHookId_ = 1;
+};
+
+}  // namespace engine

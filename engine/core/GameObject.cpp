@@ -1,0 +1,66 @@
+#include "engine/core/GameObject.h"
+
+#include "engine/core/Engine.h"
+
+namespace engine {
+
+GameObject::GameObject(std::string name) : name_(std::move(name)) {}
+
+GameObject::~GameObject() = default;
+
+GameObject* GameObject::Create(const std::string& name) { return Engine::Current().NewObject(name); }
+
+bool GameObject::IsKept() const {
+  const Transform* t = transform;
+  while (t->Parent()) t = t->Parent();
+  return t->gameObject->kept_;
+}
+
+void GameObject::AttachComponent(std::unique_ptr<Component> c) {
+  Component* raw = c.get();
+  raw->gameObject = this;
+  raw->transform = transform;
+  components_.push_back(std::move(c));
+  Engine& e = Engine::Current();
+  e.Register(raw);
+  if (destroyed_) return;
+  if (activeInHierarchy_) e.ActivateComponent(raw);
+}
+
+void GameObject::SetActive(bool active) {
+  if (activeSelf_ == active) return;
+  activeSelf_ = active;
+  Transform* p = transform->Parent();
+  RefreshActive(p ? p->gameObject->activeInHierarchy_ : true);
+}
+
+void GameObject::OnParentChanged() {
+  Transform* p = transform->Parent();
+  RefreshActive(p ? p->gameObject->activeInHierarchy_ : true);
+}
+
+void GameObject::RefreshActive(bool parentActive) {
+  bool now = parentActive && activeSelf_;
+  if (now != activeInHierarchy_) {
+    activeInHierarchy_ = now;
+    Engine& e = Engine::Current();
+    if (!destroyed_) {
+      // Index loops: a hook may add components to this object.
+      for (size_t i = 0; i < components_.size(); ++i) {
+        Component* c = components_[i].get();
+        if (now) {
+          e.ActivateComponent(c);
+        } else {
+          e.DeactivateComponent(c);
+        }
+        // A hook may have switched the object back; stop walking a stale state.
+        if (activeInHierarchy_ != now) return;
+      }
+    }
+  }
+  for (size_t i = 0; i < transform->Children().size(); ++i) {
+    transform->Children()[i]->gameObject->RefreshActive(activeInHierarchy_);
+  }
+}
+
+}  // namespace engine

@@ -1,0 +1,162 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Transform.h"
+
+namespace engine {
+
+// A scene object: a name, a tag, a physics layer, two activation flags, a transform
+// and an ordered list of components. Objects are owned by the engine; hold a
+// Handle<GameObject> to keep a reference beyond the current call.
+class GameObject final : public Object {
+ public:
+  // Creates an empty active object at the scene root of the active scene.
+  static GameObject* Create(const std::string& name = "GameObject");
+  ~GameObject() override;
+
+  const std::string& Name() const { return name_; }
+  void SetName(const std::string& n) { name_ = n; }
+  const std::string& Tag() const { return tag_; }
+  void SetTag(const std::string& t) { tag_ = t; }
+  bool CompareTag(const std::string& t) const { return tag_ == t; }
+  int Layer() const { return layer_; }
+  void SetLayer(int layer) { layer_ = layer; }
+
+  bool ActiveSelf() const { return activeSelf_; }
+  bool ActiveInHierarchy() const { return activeInHierarchy_; }
+  // Switching an ancestor off hides the subtree without changing the children's own flags.
+  void SetActive(bool active);
+
+  // Kept across scene loads (set through Engine::DontDestroyOnLoad on a root).
+  bool IsKept() const;
+  // Which scene load created it (0 for objects kept from before any scene).
+  int SceneId() const { return sceneId_; }
+
+  Transform* transform = nullptr;
+
+  template <class T>
+  T* AddComponent();
+
+  // By class or interface, on this object only; null when none.
+  template <class T>
+  T* GetComponent() const;
+  template <class T>
+  bool HasComponent() const {
+    return GetComponent<T>() != nullptr;
+  }
+  template <class T>
+  std::vector<T*> GetComponents() const;
+  // This object first, then each ancestor in turn.
+  template <class T>
+  T* GetComponentInParent(bool includeInactive = true) const;
+  // This object first, then the descendants depth first in child order.
+  template <class T>
+  T* GetComponentInChildren(bool includeInactive = false) const;
+  template <class T>
+  std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+
+  const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
+
+ private:
+  friend class Engine;
+  friend class Transform;
+  friend class Component;
+  explicit GameObject(std::string name);
+  void AttachComponent(std::unique_ptr<Component> c);
+  void OnParentChanged();
+  void RefreshActive(bool parentActive);
+  template <class T>
+  void CollectInChildren(std::vector<T*>& out, bool includeInactive) const;
+
+  std::string name_;
+  std::string tag_ = "Untagged";
+  int layer_ = 0;
+  bool activeSelf_ = true;
+  bool activeInHierarchy_ = true;
+  bool destroyed_ = false;
+  bool kept_ = false;
+  int sceneId_ = 0;
+  // Index into the engine's object list, for O(1) removal.
+  int engineIndex_ = -1;
+  std::vector<std::unique_ptr<Component>> components_;
+};
+
+template <class T>
+T* GameObject::AddComponent() {
+  static_assert(std::is_base_of_v<Component, T>, "AddComponent needs a Component type");
+  static_assert(!std::is_same_v<T, Transform>, "every object already has a Transform");
+  auto c = std::make_unique<T>();
+  T* raw = c.get();
+  if constexpr (std::is_copy_constructible_v<T>) {
+    raw->cloner_ = [](const Component& from) -> Component* { return new T(static_cast<const T&>(from)); };
+  }
+  AttachComponent(std::move(c));
+  return raw;
+}
+
+template <class T>
+T* GameObject::GetComponent() const {
+  for (const auto& c : components_) {
+    if (c->destroyed_) continue;
+    if (auto* t = dynamic_cast<T*>(c.get())) return t;
+  }
+  return nullptr;
+}
+
+template <class T>
+std::vector<T*> GameObject::GetComponents() const {
+  std::vector<T*> out;
+  for (const auto& c : components_) {
+    if (c->destroyed_) continue;
+    if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+  }
+  return out;
+}
+
+template <class T>
+T* GameObject::GetComponentInParent(bool includeInactive) const {
+  for (const Transform* t = transform; t; t = t->Parent()) {
+    if (!includeInactive && !t->gameObject->ActiveInHierarchy()) continue;
+    if (T* found = t->gameObject->GetComponent<T>()) return found;
+  }
+  return nullptr;
+}
+
+template <class T>
+void GameObject::CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
+  if (!includeInactive && !activeInHierarchy_) return;
+  for (const auto& c : components_) {
+    if (c->destroyed_) continue;
+    if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+  }
+  for (Transform* child : transform->Children()) child->gameObject->CollectInChildren(out, includeInactive);
+}
+
+template <class T>
+T* GameObject::GetComponentInChildren(bool includeInactive) const {
+  if (includeInactive || activeInHierarchy_) {
+    if (T* mine = GetComponent<T>()) return mine;
+  }
+  for (Transform* child : transform->Children()) {
+    if (T* found = child->gameObject->GetComponentInChildren<T>(includeInactive)) return found;
+  }
+  return nullptr;
+}
+
+template <class T>
+std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const {
+  std::vector<T*> out;
+  CollectInChildren(out, includeInactive);
+  return out;
+}
+
+template <class T>
+T* Component::GetComponent() const {
+  return gameObject ? gameObject->GetComponent<T>() : nullptr;
+}
+
+}  // namespace engine

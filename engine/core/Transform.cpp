@@ -1,0 +1,148 @@
+#include "engine/core/Transform.h"
+
+#include <algorithm>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+
+namespace engine {
+
+Matrix4x4 Transform::LocalToWorldMatrix() const {
+  Matrix4x4 local = Matrix4x4::TRS(localPosition_, localRotation_, localScale_);
+  return parent_ ? parent_->LocalToWorldMatrix() * local : local;
+}
+
+Vector3 Transform::Position() const {
+  return parent_ ? parent_->LocalToWorldMatrix().MultiplyPoint(localPosition_) : localPosition_;
+}
+
+void Transform::SetPosition(const Vector3& p) {
+  localPosition_ = parent_ ? parent_->LocalToWorldMatrix().Inverse().MultiplyPoint(p) : p;
+}
+
+Quaternion Transform::Rotation() const {
+  return parent_ ? (parent_->Rotation() * localRotation_).Normalized() : localRotation_;
+}
+
+void Transform::SetRotation(const Quaternion& q) {
+  localRotation_ = parent_ ? (Quaternion::Inverse(parent_->Rotation()) * q).Normalized() : q.Normalized();
+}
+
+Vector3 Transform::LossyScale() const {
+  return parent_ ? Vector3::Scale(parent_->LossyScale(), localScale_) : localScale_;
+}
+
+void Transform::Translate(const Vector3& delta, Space space) {
+  if (space == Space::Self) {
+    SetPosition(Position() + Rotation() * delta);
+  } else {
+    SetPosition(Position() + delta);
+  }
+}
+
+void Transform::Rotate(const Vector3& e, Space space) {
+  Quaternion r = Quaternion::Euler(e);
+  if (space == Space::Self) {
+    localRotation_ = (localRotation_ * r).Normalized();
+  } else {
+    SetRotation(r * Rotation());
+  }
+}
+
+Transform* Transform::Root() {
+  Transform* t = this;
+  while (t->parent_) t = t->parent_;
+  return t;
+}
+
+bool Transform::IsChildOf(const Transform* other) const {
+  for (const Transform* t = this; t; t = t->parent_) {
+    if (t == other) return true;
+  }
+  return false;
+}
+
+void Transform::RemoveChild(Transform* child) {
+  auto it = std::find(children_.begin(), children_.end(), child);
+  if (it != children_.end()) children_.erase(it);
+}
+
+void Transform::SetParent(Transform* parent, bool worldPositionStays) {
+  if (parent == parent_) return;
+  if (parent && parent->IsChildOf(this)) {
+    Log::Error("SetParent refused: the new parent lies inside the object \"" + gameObject->Name() + "\"");
+    return;
+  }
+  Vector3 worldPos = Position();
+  Quaternion worldRot = Rotation();
+  Vector3 worldScale = LossyScale();
+  if (parent_) {
+    parent_->RemoveChild(this);
+  } else {
+    Engine::Current().RemoveRoot(gameObject);
+  }
+  parent_ = parent;
+  if (parent_) {
+    parent_->children_.push_back(this);
+  } else {
+    Engine::Current().AddRoot(gameObject);
+  }
+  if (worldPositionStays) {
+    SetPosition(worldPos);
+    SetRotation(worldRot);
+    Vector3 ps = parent_ ? parent_->LossyScale() : Vector3::One();
+    auto div = [](float a, float b) { return b != 0.0f ? a / b : a; };
+    localScale_ = {div(worldScale.x, ps.x), div(worldScale.y, ps.y), div(worldScale.z, ps.z)};
+  }
+  gameObject->OnParentChanged();
+}
+
+Transform* Transform::GetChild(int index) const {
+  if (index < 0 || index >= ChildCount()) return nullptr;
+  return children_[static_cast<size_t>(index)];
+}
+
+int Transform::GetSiblingIndex() const {
+  const std::vector<Transform*>* list = parent_ ? &parent_->children_ : nullptr;
+  if (!list) return Engine::Current().RootSiblingIndex(gameObject);
+  auto it = std::find(list->begin(), list->end(), this);
+  return static_cast<int>(it - list->begin());
+}
+
+void Transform::SetSiblingIndex(int index) {
+  if (!parent_) {
+    Engine::Current().SetRootSiblingIndex(gameObject, index);
+    return;
+  }
+  auto& list = parent_->children_;
+  list.erase(std::find(list.begin(), list.end(), this));
+  index = std::clamp(index, 0, static_cast<int>(list.size()));
+  list.insert(list.begin() + index, this);
+}
+
+Transform* Transform::Find(const std::string& path) const {
+  const Transform* t = this;
+  size_t start = 0;
+  while (t && start <= path.size()) {
+    size_t slash = path.find('/', start);
+    std::string name = path.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
+    const Transform* next = nullptr;
+    for (Transform* c : t->children_) {
+      if (c->gameObject->Name() == name) {
+        next = c;
+        break;
+      }
+    }
+    t = next;
+    if (slash == std::string::npos) break;
+    start = slash + 1;
+  }
+  return const_cast<Transform*>(t);
+}
+
+void Transform::DetachChildren() {
+  std::vector<Transform*> copy = children_;
+  for (Transform* c : copy) c->SetParent(nullptr, true);
+}
+
+}  // namespace engine

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+
+namespace engine {
+
+class Engine;
+
+struct HostOptions {
+  bool headless = false;
+  // Stop after this many frames; 0 runs until quit.
+  long frames = 0;
+  std::string title = "Tower Defence";
+  int windowWidth = 1280;
+  int windowHeight = 720;
+};
+
+// Drives the engine's frame loop at a fixed 49 frames a second: in a window (SDL) or
+// headless. Each frame advances the game by exactly 1/49 s whatever the display does;
+// the window run sleeps to keep pace, the headless run goes as fast as it can.
+class Host {
+ public:
+  explicit Host(HostOptions options) : options_(std::move(options)) {}
+  // Returns the process exit code.
+  int Run(Engine& engine);
+
+ private:
+  int RunHeadless(Engine& engine);
+  int RunWindow(Engine& engine);
+  HostOptions options_;
+};
+
+}  // namespace engine
