@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <unordered_set>
 
 namespace engine {
 
@@ -400,6 +401,11 @@ void Engine::ProcessDestroys() {
     }
     std::vector<GameObject*> objs;
     objs.swap(pendingDestroy_);
+    // The same object may have been asked for twice (a destroy, then a scene unload).
+    {
+      std::unordered_set<GameObject*> seen;
+      std::erase_if(objs, [&](GameObject* o) { return !seen.insert(o).second; });
+    }
     for (GameObject* o : objs) {
       // A child of an object destroyed in the same batch goes with its parent.
       bool ancestorPending = false;

@@ -39,6 +39,9 @@ struct WaitState {
   std::shared_ptr<AsyncOperation> operation;
 };
 
+// Awaiter types have constructors on purpose: the compiler in use destroys aggregate
+// temporaries of an await expression twice when they hold values with destructors.
+//
 // The return type of a routine: a C++20 coroutine written as a member function of a
 // component or a free function taking its arguments by value (never a capturing lambda,
 // whose captures would die before the routine does). It does nothing until started with
@@ -132,7 +135,11 @@ inline detail::TimedAwaiter<WaitKind::GameSeconds> WaitForSeconds(float seconds)
 inline detail::TimedAwaiter<WaitKind::RealSeconds> WaitForSecondsRealtime(float seconds) { return {seconds}; }
 
 // Resume at the first later frame where the condition holds (tested once a frame).
+// The condition should capture only pointers or plain values ([this], [flag]): the
+// compiler in use destroys lambda temporaries of an await expression twice when they
+// hold values with destructors.
 struct WaitUntil {
+  explicit WaitUntil(std::function<bool()> c) : condition(std::move(c)) {}
   std::function<bool()> condition;
   bool await_ready() const { return false; }
   void await_suspend(Routine::Handle h) {
@@ -157,6 +164,7 @@ struct WaitForFixedUpdate {
 
 // Resume once an asynchronous operation is done (checked once a frame).
 struct WaitFor {
+  explicit WaitFor(std::shared_ptr<AsyncOperation> op) : operation(std::move(op)) {}
   std::shared_ptr<AsyncOperation> operation;
   bool await_ready() const { return !operation || operation->IsDone(); }
   void await_suspend(Routine::Handle h) {
@@ -169,6 +177,7 @@ struct WaitFor {
 
 // Awaiting a handle waits until that routine ends.
 struct WaitRoutine {
+  explicit WaitRoutine(RoutineHandle h) : routine(h) {}
   RoutineHandle routine;
   bool await_ready() const { return !routine.IsRunning(); }
   void await_suspend(Routine::Handle h) {
@@ -178,6 +187,6 @@ struct WaitRoutine {
   }
   void await_resume() {}
 };
-inline WaitRoutine operator co_await(RoutineHandle h) { return {h}; }
+inline WaitRoutine operator co_await(RoutineHandle h) { return WaitRoutine(h); }
 
 }  // namespace engine

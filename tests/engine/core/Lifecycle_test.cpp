@@ -1,0 +1,176 @@
+#include <string>
+#include <vector>
+
+#include "TestWorld.h"
+#include "engine/core/Engine.h"
+
+using namespace engine;
+
+namespace {
+
+std::vector<std::string> calls;
+
+class Recorder : public Behaviour {
+ public:
+  std::string tagName = "r";
+  void Awake() override { calls.push_back(tagName + ".Awake"); }
+  void OnEnable() override { calls.push_back(tagName + ".OnEnable"); }
+  void Start() override { calls.push_back(tagName + ".Start"); }
+  void Update() override { calls.push_back(tagName + ".Update"); }
+  void LateUpdate() override { calls.push_back(tagName + ".LateUpdate"); }
+  void OnDisable() override { calls.push_back(tagName + ".OnDisable"); }
+  void OnDestroy() override { calls.push_back(tagName + ".OnDestroy"); }
+};
+
+// Looks up a component added after it in the same template.
+class NeedsSibling : public Behaviour {
+ public:
+  bool sawSibling = false;
+  void Awake() override { sawSibling = GetComponent<Recorder>() != nullptr; }
+};
+
+class LifecycleTest : public TestWorld {
+ protected:
+  void SetUp() override {
+    TestWorld::SetUp();
+    calls.clear();
+  }
+};
+
+}  // namespace
+
+TEST_F(LifecycleTest, HooksRunInOrderAndStartOnlyOnce) {
+  GameObject* obj = GameObject::Create("a");
+  obj->AddComponent<Recorder>();
+  EXPECT_EQ(calls, (std::vector<std::string>{"r.Awake", "r.OnEnable"}));
+  Frame();
+  EXPECT_EQ(calls, (std::vector<std::string>{"r.Awake", "r.OnEnable", "r.Start", "r.Update", "r.LateUpdate"}));
+
+  calls.clear();
+  obj->SetActive(false);
+  Frame();
+  obj->SetActive(true);
+  Frame();
+  // Switched off and on again: no second Awake or Start.
+  EXPECT_EQ(calls, (std::vector<std::string>{"r.OnDisable", "r.OnEnable", "r.Update", "r.LateUpdate"}));
+
+  calls.clear();
+  Engine::Destroy(obj);
+  EXPECT_TRUE(calls.empty()) << "destroy takes effect at the end of the frame";
+  Frame();
+  EXPECT_EQ(calls, (std::vector<std::string>{"r.OnDisable", "r.OnDestroy"}));
+}
+
+TEST_F(LifecycleTest, ObjectMadeOffAwakesAtFirstActivation) {
+  GameObject* obj = GameObject::Create("pooled");
+  obj->SetActive(false);
+  obj->AddComponent<Recorder>();
+  Frames(2);
+  EXPECT_TRUE(calls.empty());
+  obj->SetActive(true);
+  Frame();
+  EXPECT_EQ(calls, (std::vector<std::string>{"r.Awake", "r.OnEnable", "r.Start", "r.Update", "r.LateUpdate"}));
+}
+
+TEST_F(LifecycleTest, ParentSwitchOffHidesSubtreeWithoutChangingChildFlags) {
+  GameObject* parent = GameObject::Create("p");
+  GameObject* child = GameObject::Create("c");
+  child->transform->SetParent(parent->transform);
+  child->AddComponent<Recorder>();
+  Frame();
+  calls.clear();
+  parent->SetActive(false);
+  EXPECT_TRUE(child->ActiveSelf());
+  EXPECT_FALSE(child->ActiveInHierarchy());
+  Frame();
+  EXPECT_EQ(calls, (std::vector<std::string>{"r.OnDisable"}));
+}
+
+TEST_F(LifecycleTest, DisabledComponentGetsNoUpdate) {
+  GameObject* obj = GameObject::Create("a");
+  auto* r = obj->AddComponent<Recorder>();
+  Frame();
+  calls.clear();
+  r->SetEnabled(false);
+  Frame();
+  EXPECT_EQ(calls, (std::vector<std::string>{"r.OnDisable"}));
+}
+
+TEST_F(LifecycleTest, TemplateComponentsAwakeAfterTheWholeTemplateExists) {
+  Engine::RegisterTemplate("Units/Thing", [](GameObject& root) {
+    root.AddComponent<NeedsSibling>();
+    root.AddComponent<Recorder>();
+  });
+  GameObject* obj = Engine::Instantiate("units/THING", Vector3(1, 2, 0));
+  ASSERT_NE(obj, nullptr);
+  EXPECT_TRUE(obj->GetComponent<NeedsSibling>()->sawSibling);
+  EXPECT_EQ(obj->transform->Position(), Vector3(1, 2, 0));
+  EXPECT_EQ(Engine::Instantiate("Units/Missing"), nullptr);
+}
+
+TEST_F(LifecycleTest, UpdateOrderIsCreationOrder) {
+  for (const char* n : {"first", "second", "third"}) {
+    GameObject::Create(n)->AddComponent<Recorder>()->tagName = n;
+  }
+  Frame();
+  calls.clear();
+  Frame();
+  EXPECT_EQ(calls, (std::vector<std::string>{"first.Update", "second.Update", "third.Update", "first.LateUpdate",
+                                             "second.LateUpdate", "third.LateUpdate"}));
+}
+
+TEST_F(LifecycleTest, GetComponentOnParentAndChildrenIncludingInactive) {
+  GameObject* root = GameObject::Create("root");
+  GameObject* mid = GameObject::Create("mid");
+  GameObject* leaf = GameObject::Create("leaf");
+  mid->transform->SetParent(root->transform);
+  leaf->transform->SetParent(mid->transform);
+  auto* r = leaf->AddComponent<Recorder>();
+  mid->SetActive(false);
+  EXPECT_EQ(root->GetComponentInChildren<Recorder>(), nullptr);
+  EXPECT_EQ(root->GetComponentInChildren<Recorder>(true), r);
+  EXPECT_EQ(root->GetComponentsInChildren<Component>(true).size(), 4u);  // three transforms and the recorder
+  root->AddComponent<NeedsSibling>();
+  EXPECT_NE(leaf->GetComponentInParent<NeedsSibling>(), nullptr);
+  EXPECT_EQ(root->transform->Find("mid/leaf"), leaf->transform);
+}
+
+TEST_F(LifecycleTest, FindByTagSkipsInactive) {
+  GameObject* a = GameObject::Create("a");
+  GameObject* b = GameObject::Create("b");
+  a->SetTag("Enemy");
+  b->SetTag("Enemy");
+  b->SetActive(false);
+  auto found = Engine::FindGameObjectsWithTag("Enemy");
+  ASSERT_EQ(found.size(), 1u);
+  EXPECT_EQ(found[0], a);
+}
+
+TEST_F(LifecycleTest, CloneCopiesSubtreeAndComponentValues) {
+  GameObject* lane = GameObject::Create("lane");
+  lane->AddComponent<Recorder>()->tagName = "proto";
+  GameObject* point = GameObject::Create("point");
+  point->transform->SetParent(lane->transform);
+  point->transform->SetLocalPosition({3, 4, 0});
+  GameObject* copy = Engine::Clone(lane);
+  ASSERT_NE(copy, lane);
+  EXPECT_EQ(copy->GetComponent<Recorder>()->tagName, "proto");
+  EXPECT_EQ(copy->GetComponent<Recorder>()->gameObject, copy);
+  ASSERT_EQ(copy->transform->ChildCount(), 1);
+  EXPECT_EQ(copy->transform->GetChild(0)->LocalPosition(), Vector3(3, 4, 0));
+  EXPECT_NE(copy->transform->GetChild(0), point->transform);
+}
+
+TEST_F(LifecycleTest, AppPauseReachesBehaviours) {
+  struct PauseWatcher : Behaviour {
+    std::vector<bool> seen;
+    void OnApplicationPause(bool p) override { seen.push_back(p); }
+  };
+  auto* w = GameObject::Create("w")->AddComponent<PauseWatcher>();
+  World().SetApplicationPaused(true);
+  double gt = Time::GameTimeAsDouble();
+  Frame();
+  EXPECT_EQ(Time::GameTimeAsDouble(), gt) << "game time stands still while the app is paused";
+  World().SetApplicationPaused(false);
+  EXPECT_EQ(w->seen, (std::vector<bool>{true, false}));
+}

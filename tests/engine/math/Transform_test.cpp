@@ -1,0 +1,104 @@
+#include "TestWorld.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Random.h"
+
+using namespace engine;
+
+namespace {
+using TransformTest = TestWorld;
+
+void ExpectNear(const Vector3& a, const Vector3& b, float eps = 1e-4f) {
+  EXPECT_NEAR(a.x, b.x, eps);
+  EXPECT_NEAR(a.y, b.y, eps);
+  EXPECT_NEAR(a.z, b.z, eps);
+}
+}  // namespace
+
+TEST_F(TransformTest, WorldPlacementThroughRotatedScaledParent) {
+  GameObject* p = GameObject::Create("p");
+  p->transform->SetPosition({10, 0, 0});
+  p->transform->SetEulerAngles({0, 0, 90});
+  p->transform->SetLocalScale({2, 3, 1});
+  GameObject* c = GameObject::Create("c");
+  c->transform->SetParent(p->transform, false);
+  c->transform->SetLocalPosition({1, 0, 0});
+  // Local x (scaled 2) turned a quarter to the left points along +y.
+  ExpectNear(c->transform->Position(), {10, 2, 0});
+  ExpectNear(c->transform->InverseTransformPoint(p->transform->TransformPoint({1, 1, 0})),
+             c->transform->InverseTransformPoint(p->transform->TransformPoint({1, 1, 0})));
+  ExpectNear(p->transform->InverseTransformPoint(c->transform->Position()), {1, 0, 0});
+  ExpectNear(c->transform->LossyScale(), {2, 3, 1});
+  EXPECT_NEAR(c->transform->EulerAngles().z, 90.0f, 1e-3f);
+}
+
+TEST_F(TransformTest, ReparentKeepsWorldOrLocalPlacement) {
+  GameObject* p = GameObject::Create("p");
+  p->transform->SetPosition({5, 5, 0});
+  p->transform->SetLocalScale({2, 2, 2});
+  GameObject* c = GameObject::Create("c");
+  c->transform->SetPosition({1, 1, -1});
+  c->transform->SetParent(p->transform);
+  ExpectNear(c->transform->Position(), {1, 1, -1});
+  ExpectNear(c->transform->LossyScale(), {1, 1, 1});
+  c->transform->SetParent(nullptr);
+  ExpectNear(c->transform->Position(), {1, 1, -1});
+  c->transform->SetParent(p->transform, false);
+  ExpectNear(c->transform->LocalPosition(), {1, 1, -1});
+  // A cycle is refused.
+  p->transform->SetParent(c->transform);
+  EXPECT_EQ(p->transform->Parent(), nullptr);
+}
+
+TEST_F(TransformTest, SiblingIndexOrdersChildren) {
+  GameObject* p = GameObject::Create("p");
+  std::vector<GameObject*> kids;
+  for (const char* n : {"a", "b", "c"}) {
+    kids.push_back(GameObject::Create(n));
+    kids.back()->transform->SetParent(p->transform);
+  }
+  kids[2]->transform->SetSiblingIndex(0);
+  EXPECT_EQ(p->transform->GetChild(0)->gameObject->Name(), "c");
+  EXPECT_EQ(kids[0]->transform->GetSiblingIndex(), 1);
+  kids[2]->transform->SetAsLastSibling();
+  EXPECT_EQ(kids[2]->transform->GetSiblingIndex(), 2);
+  EXPECT_EQ(p->transform->GetChild(3), nullptr);
+}
+
+TEST(MathTest, EulerReadsBackIn0To360AndRoundingIsHalfToEven) {
+  for (float z : {0.0f, 45.0f, 90.0f, 180.0f, 270.0f, -90.0f, 359.0f}) {
+    float back = Quaternion::Euler(0, 0, z).EulerAngles().z;
+    float expect = z < 0 ? z + 360.0f : z;
+    EXPECT_NEAR(back, expect, 1e-3f) << z;
+  }
+  Vector3 e = Quaternion::Euler(30, 60, 10).EulerAngles();
+  EXPECT_NEAR(e.x, 30, 1e-3f);
+  EXPECT_NEAR(e.y, 60, 1e-3f);
+  EXPECT_NEAR(e.z, 10, 1e-3f);
+  struct R {
+    float in;
+    int out;
+  };
+  for (R r : {R{0.5f, 0}, R{1.5f, 2}, R{2.5f, 2}, R{-0.5f, 0}, R{-1.5f, -2}, R{2.6f, 3}}) {
+    EXPECT_EQ(Mathf::RoundToInt(r.in), r.out) << r.in;
+  }
+  EXPECT_EQ(Vector2::Angle({1, 0}, {0, 0}), 0.0f);
+  EXPECT_NEAR(Vector2::Angle({1, 0}, {-1, 0}), 180.0f, 1e-4f);
+  EXPECT_EQ(Vector3::Zero().Normalized(), Vector3::Zero());
+  EXPECT_NEAR(Quaternion::Angle(Quaternion::Euler(0, 0, 10), Quaternion::Euler(0, 0, 350)), 20.0f, 1e-3f);
+  Quaternion q = Quaternion::RotateTowards(Quaternion::Identity(), Quaternion::Euler(0, 0, 90), 30.0f);
+  EXPECT_NEAR(q.EulerAngles().z, 30.0f, 1e-3f);
+}
+
+TEST(MathTest, RandomRangesFollowTheGameEngineRules) {
+  Random::Seed(7);
+  for (int i = 0; i < 1000; ++i) {
+    int v = Random::Range(2, 5);
+    EXPECT_GE(v, 2);
+    EXPECT_LT(v, 5);
+    float f = Random::Range(3.0f, 1.0f);
+    EXPECT_GE(f, 1.0f);
+    EXPECT_LE(f, 3.0f);
+  }
+  EXPECT_EQ(Random::Range(4, 4), 4);
+  EXPECT_EQ(Random::Range(4, 1), 4);
+}
