@@ -4,7 +4,14 @@
 
 namespace engine {
 
-Component::~Component() = default;
+Component::~Component() {
+  // Normally done when the destroy takes effect; this keeps the engine's lists from ever
+  // pointing at freed memory.
+  if ((routineCount_ > 0 || invokeCount_ > 0) && Engine::HasCurrent()) {
+    StopAllRoutines();
+    CancelInvoke();
+  }
+}
 
 void Component::SetEnabled(bool enabled) {
   if (enabled_ == enabled) return;

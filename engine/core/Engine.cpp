@@ -698,7 +698,9 @@ void Engine::ResumeRoutines(bool fixedStep) {
   size_t n = routines_.size();
   for (size_t i = 0; i < n; ++i) {
     RoutineState& r = *routines_[i];
-    if (r.dead || r.running) continue;
+    // A routine whose owner is being destroyed stays still until it is stopped at the
+    // end of the frame.
+    if (r.dead || r.running || r.owner->destroyed_) continue;
     WaitState& w = r.h.promise().wait;
     bool ready = false;
     if (fixedStep) {
