@@ -190,10 +190,10 @@ void JsonReadMember(const JsonValue& o, const char* name, T& v) {
 
 // Declares a plain record's public members for JSON, in declaration order, in the record's
 // own namespace: ENGINE_JSON_RECORD(UserData, name, level, heroes)
-#define ENGINE_JSON_RECORD(Type, ...)                                                        \
-  inline void EngineJsonWrite(::engine::JsonValue& j, const Type& v) {                       \
-    NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(ENGINE_JSON_WRITE_MEMBER, __VA_ARGS__))         \
-  }                                                                                          \
-  inline void EngineJsonRead(const ::engine::JsonValue& j, Type& v) {                        \
-    NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(ENGINE_JSON_READ_MEMBER, __VA_ARGS__))          \
+#define ENGINE_JSON_RECORD(Type, ...)                                                \
+  inline void EngineJsonWrite(::engine::JsonValue& j, const Type& v) {               \
+    NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(ENGINE_JSON_WRITE_MEMBER, __VA_ARGS__)) \
+  }                                                                                  \
+  inline void EngineJsonRead(const ::engine::JsonValue& j, Type& v) {                \
+    NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(ENGINE_JSON_READ_MEMBER, __VA_ARGS__))  \
   }
