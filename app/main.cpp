@@ -12,9 +12,10 @@
 namespace {
 
 void PrintUsage() {
-  std::cout << "Usage: towerdefence [--headless] [--frames N]\n"
-               "  --headless   run without a window\n"
-               "  --frames N   stop after N frames\n";
+  std::cout << "Usage: towerdefence [--headless] [--frames N] [--screenshot FILE]\n"
+               "  --headless         run without a window\n"
+               "  --frames N         stop after N frames\n"
+               "  --screenshot FILE  run the frames off screen, then save the last one as a PNG\n";
 }
 
 }  // namespace
@@ -33,6 +34,12 @@ int main(int argc, char** argv) {
         return 2;
       }
       options.frames = n;
+    } else if (arg == "--screenshot" && i + 1 < argc) {
+      options.screenshotPath = argv[++i];
+      if (options.screenshotPath.empty()) {
+        std::cerr << "--screenshot needs a file name\n";
+        return 2;
+      }
     } else if (arg == "--help" || arg == "-h") {
       PrintUsage();
       return 0;

@@ -7,10 +7,16 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/Screen.h"
+#include "engine/render/SdlPainter.h"
 
 namespace engine {
 
-int Host::Run(Engine& engine) { return options_.headless ? RunHeadless(engine) : RunWindow(engine); }
+int Host::Run(Engine& engine) {
+  if (!options_.screenshotPath.empty()) return RunScreenshot(engine);
+  return options_.headless ? RunHeadless(engine) : RunWindow(engine);
+}
 
 int Host::RunHeadless(Engine& engine) {
   for (long i = 0; options_.frames == 0 || i < options_.frames; ++i) {
@@ -20,51 +26,80 @@ int Host::RunHeadless(Engine& engine) {
   return 0;
 }
 
+int Host::RunScreenshot(Engine& engine) {
+  Screen::SetSize(options_.windowWidth, options_.windowHeight);
+  const long frames = options_.frames > 0 ? options_.frames : 1;
+  for (long i = 0; i < frames; ++i) {
+    engine.Step(Engine::kFrameSeconds);
+    if (Application::IsQuitRequested()) break;
+  }
+  if (!SdlPainter::RenderToPng(Graphics::LastDrawList(), Screen::Width(), Screen::Height(), options_.screenshotPath)) {
+    Log::Error("The screenshot \"" + options_.screenshotPath + "\" could not be written");
+    return 1;
+  }
+  Log::Info("Screenshot written to " + options_.screenshotPath);
+  return 0;
+}
+
 int Host::RunWindow(Engine& engine) {
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     Log::Error(std::string("No window could be opened (") + SDL_GetError() + "); use --headless");
     return 1;
   }
-  SDL_Window* window = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                        options_.windowWidth, options_.windowHeight,
-                                        SDL_WINDOW_RESIZABLE | SDL_WINDOW_SHOWN);
+  SDL_Window* window =
+      SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options_.windowWidth,
+                       options_.windowHeight, SDL_WINDOW_RESIZABLE | SDL_WINDOW_SHOWN);
   if (!window) {
     Log::Error(std::string("No window could be opened (") + SDL_GetError() + "); use --headless");
     SDL_Quit();
     return 1;
   }
+  // Landscape: the window may shrink, but never below a small 16:9 size.
+  SDL_SetWindowMinimumSize(window, 480, 270);
   SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
   if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+  if (!renderer) {
+    Log::Error(std::string("No renderer for the window (") + SDL_GetError() + "); use --headless");
+    SDL_DestroyWindow(window);
+    SDL_Quit();
+    return 1;
+  }
 
-  using clock = std::chrono::steady_clock;
-  const auto frameLength = std::chrono::duration_cast<clock::duration>(std::chrono::duration<double>(Engine::kFrameSeconds));
-  auto next = clock::now();
-  for (long i = 0; options_.frames == 0 || i < options_.frames; ++i) {
-    SDL_Event ev;
-    while (SDL_PollEvent(&ev)) {
-      if (ev.type == SDL_QUIT) Application::Quit();
-      if (ev.type == SDL_WINDOWEVENT && ev.window.event == SDL_WINDOWEVENT_FOCUS_LOST) engine.SetApplicationPaused(true);
-      if (ev.type == SDL_WINDOWEVENT && ev.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) engine.SetApplicationPaused(false);
-    }
-    engine.Step(Engine::kFrameSeconds);
-    if (renderer) {
-      SDL_SetRenderDrawColor(renderer, 24, 28, 36, 255);
-      SDL_RenderClear(renderer);
+  int code = 0;
+  {
+    SdlPainter painter(renderer);
+    using clock = std::chrono::steady_clock;
+    const auto frameLength =
+        std::chrono::duration_cast<clock::duration>(std::chrono::duration<double>(Engine::kFrameSeconds));
+    auto next = clock::now();
+    for (long i = 0; options_.frames == 0 || i < options_.frames; ++i) {
+      SDL_Event ev;
+      while (SDL_PollEvent(&ev)) {
+        if (ev.type == SDL_QUIT) Application::Quit();
+        if (ev.type == SDL_WINDOWEVENT && ev.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
+          engine.SetApplicationPaused(true);
+        if (ev.type == SDL_WINDOWEVENT && ev.window.event == SDL_WINDOWEVENT_FOCUS_GAINED)
+          engine.SetApplicationPaused(false);
+      }
+      int w = 0, h = 0;
+      if (SDL_GetRendererOutputSize(renderer, &w, &h) == 0) Screen::SetSize(w, h);
+      engine.Step(Engine::kFrameSeconds);
+      painter.Paint(Graphics::LastDrawList(), Screen::Width(), Screen::Height());
       SDL_RenderPresent(renderer);
-    }
-    if (Application::IsQuitRequested()) break;
-    next += frameLength;
-    auto now = clock::now();
-    if (next > now) {
-      std::this_thread::sleep_until(next);
-    } else if (now - next > frameLength * 5) {
-      next = now;  // fell far behind: do not try to catch up with a burst of frames
+      if (Application::IsQuitRequested()) break;
+      next += frameLength;
+      auto now = clock::now();
+      if (next > now) {
+        std::this_thread::sleep_until(next);
+      } else if (now - next > frameLength * 5) {
+        next = now;  // fell far behind: do not try to catch up with a burst of frames
+      }
     }
   }
-  if (renderer) SDL_DestroyRenderer(renderer);
+  SDL_DestroyRenderer(renderer);
   SDL_DestroyWindow(window);
   SDL_Quit();
-  return 0;
+  return code;
 }
 
 }  // namespace engine

@@ -13,11 +13,18 @@ struct HostOptions {
   std::string title = "Tower Defence";
   int windowWidth = 1280;
   int windowHeight = 720;
+  // When set: run the frames without a window (at least one), paint the last one off
+  // screen at the window size and write it to this PNG, then stop.
+  std::string screenshotPath;
 };
 
 // Drives the engine's frame loop at a fixed 49 frames a second: in a window (SDL) or
 // headless. Each frame advances the game by exactly 1/49 s whatever the display does;
 // the window run sleeps to keep pace, the headless run goes as fast as it can.
+//
+// The window run sets the screen size from the window before every frame and paints the
+// frame's draw list after it; the headless run keeps the 1280 x 720 default and only
+// records the draw list.
 class Host {
  public:
   explicit Host(HostOptions options) : options_(std::move(options)) {}
@@ -27,6 +34,7 @@ class Host {
  private:
   int RunHeadless(Engine& engine);
   int RunWindow(Engine& engine);
+  int RunScreenshot(Engine& engine);
   HostOptions options_;
 };
 

@@ -1,0 +1,433 @@
+#include "engine/render/SdlPainter.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+
+#include "engine/core/Log.h"
+#include "engine/render/Fonts.h"
+#include "engine/storage/AtomicFile.h"
+
+namespace engine {
+
+namespace {
+
+Uint8 Byte(float v) { return static_cast<Uint8>(std::lround(Mathf::Clamp01(v) * 255.0f)); }
+SDL_Color ToSdl(const Color& c) { return {Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)}; }
+
+// The colour after the material: its tint, "_Strength" towards white, "_Opacity" on alpha.
+Color Effective(const DrawCommand& c) {
+  Color col = c.color;
+  if (!c.material) return col;
+  col = col * c.material->GetColor();
+  const float strength = Mathf::Clamp01(c.material->GetFloat("_Strength"));
+  if (strength > 0.0f) col = Color::Lerp(col, {1, 1, 1, col.a}, strength);
+  if (c.material->HasFloat("_Opacity")) col.a *= Mathf::Clamp01(c.material->GetFloat("_Opacity"));
+  return col;
+}
+
+Vector2 Bilinear(const Vector2 p[4], float s, float t) {
+  const Vector2 bottom = p[0] + (p[1] - p[0]) * s;
+  const Vector2 top = p[3] + (p[2] - p[3]) * s;
+  return bottom + (top - bottom) * t;
+}
+
+// One span of the quad's parameter (s or t) and the fraction of the sprite rect it shows.
+struct Span {
+  float p0, p1;
+  float f0, f1;
+};
+
+// Splits spans where a repeating texture wraps, after shifting by an offset.
+std::vector<Span> Wrap(const std::vector<Span>& in, float offset) {
+  if (offset == 0.0f) return in;
+  std::vector<Span> out;
+  for (const Span& sp : in) {
+    float f0 = sp.f0 + offset;
+    float f1 = sp.f1 + offset;
+    float p0 = sp.p0;
+    // Bounded: a span covers at most a few texture repeats.
+    for (int guard = 0; guard < 8 && f1 - f0 > 1e-6f; ++guard) {
+      const float k = std::floor(f0) + 1.0f;
+      const float end = std::min(k, f1);
+      const float p1 = sp.p0 + (end - (sp.f0 + offset)) / ((sp.f1 + offset) - (sp.f0 + offset)) * (sp.p1 - sp.p0);
+      const float base = k - 1.0f;
+      out.push_back({p0, p1, f0 - base, end - base});
+      f0 = end;
+      p0 = p1;
+    }
+  }
+  return out;
+}
+
+std::vector<Span> Slices(bool sliced, float borderLo, float borderHi, float rectPixels, float localSize, float ppu) {
+  if (!sliced || (borderLo <= 0 && borderHi <= 0) || localSize <= 0 || rectPixels <= 0) return {{0, 1, 0, 1}};
+  float lo = borderLo / ppu / localSize;
+  float hi = borderHi / ppu / localSize;
+  if (lo + hi > 1.0f) {
+    const float k = 1.0f / (lo + hi);
+    lo *= k;
+    hi *= k;
+  }
+  const float flo = borderLo / rectPixels;
+  const float fhi = borderHi / rectPixels;
+  return {{0, lo, 0, flo}, {lo, 1 - hi, flo, 1 - fhi}, {1 - hi, 1, 1 - fhi, 1}};
+}
+
+Sint64 VectorSize(SDL_RWops* rw) {
+  return static_cast<Sint64>(static_cast<std::vector<uint8_t>*>(rw->hidden.unknown.data1)->size());
+}
+Sint64 VectorSeek(SDL_RWops* rw, Sint64, int) { return VectorSize(rw); }
+size_t VectorRead(SDL_RWops*, void*, size_t, size_t) { return 0; }
+size_t VectorWrite(SDL_RWops* rw, const void* data, size_t size, size_t num) {
+  auto* v = static_cast<std::vector<uint8_t>*>(rw->hidden.unknown.data1);
+  const auto* bytes = static_cast<const uint8_t*>(data);
+  v->insert(v->end(), bytes, bytes + size * num);
+  return num;
+}
+int VectorClose(SDL_RWops* rw) {
+  SDL_FreeRW(rw);
+  return 0;
+}
+
+}  // namespace
+
+SdlPainter::SdlPainter(SDL_Renderer* renderer) : renderer_(renderer) {
+  ttfReady_ = TTF_Init() == 0;
+  if (!ttfReady_) Log::Error(std::string("Fonts are unavailable: ") + TTF_GetError());
+}
+
+SdlPainter::~SdlPainter() {
+  for (auto& [id, t] : textures_) SDL_DestroyTexture(t.texture);
+  for (auto& [key, f] : fonts_) {
+    if (f) TTF_CloseFont(f);
+  }
+  if (ttfReady_) TTF_Quit();
+}
+
+SDL_Texture* SdlPainter::TextureFor(const std::shared_ptr<Texture>& tex) {
+  if (!tex || tex->Width() == 0 || tex->Height() == 0) return nullptr;
+  CachedTexture& slot = textures_[tex->Id()];
+  if (slot.texture && slot.version == tex->Version()) return slot.texture;
+  if (!slot.texture) {
+    slot.texture =
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, tex->Width(), tex->Height());
+    if (!slot.texture) {
+      Log::Error(std::string("A picture could not be uploaded: ") + SDL_GetError());
+      textures_.erase(tex->Id());
+      return nullptr;
+    }
+    SDL_SetTextureBlendMode(slot.texture, SDL_BLENDMODE_BLEND);
+  }
+  SDL_UpdateTexture(slot.texture, nullptr, tex->Pixels().data(), tex->Width() * 4);
+  slot.version = tex->Version();
+  slot.owner = tex;
+  return slot.texture;
+}
+
+TTF_Font* SdlPainter::FontFor(const std::string& path, int pixelSize, bool bold) {
+  if (!ttfReady_ || path.empty()) return nullptr;
+  auto key = std::make_tuple(path, pixelSize, bold);
+  if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
+  std::string file = path;
+  bool synthesise = false;
+  if (bold) {
+    std::string b = Fonts::BoldVariant(path);
+    if (b.empty()) {
+      synthesise = true;
+    } else {
+      file = b;
+    }
+  }
+  TTF_Font* font = TTF_OpenFont(file.c_str(), pixelSize);
+  if (!font) {
+    Log::Error("Font \"" + file + "\" could not be opened: " + TTF_GetError());
+  } else if (synthesise) {
+    TTF_SetFontStyle(font, TTF_STYLE_BOLD);
+  }
+  fonts_[key] = font;
+  return font;
+}
+
+Vector2 SdlPainter::ToPixel(const CameraView& view, Vector2 world) const {
+  const Vector3 s = view.WorldToScreenPoint({world.x, world.y, 0.0f});
+  return {s.x, static_cast<float>(height_) - s.y};
+}
+
+void SdlPainter::Paint(const DrawList& list, int width, int height) {
+  height_ = height;
+  const Color bg = list.cameras.empty() ? Color{0.1f, 0.1f, 0.12f, 1} : list.cameras.front().background;
+  const SDL_Color b = ToSdl(bg);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer_, b.r, b.g, b.b, 255);
+  SDL_RenderClear(renderer_);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  for (const DrawCommand& c : list.commands) {
+    if (c.camera < 0 || static_cast<size_t>(c.camera) >= list.cameras.size()) continue;
+    CameraView view = list.cameras[static_cast<size_t>(c.camera)];
+    view.pixelWidth = width;
+    view.pixelHeight = height;
+    switch (c.kind) {
+      case DrawKind::Sprite:
+        DrawSprite(c, view);
+        break;
+      case DrawKind::Shape:
+        DrawShape(c, view);
+        break;
+      case DrawKind::Line:
+      case DrawKind::Trail:
+        DrawLine(c, view);
+        break;
+      case DrawKind::Mesh:
+        DrawMesh(c, view);
+        break;
+      case DrawKind::Text: {
+        const auto runs = TextMesh::Parse(c.text, Effective(c), c.bold, c.richText);
+        DrawText(runs, c.fontPath, c.lineHeight * view.PixelsPerUnit(), ToPixel(view, Vector2(c.position)), c.anchor);
+        break;
+      }
+    }
+  }
+  // Textures whose owners are gone are dropped, so the cache does not grow for ever.
+  for (auto it = textures_.begin(); it != textures_.end();) {
+    if (it->second.owner.expired()) {
+      SDL_DestroyTexture(it->second.texture);
+      it = textures_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+}
+
+void SdlPainter::DrawSprite(const DrawCommand& c, const CameraView& view) {
+  const Sprite& sp = *c.sprite;
+  SDL_Texture* tex = TextureFor(sp.GetTexture());
+  if (!tex) return;
+  Vector2 px[4];
+  for (int i = 0; i < 4; ++i) px[i] = ToPixel(view, c.corners[i]);
+  const bool sliced = c.drawMode == SpriteDrawMode::Sliced;
+  const SpriteBorder& br = sp.Border();
+  const Vector2 offset = c.material ? c.material->MainTextureOffset() : Vector2{};
+  const auto su = Wrap(Slices(sliced, br.left, br.right, sp.RectWidth(), c.size.x, sp.PixelsPerUnit()), offset.x);
+  const auto sv = Wrap(Slices(sliced, br.bottom, br.top, sp.RectHeight(), c.size.y, sp.PixelsPerUnit()), offset.y);
+  const float tw = static_cast<float>(sp.GetTexture()->Width());
+  const float th = static_cast<float>(sp.GetTexture()->Height());
+  const SDL_Color col = ToSdl(Effective(c));
+  std::vector<SDL_Vertex> verts;
+  std::vector<int> idx;
+  verts.reserve(su.size() * sv.size() * 4);
+  for (const Span& a : su) {
+    for (const Span& b : sv) {
+      const int base = static_cast<int>(verts.size());
+      const float ss[4] = {a.p0, a.p1, a.p1, a.p0};
+      const float tt[4] = {b.p0, b.p0, b.p1, b.p1};
+      float fu[4] = {a.f0, a.f1, a.f1, a.f0};
+      float fv[4] = {b.f0, b.f0, b.f1, b.f1};
+      for (int i = 0; i < 4; ++i) {
+        if (c.flipX) fu[i] = 1.0f - fu[i];
+        if (c.flipY) fv[i] = 1.0f - fv[i];
+        const Vector2 p = Bilinear(px, ss[i], tt[i]);
+        const float u = (sp.RectX() + fu[i] * sp.RectWidth()) / tw;
+        const float v = 1.0f - (sp.RectY() + fv[i] * sp.RectHeight()) / th;
+        verts.push_back({{p.x, p.y}, col, {u, v}});
+      }
+      for (int i : {0, 1, 2, 0, 2, 3}) idx.push_back(base + i);
+    }
+  }
+  SDL_RenderGeometry(renderer_, tex, verts.data(), static_cast<int>(verts.size()), idx.data(),
+                     static_cast<int>(idx.size()));
+}
+
+void SdlPainter::DrawShape(const DrawCommand& c, const CameraView& view) {
+  Vector2 px[4];
+  for (int i = 0; i < 4; ++i) px[i] = ToPixel(view, c.corners[i]);
+  Color fill = Effective(c);
+  fill = {fill.r * 0.7f + 0.1f, fill.g * 0.7f + 0.1f, fill.b * 0.7f + 0.1f, fill.a};
+  const SDL_Color f = ToSdl(fill);
+  SDL_Vertex v[4];
+  for (int i = 0; i < 4; ++i) v[i] = {{px[i].x, px[i].y}, f, {0, 0}};
+  const int idx[6] = {0, 1, 2, 0, 2, 3};
+  SDL_RenderGeometry(renderer_, nullptr, v, 4, idx, 6);
+  const SDL_Color edge = ToSdl({fill.r * 0.4f, fill.g * 0.4f, fill.b * 0.4f, fill.a});
+  SDL_SetRenderDrawColor(renderer_, edge.r, edge.g, edge.b, edge.a);
+  SDL_FPoint outline[5];
+  for (int i = 0; i < 5; ++i) outline[i] = {px[i % 4].x, px[i % 4].y};
+  SDL_RenderDrawLinesF(renderer_, outline, 5);
+  // The label: the picture's name without its folders.
+  std::string label = c.Label();
+  if (auto slash = label.find_last_of('/'); slash != std::string::npos) label = label.substr(slash + 1);
+  if (label.empty()) return;
+  const float boxHeight = std::fabs(Bilinear(px, 0.5f, 1).y - Bilinear(px, 0.5f, 0).y);
+  const float textHeight = std::clamp(boxHeight * 0.25f, 8.0f, 18.0f);
+  const Vector2 centre = Bilinear(px, 0.5f, 0.5f);
+  std::vector<TextRun> runs{{label, {0.05f, 0.05f, 0.05f, fill.a}, false, 0}};
+  DrawText(runs, Fonts::PathFor(0), textHeight, centre, TextAnchor::MiddleCenter);
+}
+
+void SdlPainter::DrawLine(const DrawCommand& c, const CameraView& view) {
+  const size_t n = c.points.size();
+  if (n < 2) return;
+  const float ppu = view.PixelsPerUnit();
+  std::vector<SDL_Vertex> verts;
+  std::vector<int> idx;
+  Color start = c.color;
+  Color end = c.endColor;
+  if (c.material) {
+    start = start * c.material->GetColor();
+    end = end * c.material->GetColor();
+  }
+  for (size_t i = 0; i + 1 < n; ++i) {
+    const Vector2 a = ToPixel(view, Vector2(c.points[i]));
+    const Vector2 b = ToPixel(view, Vector2(c.points[i + 1]));
+    const Vector2 dir = (b - a).Normalized();
+    if (dir.SqrMagnitude() == 0.0f) continue;
+    const Vector2 normal{-dir.y, dir.x};
+    const float ta = static_cast<float>(i) / static_cast<float>(n - 1);
+    const float tb = static_cast<float>(i + 1) / static_cast<float>(n - 1);
+    const float wa = std::max(1.0f, Mathf::LerpUnclamped(c.startWidth, c.endWidth, ta) * ppu) * 0.5f;
+    const float wb = std::max(1.0f, Mathf::LerpUnclamped(c.startWidth, c.endWidth, tb) * ppu) * 0.5f;
+    const SDL_Color ca = ToSdl(Color::Lerp(start, end, ta));
+    const SDL_Color cb = ToSdl(Color::Lerp(start, end, tb));
+    const int base = static_cast<int>(verts.size());
+    const Vector2 p0 = a + normal * wa, p1 = a - normal * wa, p2 = b - normal * wb, p3 = b + normal * wb;
+    verts.push_back({{p0.x, p0.y}, ca, {0, 0}});
+    verts.push_back({{p1.x, p1.y}, ca, {0, 0}});
+    verts.push_back({{p2.x, p2.y}, cb, {0, 0}});
+    verts.push_back({{p3.x, p3.y}, cb, {0, 0}});
+    for (int k : {0, 1, 2, 0, 2, 3}) idx.push_back(base + k);
+  }
+  if (!idx.empty()) {
+    SDL_RenderGeometry(renderer_, nullptr, verts.data(), static_cast<int>(verts.size()), idx.data(),
+                       static_cast<int>(idx.size()));
+  }
+}
+
+void SdlPainter::DrawMesh(const DrawCommand& c, const CameraView& view) {
+  if (c.triangles.empty()) return;
+  const SDL_Color col = ToSdl(Effective(c));
+  std::vector<SDL_Vertex> verts;
+  verts.reserve(c.points.size());
+  for (const auto& p : c.points) {
+    const Vector2 px = ToPixel(view, Vector2(p));
+    verts.push_back({{px.x, px.y}, col, {0, 0}});
+  }
+  for (int i : c.triangles) {
+    if (i < 0 || static_cast<size_t>(i) >= verts.size()) return;  // checked at record time too
+  }
+  SDL_RenderGeometry(renderer_, nullptr, verts.data(), static_cast<int>(verts.size()), c.triangles.data(),
+                     static_cast<int>(c.triangles.size()));
+}
+
+void SdlPainter::DrawText(const std::vector<TextRun>& runs, const std::string& fontPath, float pixelHeight,
+                          Vector2 anchorPixel, TextAnchor anchor) {
+  if (runs.empty() || fontPath.empty() || !(pixelHeight >= 2.0f)) return;
+  const int size = std::clamp(static_cast<int>(std::lround(pixelHeight)), 2, 400);
+  TTF_Font* regular = FontFor(fontPath, size, false);
+  if (!regular) return;
+  const int lineSkip = TTF_FontLineSkip(regular);
+  int lines = 0;
+  for (const auto& r : runs) lines = std::max(lines, r.line + 1);
+  std::vector<int> widths(static_cast<size_t>(lines), 0);
+  for (const auto& r : runs) {
+    TTF_Font* f = FontFor(fontPath, size, r.bold);
+    int w = 0, h = 0;
+    if (f && TTF_SizeUTF8(f, r.text.c_str(), &w, &h) == 0) widths[static_cast<size_t>(r.line)] += w;
+  }
+  const int blockWidth = *std::max_element(widths.begin(), widths.end());
+  const int blockHeight = lines * lineSkip;
+  const int ai = static_cast<int>(anchor);
+  const float fx = static_cast<float>(ai % 3) * 0.5f;
+  const float fy = static_cast<float>(ai / 3) * 0.5f;
+  const float left = anchorPixel.x - fx * static_cast<float>(blockWidth);
+  const float top = anchorPixel.y - fy * static_cast<float>(blockHeight);
+  std::vector<float> penX(static_cast<size_t>(lines));
+  for (int l = 0; l < lines; ++l) {
+    penX[static_cast<size_t>(l)] = left + fx * static_cast<float>(blockWidth - widths[static_cast<size_t>(l)]);
+  }
+  for (const auto& r : runs) {
+    TTF_Font* f = FontFor(fontPath, size, r.bold);
+    if (!f) continue;
+    SDL_Surface* surf = TTF_RenderUTF8_Blended(f, r.text.c_str(), {255, 255, 255, 255});
+    if (!surf) continue;
+    SDL_Texture* tex = SDL_CreateTextureFromSurface(renderer_, surf);
+    if (tex) {
+      const SDL_Color col = ToSdl(r.color);
+      SDL_SetTextureColorMod(tex, col.r, col.g, col.b);
+      SDL_SetTextureAlphaMod(tex, col.a);
+      SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+      float& x = penX[static_cast<size_t>(r.line)];
+      const SDL_FRect dst{x, top + static_cast<float>(r.line * lineSkip), static_cast<float>(surf->w),
+                          static_cast<float>(surf->h)};
+      SDL_RenderCopyF(renderer_, tex, nullptr, &dst);
+      x += static_cast<float>(surf->w);
+      SDL_DestroyTexture(tex);
+    }
+    SDL_FreeSurface(surf);
+  }
+}
+
+std::vector<uint8_t> SdlPainter::EncodePng(SDL_Surface* surface) {
+  std::vector<uint8_t> bytes;
+  if (!surface) return bytes;
+  SDL_RWops* rw = SDL_AllocRW();
+  if (!rw) return bytes;
+  rw->type = SDL_RWOPS_UNKNOWN;
+  rw->size = VectorSize;
+  rw->seek = VectorSeek;
+  rw->read = VectorRead;
+  rw->write = VectorWrite;
+  rw->close = VectorClose;
+  rw->hidden.unknown.data1 = &bytes;
+  if (IMG_SavePNG_RW(surface, rw, 1) != 0) {
+    Log::Error(std::string("PNG encoding failed: ") + IMG_GetError());
+    bytes.clear();
+  }
+  return bytes;
+}
+
+std::vector<uint8_t> SdlPainter::EncodePng(const Texture& texture) {
+  if (texture.Width() == 0 || texture.Height() == 0) return {};
+  SDL_Surface* s =
+      SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(texture.Pixels().data()), texture.Width(),
+                                         texture.Height(), 32, texture.Width() * 4, SDL_PIXELFORMAT_RGBA32);
+  auto bytes = EncodePng(s);
+  SDL_FreeSurface(s);
+  return bytes;
+}
+
+bool SdlPainter::RenderToPng(const DrawList& list, int width, int height, const std::string& path) {
+  if (width <= 0 || height <= 0 || width > 8192 || height > 8192) {
+    Log::Error("A screenshot needs a size from 1 to 8192 pixels a side");
+    return false;
+  }
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+  if (!surface) {
+    Log::Error(std::string("No surface for the screenshot: ") + SDL_GetError());
+    return false;
+  }
+  SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+  if (!renderer) {
+    Log::Error(std::string("No software renderer for the screenshot: ") + SDL_GetError());
+    SDL_FreeSurface(surface);
+    return false;
+  }
+  {
+    SdlPainter painter(renderer);
+    painter.Paint(list, width, height);
+    SDL_RenderPresent(renderer);
+  }
+  SDL_DestroyRenderer(renderer);
+  auto bytes = EncodePng(surface);
+  SDL_FreeSurface(surface);
+  if (bytes.empty()) return false;
+  std::error_code ec;
+  const auto parent = std::filesystem::path(path).parent_path();
+  if (!parent.empty()) std::filesystem::create_directories(parent, ec);
+  return AtomicFile::Write(path, bytes);
+}
+
+}  // namespace engine

@@ -1,0 +1,242 @@
+#include "engine/render/DrawList.h"
+
+#include <gtest/gtest.h>
+
+#include "TestWorld.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Screen.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextMesh.h"
+#include "engine/render/TrailRenderer.h"
+
+using namespace engine;
+
+namespace {
+
+class DrawListTest : public TestWorld {
+ protected:
+  void SetUp() override {
+    TestWorld::SetUp();
+    Screen::Reset();
+  }
+  Camera* MakeCamera(float depth, Vector3 pos = {0, 0, -10}) {
+    auto* go = GameObject::Create("Cam");
+    go->transform->SetPosition(pos);
+    auto* cam = go->AddComponent<Camera>();
+    cam->SetDepth(depth);
+    return cam;
+  }
+  SpriteRenderer* MakeSprite(const std::string& name, Vector3 pos, int order = 0) {
+    auto* go = GameObject::Create(name);
+    go->transform->SetPosition(pos);
+    auto* sr = go->AddComponent<SpriteRenderer>();
+    sr->SetSprite("missing/" + name);
+    sr->SetSortingOrder(order);
+    return sr;
+  }
+  const DrawList& List() { return Graphics::LastDrawList(); }
+  std::vector<std::string> Names() {
+    std::vector<std::string> out;
+    for (const auto& c : List().commands) out.push_back(std::to_string(c.camera) + ":" + c.object->Name());
+    return out;
+  }
+};
+
+TEST_F(DrawListTest, OrderIsCameraDepthThenSortingThenFartherZThenCreation) {
+  Camera* top = MakeCamera(2);
+  top->SetCullingMask(1 << 5);
+  MakeCamera(0);
+  MakeSprite("icon", {0, 0, 0}, 1)->gameObject->SetLayer(5);
+  MakeSprite("spot", {0, 0, 0}, -1);
+  MakeSprite("near", {0, 0, -1});
+  MakeSprite("far", {1, 0, 3});
+  MakeSprite("tieA", {0, 1, 0});
+  MakeSprite("tieB", {0, 1, 0});
+  auto* ui = MakeSprite("ontop", {0, 0, 5}, -50);
+  SortingLayer::Define({"Default", "UI"});
+  ui->SetSortingLayerName("UI");
+  Frame();
+  // Camera 0 is the lower depth; the layer-5 camera at depth 2 draws only "icon".
+  EXPECT_EQ(Names(),
+            (std::vector<std::string>{"0:spot", "0:far", "0:tieA", "0:tieB", "0:near", "0:icon", "0:ontop", "1:icon"}));
+  EXPECT_EQ(List().cameras.size(), 2u);
+  EXPECT_FLOAT_EQ(List().cameras[1].depth, 2);
+  EXPECT_EQ(List().frame, 1);
+  SortingLayer::Define({});
+}
+
+TEST_F(DrawListTest, MissingPictureDrawsAsLabelledShapeAndNoSpriteDrawsNothing) {
+  MakeCamera(0);
+  auto* sr = MakeSprite("Tower", {1, 2, 0});
+  sr->SetColor({1, 0, 0, 0.5f});
+  sr->SetFlipX(true);
+  auto* none = MakeSprite("Nothing", {0, 0, 0});
+  none->SetSprite("");
+  Frame();
+  ASSERT_EQ(List().commands.size(), 1u);
+  const DrawCommand& c = List().commands[0];
+  EXPECT_EQ(c.kind, DrawKind::Shape);
+  EXPECT_EQ(c.Label(), "missing/Tower");
+  EXPECT_EQ(c.color, (Color{1, 0, 0, 0.5f}));
+  EXPECT_TRUE(c.flipX);
+  EXPECT_EQ(c.position, (Vector3{1, 2, 0}));
+  // One world unit, centred on the object.
+  EXPECT_EQ(Vector3(c.corners[0]), (Vector3{0.5f, 1.5f, 0}));
+  EXPECT_EQ(Vector3(c.corners[2]), (Vector3{1.5f, 2.5f, 0}));
+}
+
+TEST_F(DrawListTest, OnlyActiveEnabledRenderersInViewAreDrawnAndLeavingTheViewIsTold) {
+  MakeCamera(0);
+  auto* parent = GameObject::Create("Parent");
+  auto* child = MakeSprite("child", {0, 0, 0});
+  child->transform->SetParent(parent->transform);
+  auto* self = MakeSprite("self", {0, 0, 0});
+  auto* disabled = MakeSprite("disabled", {0, 0, 0});
+  auto* bullet = MakeSprite("bullet", {0, 0, 0});
+  int told = 0;
+  bullet->becameInvisible.Add(bullet, [&] { ++told; });
+  Frame();
+  EXPECT_EQ(List().commands.size(), 4u);
+  EXPECT_TRUE(Graphics::IsVisibleToSomeCamera(bullet));
+
+  parent->SetActive(false);
+  self->gameObject->SetActive(false);
+  disabled->SetEnabled(false);
+  bullet->transform->SetPosition({100, 0, 0});  // far outside the 17.8 x 10 view
+  Frame();
+  EXPECT_TRUE(List().commands.empty());
+  EXPECT_FALSE(bullet->IsVisible());
+  EXPECT_EQ(told, 1);
+  Frame();
+  EXPECT_EQ(told, 1);  // once, at the change
+  // Partly inside the view still counts as visible.
+  bullet->transform->SetPosition({Screen::Aspect() * 5 + 0.4f, 0, 0});
+  Frame();
+  EXPECT_TRUE(bullet->IsVisible());
+}
+
+TEST_F(DrawListTest, MaterialsAreSharedUntilARendererTakesItsOwn) {
+  MakeCamera(0);
+  auto flash = Material::Load("Material/Flash");
+  auto* a = MakeSprite("a", {0, 0, 0});
+  auto* b = MakeSprite("b", {0, 0, 0});
+  a->SetSharedMaterial(flash);
+  b->SetSharedMaterial(flash);
+  b->GetMaterial().SetFloat("_Strength", 0.8f);
+  b->GetMaterial().SetMainTextureOffset({0.25f, 0});
+  Frame();
+  EXPECT_EQ(List().First(a->gameObject)->material, flash);
+  EXPECT_FALSE(flash->HasFloat("_Strength"));
+  const auto& mat = List().First(b->gameObject)->material;
+  EXPECT_FLOAT_EQ(mat->GetFloat("_Strength"), 0.8f);
+  EXPECT_FLOAT_EQ(mat->MainTextureOffset().x, 0.25f);
+  b->SetSharedMaterial(nullptr);  // back to plain
+  EXPECT_EQ(b->SharedMaterial()->Name(), "Default");
+}
+
+TEST_F(DrawListTest, LinesTrailsAndMeshesRecordTheirWorldGeometry) {
+  MakeCamera(0);
+  auto* lineObj = GameObject::Create("Line");
+  auto* line = lineObj->AddComponent<LineRenderer>();
+  line->SetPositions({{0, 0, 0}, {2, 1, 0}});
+  line->SetStartColor(Color::Red());
+  line->SetEndColor(Color::Blue());
+  line->SetPosition(7, {});  // out of range: refused
+
+  auto* rocket = GameObject::Create("Rocket");
+  auto* trailObj = GameObject::Create("Trail");
+  trailObj->transform->SetParent(rocket->transform);
+  auto* trail = trailObj->AddComponent<TrailRenderer>();
+  trail->SetTime(1.0f);
+
+  auto* land = GameObject::Create("Land");
+  land->transform->SetPosition({1, 1, 0});
+  auto& mesh = land->AddComponent<MeshFilter>()->GetMesh();
+  mesh.vertices = {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}};
+  mesh.triangles = {0, 1, 2};
+  mesh.uv = {{0, 0}, {1, 0}, {0, 1}};
+  land->AddComponent<MeshRenderer>()->SetMaterial("Material/MaterialsLand");
+
+  for (int i = 0; i < 5; ++i) {
+    rocket->transform->SetPosition({i * 0.5f, 0, 0});
+    Frame();
+  }
+  const DrawCommand* l = List().First(lineObj);
+  ASSERT_NE(l, nullptr);
+  EXPECT_EQ(l->points.size(), 2u);
+  EXPECT_EQ(l->endColor, Color::Blue());
+  EXPECT_EQ(trail->PointCount(), 5);
+  // The rocket is gone but its detached trail keeps drawing what it laid.
+  trailObj->transform->SetParent(nullptr);
+  Engine::Destroy(rocket);
+  trail->SetEmitting(false);
+  Frame();
+  ASSERT_NE(List().First(trailObj), nullptr);
+  EXPECT_EQ(List().First(trailObj)->points.front(), (Vector3{2, 0, 0}));
+  trail->Clear();
+  Frame();
+  EXPECT_EQ(List().First(trailObj), nullptr);
+
+  const DrawCommand* m = List().First(land);
+  ASSERT_NE(m, nullptr);
+  EXPECT_EQ(m->points[1], (Vector3{2, 1, 0}));
+  EXPECT_EQ(m->triangles, (std::vector<int>{0, 1, 2}));
+  EXPECT_EQ(m->material->Name(), "Material/MaterialsLand");
+  mesh.triangles = {0, 1, 9};  // names no vertex: not drawn
+  Frame();
+  EXPECT_EQ(List().First(land), nullptr);
+}
+
+TEST_F(DrawListTest, TextRecordsItsLookAndParsesMarkupByCodePoint) {
+  MakeCamera(0);
+  auto* go = GameObject::Create("Label");
+  auto* text = go->AddComponent<TextMesh>();
+  text->SetText("Tiếng Việt\n<color=red>Русский</color>");
+  text->SetFontSize(50);
+  text->SetCharacterSize(0.1f);
+  text->SetBold(true);
+  text->SetAnchor(TextAnchor::MiddleCenter);
+  EXPECT_EQ(text->CharacterCount(), 17u);
+  EXPECT_FLOAT_EQ(text->LineHeight(), 0.5f);
+  Frame();
+  const DrawCommand* c = List().First(go);
+  ASSERT_NE(c, nullptr);
+  EXPECT_EQ(c->kind, DrawKind::Text);
+  EXPECT_EQ(c->text, text->Text());
+  EXPECT_EQ(c->fontSize, 50);
+  EXPECT_TRUE(c->bold);
+  EXPECT_EQ(c->anchor, TextAnchor::MiddleCenter);
+
+  struct Case {
+    const char* text;
+    std::vector<std::tuple<std::string, Color, bool, int>> runs;
+  };
+  const Color w = Color::White();
+  const Case cases[] = {
+      {"a\nb", {{"a", w, false, 0}, {"b", w, false, 1}}},
+      {"<color=red>A</color>B", {{"A", Color::Red(), false, 0}, {"B", w, false, 0}}},
+      {"<color=#00FF0080>g</color>", {{"g", {0, 1, 0, 128 / 255.0f}, false, 0}}},
+      {"x<b>y</b>", {{"x", w, false, 0}, {"y", w, true, 0}}},
+      {"<i>k</i></color>", {{"<i>k</i>", w, false, 0}}},  // unknown tags stay, stray closes are dropped
+      {"<color=nope>z", {{"<color=nope>z", w, false, 0}}},
+      {"1 < 2", {{"1 < 2", w, false, 0}}},
+  };
+  for (const auto& tc : cases) {
+    SCOPED_TRACE(tc.text);
+    auto runs = TextMesh::Parse(tc.text, w, false, true);
+    ASSERT_EQ(runs.size(), tc.runs.size());
+    for (size_t i = 0; i < runs.size(); ++i) {
+      EXPECT_EQ(runs[i].text, std::get<0>(tc.runs[i]));
+      EXPECT_EQ(runs[i].color, std::get<1>(tc.runs[i]));
+      EXPECT_EQ(runs[i].bold, std::get<2>(tc.runs[i]));
+      EXPECT_EQ(runs[i].line, std::get<3>(tc.runs[i]));
+    }
+  }
+  // With rich text off the markup is shown.
+  EXPECT_EQ(TextMesh::Parse("<b>x</b>", w, false, false)[0].text, "<b>x</b>");
+}
+
+}  // namespace
