@@ -6,6 +6,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/platform/Host.h"
+#include "engine/sound/Audio.h"
 #include "engine/storage/Settings.h"
 #include "game/scenes/Scenes.h"
 
@@ -52,6 +53,8 @@ int main(int argc, char** argv) {
 
   engine::Engine engine;
   engine::Settings::OpenFile(engine::Settings::DefaultPath());
+  // Runs without a window stay silent; a window run plays sound when a device opens.
+  engine::Audio::Init(options.headless || !options.screenshotPath.empty());
   game::RegisterScenes();
   engine.LoadSceneImmediately(game::kStartupScene);
   engine::Host host(options);

@@ -1,5 +1,7 @@
 #include "engine/platform/Host.h"
 
+#include "engine/platform/SdlInput.h"
+
 #include <SDL.h>
 
 #include <chrono>
@@ -74,7 +76,14 @@ int Host::RunWindow(Engine& engine) {
     auto next = clock::now();
     for (long i = 0; options_.frames == 0 || i < options_.frames; ++i) {
       SDL_Event ev;
+      int winW = 0, winH = 0, pixW = 0, pixH = 0;
+      SDL_GetWindowSize(window, &winW, &winH);
+      if (SDL_GetRendererOutputSize(renderer, &pixW, &pixH) != 0) {
+        pixW = winW;
+        pixH = winH;
+      }
       while (SDL_PollEvent(&ev)) {
+        FeedSdlInput(ev, winW, winH, pixW, pixH);
         if (ev.type == SDL_QUIT) Application::Quit();
         if (ev.type == SDL_WINDOWEVENT && ev.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
           engine.SetApplicationPaused(true);
