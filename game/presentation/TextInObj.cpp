@@ -1,0 +1,117 @@
+#include "game/presentation/TextInObj.h"
+
+#include <cmath>
+
+#include "engine/codecs/Utf8.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Fonts.h"
+#include "game/presentation/FontControl.h"
+#include "game/presentation/Tex.h"
+
+namespace game {
+
+float TextInObj::sizeFontThis1 = 0.0f;
+
+void TextInObj::Awake() { EnsureCreated(); }
+
+void TextInObj::EnsureCreated() {
+  if (isAwakeRuned) return;
+  if (!textThis) textThis = GetComponent<engine::TextMesh>();
+  if (engine::TextMesh* mesh = textThis.Get()) {
+    sizeTexWithFontChoosed = mesh->CharacterSize();
+    if (Tex::GetIndexLanguageStatic() != 0) mesh->SetBold(true);
+  }
+  isAwakeRuned = true;
+  CheckPosZ();
+  if (isForceZ) transform->SetLocalPosition({0, 0, 0});
+}
+
+std::string TextInObj::CutText(const std::string& text, int numberMax) {
+  if (numberMax < 1 || engine::Utf8::CountCodePoints(text) <= static_cast<size_t>(numberMax)) return text;
+  return engine::Utf8::Cut(text, static_cast<size_t>(numberMax)) + "...";
+}
+
+void TextInObj::SetTex(const std::string& text) {
+  EnsureCreated();
+  engine::TextMesh* mesh = textThis.Get();
+  if (!mesh) {
+    if (!reportedNoText_) engine::Log::Warning("TextInObj on \"" + gameObject->Name() + "\" has no text to write into");
+    reportedNoText_ = true;
+    return;
+  }
+  ApplyFont();
+  mesh->SetText(CutText(text, numberMax));
+  FixSize(mesh);
+}
+
+std::string TextInObj::GetTex() const {
+  if (const engine::TextMesh* mesh = textThis.Get()) return mesh->Text();
+  return "";
+}
+
+void TextInObj::SetTexGizmos(const std::string& text) {
+  EnsureCreated();
+  if (engine::TextMesh* mesh = textThis.Get()) mesh->SetText(text);
+}
+
+void TextInObj::SetColorText(const engine::Color& color) {
+  EnsureCreated();
+  if (engine::TextMesh* mesh = textThis.Get()) mesh->SetColor(color);
+  FixSize(textThis.Get());
+}
+
+void TextInObj::CheckFont() {
+  EnsureCreated();
+  if (textThis) ApplyFont();
+  FixSize(textThis.Get());
+}
+
+void TextInObj::ApplyFont() {
+  if (FontControl* fonts = FontControl::instan.Get()) SetFontTMest(fonts->GetFontTMest().font);
+}
+
+void TextInObj::SetFontTMest(const std::string& font) {
+  engine::TextMesh* mesh = textThis.Get();
+  if (!mesh || font.empty()) return;
+  const std::string path = engine::Fonts::Resolve(font);
+  if (!path.empty() && path != mesh->FontPath()) mesh->SetFontPath(path);
+}
+
+void TextInObj::FixSize(engine::TextMesh* mesh) {
+  if (mesh && typeFixSizeTex != TypeFixSize::none) {
+    const float c = mesh->CharacterSize();
+    const float u = c * (sizeTexWithFontChoosed / 400.0f) / 0.02f;
+    sizeFontThis1 = u;
+    const int n = static_cast<int>(engine::Utf8::CountCodePoints(mesh->Text()));
+    const float w = u * static_cast<float>(n * mesh->FontSize());
+    // An empty text neither sets the box nor resizes: there is nothing to measure.
+    if (n > 0) {
+      if (sizeTex < 0.0f) sizeTex = w;
+      const bool refit = typeFixSizeTex == TypeFixSize::fixAnchor || w > sizeTex;
+      const float per = u * static_cast<float>(n);
+      if (refit && per > 0.0f) {
+        const double s = std::nearbyint(static_cast<double>(sizeTex / per));  // a half goes to the even size
+        if (s >= 0.0) {
+          const int index = Tex::GetIndexLanguageStatic();
+          int cap = maxSizeFont;
+          if (index >= 0 && index < static_cast<int>(lisMaxSizeFont.size()) &&
+              lisMaxSizeFont[static_cast<size_t>(index)] >= 2) {
+            cap = lisMaxSizeFont[static_cast<size_t>(index)];
+          }
+          mesh->SetFontSize(s < static_cast<double>(cap) ? static_cast<int>(s) : cap);
+        }
+      }
+    }
+  }
+  CheckPosZ();
+}
+
+void TextInObj::CheckPosZ() {
+  if (transform->LocalPosition().z != 0.0f) return;
+  const engine::Vector3 p = transform->Position();
+  transform->SetPosition({p.x, p.y, -0.05f});
+}
+
+}  // namespace game
