@@ -1,6 +1,7 @@
 #include "engine/core/Component.h"
 
 #include "engine/core/Engine.h"
+#include "engine/core/Transform.h"
 
 namespace engine {
 
@@ -16,6 +17,7 @@ Component::~Component() {
 void Component::SetEnabled(bool enabled) {
   if (enabled_ == enabled) return;
   enabled_ = enabled;
+  Transform::MarkChanged();
   if (!gameObject || destroyed_ || !gameObject->ActiveInHierarchy() || !awoken_) return;
   Engine& e = Engine::Current();
   if (e.InBuild()) return;

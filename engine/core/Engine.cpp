@@ -228,6 +228,7 @@ void Engine::SetRootSiblingIndex(GameObject* obj, int index) {
 }
 
 void Engine::Register(Component* c) {
+  Transform::MarkChanged();
   c->updateIndex_ = static_cast<int>(updateList_.size());
   updateList_.push_back(c);
   if (buildDepth_ > 0) builtComponents_.push_back(Handle<Component>(c));
@@ -274,6 +275,7 @@ void Engine::EndBuild() {
 
 void Engine::MarkDestroyed(GameObject* obj) {
   if (obj->destroyed_) return;
+  Transform::MarkChanged();
   obj->destroyed_ = true;
   obj->MarkDead();
   for (auto& c : obj->components_) {

@@ -30,6 +30,7 @@ void GameObject::AttachComponent(std::unique_ptr<Component> c) {
 void GameObject::SetActive(bool active) {
   if (activeSelf_ == active) return;
   activeSelf_ = active;
+  Transform::MarkChanged();
   Transform* p = transform->Parent();
   RefreshActive(p ? p->gameObject->activeInHierarchy_ : true);
 }

@@ -17,6 +17,7 @@ Vector3 Transform::Position() const {
 }
 
 void Transform::SetPosition(const Vector3& p) {
+  MarkChanged();
   localPosition_ = parent_ ? parent_->LocalToWorldMatrix().Inverse().MultiplyPoint(p) : p;
 }
 
@@ -25,6 +26,7 @@ Quaternion Transform::Rotation() const {
 }
 
 void Transform::SetRotation(const Quaternion& q) {
+  MarkChanged();
   localRotation_ = parent_ ? (Quaternion::Inverse(parent_->Rotation()) * q).Normalized() : q.Normalized();
 }
 
@@ -41,6 +43,7 @@ void Transform::Translate(const Vector3& delta, Space space) {
 }
 
 void Transform::Rotate(const Vector3& e, Space space) {
+  MarkChanged();
   Quaternion r = Quaternion::Euler(e);
   if (space == Space::Self) {
     localRotation_ = (localRotation_ * r).Normalized();
@@ -73,6 +76,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     Log::Error("SetParent refused: the new parent lies inside the object \"" + gameObject->Name() + "\"");
     return;
   }
+  MarkChanged();
   Vector3 worldPos = Position();
   Quaternion worldRot = Rotation();
   Vector3 worldScale = LossyScale();

@@ -14,14 +14,31 @@ enum class Space { World, Self };
 // the ordered children, and world-space views computed through the ancestors.
 class Transform final : public Component {
  public:
+  // A counter raised by every change of any placement, parent, activation, layer or
+  // enabled flag, so caches (the physics broad phase) can skip work when nothing moved.
+  static uint64_t ChangeStamp() { return changeStamp_; }
+  static void MarkChanged() { ++changeStamp_; }
+
   Vector3 LocalPosition() const { return localPosition_; }
-  void SetLocalPosition(const Vector3& p) { localPosition_ = p; }
+  void SetLocalPosition(const Vector3& p) {
+    localPosition_ = p;
+    MarkChanged();
+  }
   Quaternion LocalRotation() const { return localRotation_; }
-  void SetLocalRotation(const Quaternion& q) { localRotation_ = q.Normalized(); }
+  void SetLocalRotation(const Quaternion& q) {
+    localRotation_ = q.Normalized();
+    MarkChanged();
+  }
   Vector3 LocalEulerAngles() const { return localRotation_.EulerAngles(); }
-  void SetLocalEulerAngles(const Vector3& e) { localRotation_ = Quaternion::Euler(e); }
+  void SetLocalEulerAngles(const Vector3& e) {
+    localRotation_ = Quaternion::Euler(e);
+    MarkChanged();
+  }
   Vector3 LocalScale() const { return localScale_; }
-  void SetLocalScale(const Vector3& s) { localScale_ = s; }
+  void SetLocalScale(const Vector3& s) {
+    localScale_ = s;
+    MarkChanged();
+  }
 
   Vector3 Position() const;
   void SetPosition(const Vector3& p);
@@ -79,6 +96,7 @@ class Transform final : public Component {
   Vector3 localScale_ = Vector3::One();
   Transform* parent_ = nullptr;
   std::vector<Transform*> children_;
+  static inline uint64_t changeStamp_ = 1;
 };
 
 }  // namespace engine

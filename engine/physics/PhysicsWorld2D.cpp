@@ -1,0 +1,294 @@
+#include "engine/physics/PhysicsWorld2D.h"
+
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+
+namespace engine {
+namespace {
+const b2Transform& Identity() {
+  static const b2Transform xf = [] {
+    b2Transform t;
+    t.SetIdentity();
+    return t;
+  }();
+  return xf;
+}
+}  // namespace
+
+// ---------------------------------------------------------------------------------------
+// Shape building
+
+b2Vec2 ShapeBuilder2D::ToWorld(Vector2 local) const {
+  Vector3 p = world_.MultiplyPoint(Vector3(local.x, local.y, 0.0f));
+  return {p.x, p.y};
+}
+
+float ShapeBuilder2D::RadiusScale() const {
+  const auto& m = world_.m;
+  float sx = std::sqrt(m[0][0] * m[0][0] + m[1][0] * m[1][0] + m[2][0] * m[2][0]);
+  float sy = std::sqrt(m[0][1] * m[0][1] + m[1][1] * m[1][1] + m[2][1] * m[2][1]);
+  return sx > sy ? sx : sy;
+}
+
+void ShapeBuilder2D::AddCircle(b2Vec2 center, float radius) {
+  if (!(radius > 0.0f)) return;
+  b2CircleShape& c = shapes_.circles.emplace_back();
+  c.m_p = center;
+  c.m_radius = radius;
+  shapes_.hasParts = true;
+}
+
+void ShapeBuilder2D::AddConvex(const b2Vec2* points, int count) {
+  if (count < 3 || count > b2_maxPolygonVertices) return;
+  // Drop repeated corners, so every edge has a direction.
+  b2Vec2 v[b2_maxPolygonVertices];
+  int n = 0;
+  for (int i = 0; i < count; ++i) {
+    if (n > 0 && b2DistanceSquared(points[i], v[n - 1]) < 1e-20f) continue;
+    v[n++] = points[i];
+  }
+  if (n > 1 && b2DistanceSquared(v[0], v[n - 1]) < 1e-20f) --n;
+  if (n < 3) return;
+  float area2 = 0.0f;
+  for (int i = 0; i < n; ++i) area2 += b2Cross(v[i], v[(i + 1) % n]);
+  if (std::fabs(area2) < 1e-12f) return;  // a sliver: a zero scale flattened it
+  if (area2 < 0.0f) {
+    for (int i = 0, j = n - 1; i < j; ++i, --j) std::swap(v[i], v[j]);
+  }
+  // Filled in directly rather than through Set(), which welds close points and swaps a
+  // degenerate outline for a unit box; the skin radius is dropped so tests are exact.
+  b2PolygonShape& p = shapes_.polygons.emplace_back();
+  p.m_count = n;
+  b2Vec2 centroid(0.0f, 0.0f);
+  for (int i = 0; i < n; ++i) {
+    p.m_vertices[i] = v[i];
+    b2Vec2 edge = v[(i + 1) % n] - v[i];
+    b2Vec2 normal = b2Cross(edge, 1.0f);
+    normal.Normalize();
+    p.m_normals[i] = normal;
+    centroid += v[i];
+  }
+  p.m_centroid = (1.0f / static_cast<float>(n)) * centroid;
+  p.m_radius = 0.0f;
+  shapes_.hasParts = true;
+}
+
+void ShapeBuilder2D::AddEdge(b2Vec2 a, b2Vec2 b) {
+  if (b2DistanceSquared(a, b) < 1e-20f) return;
+  b2EdgeShape& e = shapes_.edges.emplace_back();
+  e.SetTwoSided(a, b);
+  e.m_radius = 0.0f;
+  shapes_.hasParts = true;
+}
+
+// ---------------------------------------------------------------------------------------
+// Exact tests
+
+bool ShapesContain(const ColliderState2D& s, b2Vec2 point) {
+  for (const auto& c : s.circles) {
+    if (b2DistanceSquared(c.m_p, point) <= c.m_radius * c.m_radius) return true;
+  }
+  for (const auto& p : s.polygons) {
+    if (p.TestPoint(Identity(), point)) return true;
+  }
+  return false;
+}
+
+bool ShapesOverlapCircle(const ColliderState2D& s, b2Vec2 center, float radius) {
+  for (const auto& c : s.circles) {
+    float r = c.m_radius + radius;
+    if (b2DistanceSquared(c.m_p, center) <= r * r) return true;
+  }
+  if (s.polygons.empty() && s.edges.empty()) return false;
+  b2CircleShape q;
+  q.m_p = center;
+  q.m_radius = radius;
+  for (const auto& p : s.polygons) {
+    if (p.TestPoint(Identity(), center) || b2TestOverlap(&q, 0, &p, 0, Identity(), Identity())) return true;
+  }
+  for (const auto& e : s.edges) {
+    if (b2TestOverlap(&q, 0, &e, 0, Identity(), Identity())) return true;
+  }
+  return false;
+}
+
+bool ShapesRayCast(const ColliderState2D& s, b2Vec2 p1, b2Vec2 p2, float maxFraction, float& fraction, b2Vec2& normal) {
+  if (ShapesContain(s, p1)) {
+    fraction = 0.0f;
+    normal = p1 - p2;
+    normal.Normalize();
+    return true;
+  }
+  b2RayCastInput in;
+  in.p1 = p1;
+  in.p2 = p2;
+  in.maxFraction = maxFraction;
+  bool hit = false;
+  auto test = [&](const b2Shape& shape) {
+    b2RayCastOutput out;
+    if (shape.RayCast(&out, in, Identity(), 0) && (!hit || out.fraction < fraction)) {
+      hit = true;
+      fraction = out.fraction;
+      normal = out.normal;
+    }
+  };
+  for (const auto& c : s.circles) test(c);
+  for (const auto& p : s.polygons) test(p);
+  for (const auto& e : s.edges) test(e);
+  return hit;
+}
+
+// ---------------------------------------------------------------------------------------
+// The world
+
+PhysicsWorld2D& PhysicsWorld2D::Get() {
+  // Never freed: colliders of a static engine may unregister at exit.
+  static auto* world = new PhysicsWorld2D();
+  return *world;
+}
+
+void PhysicsWorld2D::Add(Collider2D* c) {
+  Transform::MarkChanged();
+  c->registryIndex_ = static_cast<int>(entries.size());
+  entries.push_back({});
+  entries.back().c = c;
+}
+
+void PhysicsWorld2D::Remove(Collider2D* c) {
+  Transform::MarkChanged();
+  int i = c->registryIndex_;
+  if (i < 0 || static_cast<size_t>(i) >= entries.size() || entries[static_cast<size_t>(i)].c != c) return;
+  entries[static_cast<size_t>(i)] = entries.back();
+  entries[static_cast<size_t>(i)].c->registryIndex_ = i;
+  entries.pop_back();
+  c->registryIndex_ = -1;
+  if (entries.empty()) hasReach = false;
+}
+
+void PhysicsWorld2D::Stale(Collider2D* c) {
+  Transform::MarkChanged();
+  c->state_->shapeChanged = true;
+  int i = c->registryIndex_;
+  if (i >= 0 && static_cast<size_t>(i) < entries.size()) entries[static_cast<size_t>(i)].fresh = false;
+}
+
+void PhysicsWorld2D::DropProxy(Collider2D* c) {
+  Transform::MarkChanged();
+  ColliderState2D& s = *c->state_;
+  if (s.proxy >= 0) tree.DestroyProxy(s.proxy);
+  s.proxy = -1;
+  int i = c->registryIndex_;
+  if (i >= 0 && static_cast<size_t>(i) < entries.size()) entries[static_cast<size_t>(i)].fresh = false;
+}
+
+bool PhysicsWorld2D::AncestorsMatch(const Entry& e) const {
+  const auto& up = e.c->state_->ancestors;
+  size_t i = 0;
+  for (const Transform* t = e.t->Parent(); t; t = t->Parent(), ++i) {
+    if (i >= up.size() || !up[i].Matches(*t)) return false;
+  }
+  return i == up.size();
+}
+
+void PhysicsWorld2D::Sync(LayerMask mask) {
+  // Nothing moved, switched or changed shape since the last pass over these layers.
+  uint64_t stamp = Transform::ChangeStamp();
+  if (stamp == syncedStamp_ && (mask.value & ~syncedLayers_) == 0) return;
+  if (stamp != syncedStamp_) {
+    syncedStamp_ = stamp;
+    syncedLayers_ = 0;
+  }
+  syncedLayers_ |= mask.value;
+  // The hot loop of every query, so it touches as little as it can: for a collider placed
+  // on one of the mask's layers, the entry and the transform's values. Switching an object
+  // or a collider off drops its proxy (the entry is no longer fresh), so a fresh entry
+  // needs no activity check here; the queries test activity and the true layer of every
+  // candidate anyway. Destroyed colliders may be refreshed here harmlessly.
+  for (Entry& e : entries) {
+    if (!mask.Contains(e.layer)) {
+      if (!e.g) {
+        if (!e.c->gameObject) continue;
+        e.g = e.c->gameObject;
+        e.t = e.c->transform;
+      }
+      e.layer = e.g->Layer();
+      if (!mask.Contains(e.layer)) continue;
+    }
+    if (e.fresh && e.self.SameValues(*e.t) && (e.deep ? AncestorsMatch(e) : e.t->Parent() == nullptr)) continue;
+    if (e.g->ActiveInHierarchy()) Refresh(e.c);
+  }
+}
+
+bool PhysicsWorld2D::Refresh(Collider2D* c) {
+  if (!c->transform || c->registryIndex_ < 0) return false;
+  Entry& e = entries[static_cast<size_t>(c->registryIndex_)];
+  e.g = c->gameObject;
+  e.t = c->transform;
+  e.layer = e.g->Layer();
+  ColliderState2D& s = *c->state_;
+  bool moved = s.shapeChanged || !e.self.SameValues(*e.t) || !AncestorsMatch(e);
+  if (moved) {
+    s.shapeChanged = false;
+    e.self = TransformLink::Of(*e.t);
+    s.ancestors.clear();
+    for (const Transform* t = e.t->Parent(); t; t = t->Parent()) s.ancestors.push_back(TransformLink::Of(*t));
+    e.deep = !s.ancestors.empty();
+    s.ClearParts();
+    Matrix4x4 m = c->transform->LocalToWorldMatrix();
+    bool finite = true;
+    for (const auto& row : m.m) {
+      for (float v : row) finite = finite && std::isfinite(v);
+    }
+    if (!finite) {
+      if (!s.warnedBadTransform) {
+        Log::Error("Collider2D on \"" + c->gameObject->Name() + "\" has a non-finite transform; it is not hit");
+        s.warnedBadTransform = true;
+      }
+    } else {
+      s.worldZ = m.m[2][3];
+      ShapeBuilder2D builder(m, s);
+      c->BuildShapes(builder);
+    }
+    if (s.hasParts) {
+      b2AABB box;
+      box.lowerBound.Set(INFINITY, INFINITY);
+      box.upperBound.Set(-INFINITY, -INFINITY);
+      auto add = [&](b2Vec2 lo, b2Vec2 hi) {
+        box.lowerBound = b2Min(box.lowerBound, lo);
+        box.upperBound = b2Max(box.upperBound, hi);
+      };
+      for (const auto& circle : s.circles) {
+        b2Vec2 r(circle.m_radius, circle.m_radius);
+        add(circle.m_p - r, circle.m_p + r);
+      }
+      for (const auto& p : s.polygons) {
+        for (int i = 0; i < p.m_count; ++i) add(p.m_vertices[i], p.m_vertices[i]);
+      }
+      for (const auto& edge : s.edges) {
+        add(b2Min(edge.m_vertex1, edge.m_vertex2), b2Max(edge.m_vertex1, edge.m_vertex2));
+      }
+      s.aabb = box;
+      if (!hasReach) {
+        reach = box;
+        hasReach = true;
+      } else {
+        reach.Combine(box);
+      }
+    }
+  }
+  if (!c->IsActiveAndEnabled() || !s.hasParts) {
+    DropProxy(c);
+    return s.hasParts;
+  }
+  if (s.proxy < 0) {
+    s.proxy = tree.CreateProxy(s.aabb, c);
+  } else if (moved) {
+    tree.MoveProxy(s.proxy, s.aabb, b2Vec2(0.0f, 0.0f));
+  }
+  e.fresh = true;
+  return true;
+}
+
+}  // namespace engine

@@ -1,0 +1,138 @@
+#pragma once
+
+// Internal to the physics module: the Box2D side of the 2D colliders. Game code uses
+// Physics2D and the collider components instead.
+
+#include <box2d/box2d.h>
+
+#include <bit>
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Layers.h"
+
+namespace engine {
+
+// The local values of one transform, compared bit for bit: any change at all moves the shape.
+struct TransformLink {
+  Vector3 position;
+  Quaternion rotation;
+  Vector3 scale;
+  int id = 0;
+
+  static TransformLink Of(const Transform& t) {
+    return {t.LocalPosition(), t.LocalRotation(), t.LocalScale(), t.InstanceId()};
+  }
+  // Runs for every collider before every query: one branch, values kept in registers.
+  // The identity is left out for the collider's own transform, which never changes.
+  bool Matches(const Transform& t) const { return SameValues(t) && id == t.InstanceId(); }
+  bool SameValues(const Transform& t) const {
+    Vector3 p = t.LocalPosition(), s = t.LocalScale();
+    Quaternion r = t.LocalRotation();
+    auto d = [](float a, float b) { return std::bit_cast<uint32_t>(a) ^ std::bit_cast<uint32_t>(b); };
+    uint32_t diff = d(position.x, p.x) | d(position.y, p.y) | d(position.z, p.z) | d(rotation.x, r.x) |
+                    d(rotation.y, r.y) | d(rotation.z, r.z) | d(rotation.w, r.w) | d(scale.x, s.x) | d(scale.y, s.y) |
+                    d(scale.z, s.z);
+    return diff == 0;
+  }
+};
+
+// A collider's shape in world space, so every exact test runs with identity transforms.
+struct ColliderState2D {
+  std::vector<b2CircleShape> circles;
+  std::vector<b2PolygonShape> polygons;
+  std::vector<b2EdgeShape> edges;
+  b2AABB aabb;
+  bool hasParts = false;  // at least one part that can be hit
+  int proxy = -1;
+  float worldZ = 0.0f;
+  bool shapeChanged = true;
+  bool warnedBadTransform = false;
+  std::vector<TransformLink> ancestors;  // parent first
+
+  void ClearParts() {
+    circles.clear();
+    polygons.clear();
+    edges.clear();
+    hasParts = false;
+  }
+};
+
+// Turns a collider's outline into world-space Box2D shapes for one world matrix.
+class ShapeBuilder2D {
+ public:
+  ShapeBuilder2D(const Matrix4x4& world, ColliderState2D& shapes) : world_(world), shapes_(shapes) {}
+  // A local point carried to the world x-y plane.
+  b2Vec2 ToWorld(Vector2 local) const;
+  // The larger of the world x and y scale, for circle radii.
+  float RadiusScale() const;
+  void AddCircle(b2Vec2 center, float radius);
+  // A convex outline in world space of 3 to 8 points, in either winding; slivers with no
+  // area are left out.
+  void AddConvex(const b2Vec2* points, int count);
+  void AddEdge(b2Vec2 a, b2Vec2 b);
+
+ private:
+  const Matrix4x4& world_;
+  ColliderState2D& shapes_;
+};
+
+// Every collider alive, and the Box2D broad phase over the ones that can be hit.
+class PhysicsWorld2D {
+ public:
+  static PhysicsWorld2D& Get();
+
+  void Add(Collider2D* c);
+  void Remove(Collider2D* c);
+  uint64_t NextSerial() { return ++serial_; }
+  // The collider's own values changed: rebuild at the next query.
+  void Stale(Collider2D* c);
+
+  // Whether the collider can be a result for this mask at all.
+  static bool Eligible(const Collider2D* c, LayerMask mask) {
+    return c->gameObject && c->IsActiveAndEnabled() && mask.Contains(c->gameObject->Layer());
+  }
+  // Brings the world shape of every collider that could answer for this mask up to date.
+  void Sync(LayerMask mask);
+  uint64_t syncedStamp_ = 0;
+  int syncedLayers_ = 0;
+  // Brings one collider up to date; false when it has nothing to hit.
+  bool Refresh(Collider2D* c);
+  void DropProxy(Collider2D* c);
+  static const ColliderState2D& State(const Collider2D* c) { return *c->state_; }
+  static float WorldZ(const Collider2D* c) { return c->state_->worldZ; }
+  static int Proxy(const Collider2D* c) { return c->state_->proxy; }
+
+  b2DynamicTree tree;
+  // A box holding every shape placed since the world was last empty, so unlimited or far
+  // casts can be clipped to a short, precise segment.
+  b2AABB reach;
+  bool hasReach = false;
+
+  // The registry, laid out for the check that runs before every query.
+  struct Entry {
+    Collider2D* c = nullptr;
+    const Transform* t = nullptr;  // filled at the first sync: set only once attached
+    const GameObject* g = nullptr;
+    TransformLink self;
+    int layer = -1;      // the object's layer when last read
+    bool fresh = false;  // shape built and placed, and none of its own values changed since
+    bool deep = false;   // under a parent: the ancestors are compared too
+  };
+  std::vector<Entry> entries;
+
+ private:
+  bool AncestorsMatch(const Entry& e) const;
+  uint64_t serial_ = 0;
+};
+
+// Exact tests on a collider's world shapes.
+bool ShapesContain(const ColliderState2D& s, b2Vec2 point);
+bool ShapesOverlapCircle(const ColliderState2D& s, b2Vec2 center, float radius);
+// The nearest crossing of the segment p1 -> p2 within maxFraction; a segment that starts
+// inside the shape hits at fraction 0 with the normal facing back along the segment.
+bool ShapesRayCast(const ColliderState2D& s, b2Vec2 p1, b2Vec2 p2, float maxFraction, float& fraction, b2Vec2& normal);
+
+}  // namespace engine

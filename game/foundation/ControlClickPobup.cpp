@@ -1,0 +1,50 @@
+#include "game/foundation/ControlClickPobup.h"
+
+#include <algorithm>
+#include <string>
+
+#include "engine/core/Engine.h"
+
+namespace game {
+
+std::vector<TypePobup> ControlClickPobup::stack_;
+
+namespace {
+// The engine whose scene-loaded notification carries our hook; only compared, never
+// followed, since that engine may be gone.
+const engine::Engine* hookedEngine = nullptr;
+}  // namespace
+
+void ControlClickPobup::HookSceneLoaded() {
+  if (!engine::Engine::HasCurrent()) return;
+  engine::Engine& e = engine::Engine::Current();
+  if (hookedEngine == &e) return;
+  hookedEngine = &e;
+  // Every board of the old scene is gone after a load, so none of their kinds can stay.
+  // Opening the scene door here is the door's own work, added with it.
+  e.sceneLoaded.Add([](const std::string&) { stack_.clear(); });
+}
+
+void ControlClickPobup::AddPobupDisplayingCheckClick(TypePobup kind) {
+  HookSceneLoaded();
+  stack_.push_back(kind);
+}
+
+void ControlClickPobup::OffPobup() {
+  if (!stack_.empty()) stack_.pop_back();
+}
+
+void ControlClickPobup::OffPobup(TypePobup kind) {
+  auto it = std::find(stack_.begin(), stack_.end(), kind);
+  if (it != stack_.end()) stack_.erase(it);
+}
+
+TypePobup ControlClickPobup::GetPobupDisplaying() { return stack_.empty() ? TypePobup::None : stack_.back(); }
+
+void ControlClickPobup::ResetForNewRun() {
+  // A hook left in a live engine only empties an empty stack again.
+  hookedEngine = nullptr;
+  stack_.clear();
+}
+
+}  // namespace game

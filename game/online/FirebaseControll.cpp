@@ -1,0 +1,7 @@
+#include "game/online/FirebaseControll.h"
+
+namespace game {
+
+void FirebaseControll::LogEvent(std::string_view /*name*/) {}
+
+}  // namespace game

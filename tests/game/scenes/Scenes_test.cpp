@@ -1,0 +1,83 @@
+#include "game/scenes/Scenes.h"
+
+#include "../foundation/GameWorld.h"
+#include "engine/core/Application.h"
+#include "engine/storage/Settings.h"
+#include "game/battlefield/LoadMapFromResource.h"
+#include "game/foundation/DataController.h"
+#include "game/foundation/DownloadAssetBundle.h"
+#include "game/foundation/LoadSceneStart.h"
+
+namespace {
+
+class ScenesTest : public GameWorld {
+ protected:
+  void SetUp() override {
+    GameWorld::SetUp();
+    engine::Application::SetTargetFrameRate(-1);
+    engine::Application::SetVSync(true);
+    game::RegisterScenes();
+  }
+};
+
+TEST_F(ScenesTest, TheStartUpSceneHandsOverToStartGame) {
+  World().LoadSceneImmediately(game::kStartupScene);
+  EXPECT_EQ(engine::Engine::ActiveSceneName(), game::kStartupScene);
+  for (int i = 0; i < 10 && engine::Engine::ActiveSceneName() != "StartGame"; ++i) Frames(1);
+  EXPECT_EQ(engine::Engine::ActiveSceneName(), "StartGame");
+  EXPECT_NE(engine::Engine::Find("StartGame"), nullptr);
+  // The persistent services came along.
+  ASSERT_TRUE(game::DataController::Ins);
+  EXPECT_TRUE(game::DataController::Ins->gameObject->IsKept());
+  ASSERT_TRUE(game::DownloadAssetBundle::instance);
+  EXPECT_TRUE(game::DownloadAssetBundle::instance->gameObject->IsKept());
+  EXPECT_EQ(engine::Engine::Find("LoadSceneStart"), nullptr) << "the start-up questions stay behind";
+}
+
+TEST_F(ScenesTest, TheGameRunsAt49FramesASecondWithoutVerticalSync) {
+  World().LoadSceneImmediately(game::kStartupScene);
+  Frames(1);
+  EXPECT_EQ(engine::Application::TargetFrameRate(), 49);
+  EXPECT_FALSE(engine::Application::VSync());
+}
+
+TEST_F(ScenesTest, TheStartUpQuestionsAreAnsweredAtLaunch) {
+  World().LoadSceneImmediately(game::kStartupScene);
+  EXPECT_TRUE(game::LoadSceneStart::IsFirstInstallApp());
+  EXPECT_EQ(engine::Settings::GetInt("OnlyOneSetNewVesionaaaaa", 0), 1);
+  EXPECT_EQ(engine::Settings::GetInt("SetIsInstallNewVersion", 0), 1);
+}
+
+TEST_F(ScenesTest, EveryPersistentServiceKeepsItsFirstCopy) {
+  World().LoadSceneImmediately(game::kStartupScene);
+  Frames(5);
+  game::DataController* controller = game::DataController::Ins.Get();
+  game::DownloadAssetBundle* loader = game::DownloadAssetBundle::instance.Get();
+  controller->modePlay = game::ModePlay::TOURNAMENT;
+
+  engine::Engine::LoadScene(game::kStartupScene);
+  Frames(5);
+  EXPECT_EQ(engine::Engine::ActiveSceneName(), game::kStartupScene) << "a hand-over happens once per run";
+  EXPECT_EQ(game::DataController::Ins.Get(), controller);
+  EXPECT_EQ(game::DownloadAssetBundle::instance.Get(), loader);
+  EXPECT_EQ(controller->modePlay, game::ModePlay::TOURNAMENT);
+  int controllers = 0;
+  for (engine::GameObject* root : World().Roots())
+    controllers += static_cast<int>(root->GetComponentsInChildren<game::DataController>(true).size());
+  EXPECT_EQ(controllers, 1);
+
+  for (const char* scene : {"ChooseMap", "PlayGame", "StartGame"}) {
+    engine::Engine::LoadScene(scene);
+    Frames(1);
+    EXPECT_EQ(engine::Engine::ActiveSceneName(), scene);
+    EXPECT_EQ(game::DataController::Ins.Get(), controller);
+  }
+}
+
+TEST_F(ScenesTest, TheShippedCampaignMapsAreCounted) {
+  game::LoadMapFromResource::ResetCount();
+  EXPECT_EQ(game::LoadMapFromResource::GetNumberMapNormal(), 3);
+  EXPECT_TRUE(engine::Engine::HasTemplate("map/mapnormal/Map2"));
+}
+
+}  // namespace
