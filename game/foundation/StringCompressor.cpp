@@ -52,8 +52,8 @@ std::optional<std::string> StringCompressor::DecompressString(std::string_view c
   if (static_cast<uint64_t>(length) > gzBytes * kMaxInflateRatio)
     return Fail("length " + std::to_string(length) + " beyond what the stream can hold");
   // Inflating at most the declared length: a longer stream fails here, a shorter one below.
-  auto text = engine::Gzip::DecompressText(std::span<const uint8_t>(b.data() + 4, gzBytes),
-                                           static_cast<size_t>(length));
+  auto text =
+      engine::Gzip::DecompressText(std::span<const uint8_t>(b.data() + 4, gzBytes), static_cast<size_t>(length));
   if (!text) return Fail("damaged gzip stream");
   if (text->size() != static_cast<size_t>(length))
     return Fail("stream holds " + std::to_string(text->size()) + " bytes, not " + std::to_string(length));

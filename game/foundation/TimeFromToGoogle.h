@@ -1,0 +1,67 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+#include "engine/core/Routine.h"
+#include "engine/platform/Clock.h"
+
+namespace game {
+
+// The network date: learnt once per run from the Date header of a public web page, then
+// moved on with real time, so neither the battle speed nor a paused battle changes it.
+// While the app is suspended real time may stand still; the stored pause time covers what
+// real time did not count. Until a time is known (and for the whole run when none could be
+// fetched, or the header is malformed) every answer comes from the device clock.
+class TimeFromToGoogle : public engine::Behaviour {
+ public:
+  static engine::Handle<TimeFromToGoogle> Ins;
+  // The fetched universal time, moved forward by the paused periods real time missed.
+  static engine::DateTime GoogleTimeGMT;
+
+  // Any page whose answer carries a standard Date header.
+  std::string urlTime = "https://www.google.com/";
+  bool hasTimeGoogle = false;
+
+  void Awake() override;
+  void Start() override;
+  void OnApplicationPause(bool paused) override;
+
+  // Local time now.
+  static engine::DateTime Now();
+  static engine::DateTime UtcNow();
+  static engine::DateTime TimeGoogle() { return UtcNow(); }
+  // "yyyy-MM-dd" of Now().
+  static std::string NowShortString();
+  static std::string NowString();
+  static std::string UtcNowString();
+  // The short and the header form; no date when the text does not match.
+  static std::optional<engine::DateTime> ParseDate(std::string_view text);
+  static std::optional<engine::DateTime> ParseTime(std::string_view text);
+  // At most 60 seconds apart.
+  static bool isUsingUbbiasedTime(const engine::DateTime& a, const engine::DateTime& b);
+  static void WriteTimestamp(const std::string& key, const engine::DateTime& time);
+  static engine::DateTime ReadTimestamp(const std::string& key, const engine::DateTime& fallback);
+  static void WriteTimeStamp(const std::string& key, const engine::DateTime& time) { WriteTimestamp(key, time); }
+  static engine::DateTime ReadTimeStamp(const std::string& key, const engine::DateTime& fallback) {
+    return ReadTimestamp(key, fallback);
+  }
+
+  static constexpr const char* kKeySessionEnd = "SessionEnd";
+  static constexpr const char* kKeyDeffer = "DefferTimeGoogleVsUnbiasedTime";
+  static constexpr float kTimeOutSeconds = 4.0f;
+
+ private:
+  engine::Routine FetchTime();
+  // Seconds of real time since the fetch.
+  double RealSecondsSinceFetch() const;
+
+  double realTimeAtFetch_ = 0.0;
+  std::optional<double> realTimeAtPause_;
+};
+
+}  // namespace game

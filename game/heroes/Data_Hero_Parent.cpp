@@ -1,0 +1,85 @@
+#include "game/heroes/Data_Hero_Parent.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "engine/storage/Settings.h"
+
+namespace game {
+
+using engine::Settings;
+
+namespace {
+
+// A sum held at the ends of the stored integer's range rather than wrapping around.
+int AddClamped(int a, int b) {
+  long long wide = static_cast<long long>(a) + b;
+  return static_cast<int>(std::clamp(wide, -2147483648LL, 2147483647LL));
+}
+
+}  // namespace
+
+std::string Data_Hero_Parent::KeyHero(const char* key, int indexHero) { return key + std::to_string(indexHero); }
+
+int Data_Hero_Parent::DefaultOf(const char* key, int indexHero) {
+  if (std::strcmp(key, kKeyCanUseHero) == 0) return DefaultCanUseHero(indexHero);
+  if (std::strcmp(key, kKeyLevelHero) == 0 || std::strcmp(key, kKeyNumberToUpDateHero) == 0) return 1;
+  return 0;
+}
+
+int Data_Hero_Parent::GetStored(const char* key, int indexHero) {
+  return Settings::GetInt(KeyHero(key, indexHero), DefaultOf(key, indexHero));
+}
+
+void Data_Hero_Parent::SetStored(const char* key, int indexHero, int value) {
+  Settings::SetInt(KeyHero(key, indexHero), value);
+}
+
+void Data_Hero_Parent::SetHeroIsBuyed() { SetStored(kKeyCanUseHero, indexHero, 1); }
+bool Data_Hero_Parent::GetIsBuyThisHero() const { return GetStored(kKeyCanUseHero, indexHero) != 0; }
+void Data_Hero_Parent::SetExpCurrent(int exp) { SetStored(kKeyExpHerroCurrent, indexHero, exp); }
+int Data_Hero_Parent::GetExpCurrent() const { return GetStored(kKeyExpHerroCurrent, indexHero); }
+void Data_Hero_Parent::SetLevelHero(int level) { SetStored(kKeyLevelHero, indexHero, level); }
+
+void Data_Hero_Parent::UplevelHero() {
+  SetStored(kKeyLevelHero, indexHero, AddClamped(GetLevelHero(), 1));
+  AddNumberToUpDate(1);
+}
+
+int Data_Hero_Parent::GetLevelHero() const { return GetStored(kKeyLevelHero, indexHero); }
+
+void Data_Hero_Parent::AddNumberToUpDate(int n) {
+  SetStored(kKeyNumberToUpDateHero, indexHero, AddClamped(GetNumberToUpDate(), n));
+}
+
+void Data_Hero_Parent::ResetNumberToUpDate() {
+  SetStored(kKeyNumberToUpDateHero, indexHero, GetLevelHero());
+  ResetLevelDamageHero();
+  ResetLevelDamageSkill1();
+  ResetLevelDamageSkill2();
+}
+
+int Data_Hero_Parent::GetNumberToUpDate() const { return GetStored(kKeyNumberToUpDateHero, indexHero); }
+
+void Data_Hero_Parent::UplevelDamageHero() {
+  SetStored(kKeyLevelDamageHero, indexHero, AddClamped(GetLevelDamageHero(), 1));
+}
+int Data_Hero_Parent::GetLevelDamageHero() const { return GetStored(kKeyLevelDamageHero, indexHero); }
+void Data_Hero_Parent::ResetLevelDamageHero() { SetStored(kKeyLevelDamageHero, indexHero, 0); }
+
+void Data_Hero_Parent::UplevelDamageSkill1() {
+  SetStored(kKeyLevelDamageSkill1, indexHero, AddClamped(GetLevelDamageSkill1(), 1));
+}
+int Data_Hero_Parent::GetLevelDamageSkill1() const { return GetStored(kKeyLevelDamageSkill1, indexHero); }
+void Data_Hero_Parent::ResetLevelDamageSkill1() { SetStored(kKeyLevelDamageSkill1, indexHero, 0); }
+
+void Data_Hero_Parent::UplevelDamageSkill2() {
+  SetStored(kKeyLevelDamageSkill2, indexHero, AddClamped(GetLevelDamageSkill2(), 1));
+}
+int Data_Hero_Parent::GetLevelDamageSkill2() const { return GetStored(kKeyLevelDamageSkill2, indexHero); }
+void Data_Hero_Parent::ResetLevelDamageSkill2() { SetStored(kKeyLevelDamageSkill2, indexHero, 0); }
+
+int Data_Hero_Parent::GetIndexHeroUse() { return Settings::GetInt(kKeyHeroUsing, 1); }
+void Data_Hero_Parent::SetIndexHeroUse(int indexHero) { Settings::SetInt(kKeyHeroUsing, indexHero); }
+
+}  // namespace game

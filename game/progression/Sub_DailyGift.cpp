@@ -1,0 +1,9 @@
+#include "game/progression/Sub_DailyGift.h"
+
+#include "game/progression/Data_DailyGift.h"
+
+namespace game {
+
+void Sub_DailyGift::SetNextTimeReceiveGift() { Data_DailyGift::SetNextTimeReceiveGift(); }
+
+}  // namespace game

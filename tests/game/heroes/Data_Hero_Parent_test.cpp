@@ -1,0 +1,56 @@
+#include "game/heroes/Data_Hero_Parent.h"
+
+#include "TestWorld.h"
+#include "engine/storage/Settings.h"
+
+using game::Data_Hero_Parent;
+
+namespace {
+
+class Data_Hero_ParentTest : public TestWorld {};
+
+TEST_F(Data_Hero_ParentTest, AFreshStoreOwnsHero1AtLevel1WithOnePoint) {
+  for (int id = 1; id <= 6; ++id) {
+    Data_Hero_Parent hero(id);
+    EXPECT_EQ(hero.GetIsBuyThisHero(), id == 1) << id;
+    EXPECT_EQ(hero.GetLevelHero(), 1);
+    EXPECT_EQ(hero.GetNumberToUpDate(), 1);
+    EXPECT_EQ(hero.GetExpCurrent(), 0);
+    EXPECT_EQ(hero.GetLevelDamageHero() + hero.GetLevelDamageSkill1() + hero.GetLevelDamageSkill2(), 0);
+  }
+  EXPECT_EQ(Data_Hero_Parent::GetIndexHeroUse(), 1);
+}
+
+TEST_F(Data_Hero_ParentTest, OwnershipReadsAnyStoredValueButZero) {
+  engine::Settings::SetInt("CanUseHero1", 0);
+  EXPECT_FALSE(Data_Hero_Parent(1).GetIsBuyThisHero());
+  engine::Settings::SetInt("CanUseHero4", 7);
+  EXPECT_TRUE(Data_Hero_Parent(4).GetIsBuyThisHero());
+  Data_Hero_Parent(6).SetHeroIsBuyed();
+  EXPECT_EQ(engine::Settings::GetInt("CanUseHero6"), 1);
+}
+
+TEST_F(Data_Hero_ParentTest, LevelsAndPointsAreWrittenAtOnceAndRefundedWhole) {
+  Data_Hero_Parent hero(3);
+  hero.SetLevelHero(11);
+  hero.UplevelHero();
+  EXPECT_EQ(engine::Settings::GetInt("LevelHero3"), 12);
+  EXPECT_EQ(Data_Hero_Parent(3).GetNumberToUpDate(), 2) << "a level brings a point; another object agrees";
+  hero.AddNumberToUpDate(1);
+  for (int i = 0; i < 5; ++i) hero.UplevelDamageHero();
+  for (int i = 0; i < 4; ++i) hero.UplevelDamageSkill1();
+  hero.UplevelDamageSkill2();
+  hero.ResetLevelDamageSkill2();
+  EXPECT_EQ(engine::Settings::GetInt("LevelDamageHero3"), 5);
+  EXPECT_EQ(engine::Settings::GetInt("LevelDamageSkill13"), 4);
+  EXPECT_EQ(hero.GetLevelDamageSkill2(), 0);
+  hero.ResetNumberToUpDate();
+  EXPECT_EQ(hero.GetNumberToUpDate(), 12);
+  EXPECT_EQ(hero.GetLevelDamageHero() + hero.GetLevelDamageSkill1() + hero.GetLevelDamageSkill2(), 0);
+  hero.SetExpCurrent(250);
+  EXPECT_EQ(engine::Settings::GetInt("ExpHerroCurrent3"), 250);
+  Data_Hero_Parent::SetIndexHeroUse(4);
+  EXPECT_EQ(engine::Settings::GetInt("HeroUsing"), 4);
+}
+
+}  // namespace
