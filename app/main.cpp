@@ -5,6 +5,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
+#include "engine/demo/EngineDemo.h"
 #include "engine/platform/Host.h"
 #include "engine/sound/Audio.h"
 #include "engine/storage/Settings.h"
@@ -13,7 +14,8 @@
 namespace {
 
 void PrintUsage() {
-  std::cout << "Usage: towerdefence [--headless] [--frames N] [--screenshot FILE]\n"
+  std::cout << "Usage: towerdefence [--demo] [--headless] [--frames N] [--screenshot FILE]\n"
+               "  --demo             show the engine's demo scene instead of the game\n"
                "  --headless         run without a window\n"
                "  --frames N         stop after N frames\n"
                "  --screenshot FILE  run the frames off screen, then save the last one as a PNG\n";
@@ -23,9 +25,12 @@ void PrintUsage() {
 
 int main(int argc, char** argv) {
   engine::HostOptions options;
+  bool demo = false;
   for (int i = 1; i < argc; ++i) {
     std::string arg = argv[i];
-    if (arg == "--headless") {
+    if (arg == "--demo") {
+      demo = true;
+    } else if (arg == "--headless") {
       options.headless = true;
     } else if (arg == "--frames" && i + 1 < argc) {
       char* end = nullptr;
@@ -55,8 +60,13 @@ int main(int argc, char** argv) {
   engine::Settings::OpenFile(engine::Settings::DefaultPath());
   // Runs without a window stay silent; a window run plays sound when a device opens.
   engine::Audio::Init(options.headless || !options.screenshotPath.empty());
-  game::RegisterScenes();
-  engine.LoadSceneImmediately(game::kStartupScene);
+  if (demo) {
+    engine::EngineDemo::Register();
+    engine.LoadSceneImmediately(engine::EngineDemo::kSceneName);
+  } else {
+    game::RegisterScenes();
+    engine.LoadSceneImmediately(game::kStartupScene);
+  }
   engine::Host host(options);
   int code = host.Run(engine);
   engine::Settings::Close();

@@ -41,6 +41,7 @@ DrawCommand& DrawList::Append() {
   c.bold = false;
   c.richText = true;
   c.anchor = TextAnchor::UpperLeft;
+  c.fill = UiFill{};
   return c;
 }
 

@@ -21,6 +21,10 @@ enum class DrawKind {
   Trail,
   Mesh,
   Text,
+  // Screen-space UI on top of every camera (camera is -1; corners and position are in
+  // the recorded screen's pixels, origin lower left, y up).
+  UiImage,  // a picture stretched over a rectangle, or a plain rectangle without one
+  UiText,
 };
 
 enum class SpriteDrawMode { Simple, Sliced };
@@ -36,6 +40,16 @@ enum class TextAnchor {
   LowerLeft,
   LowerCenter,
   LowerRight
+};
+
+// How much of a UI image shows: a horizontal bar from its left or right edge, or a
+// radial sweep about the centre starting at startDegrees (counter-clockwise from +x).
+struct UiFill {
+  bool radial = false;
+  float amount = 1.0f;  // 0..1
+  bool fromRight = false;
+  float startDegrees = 90.0f;
+  bool clockwise = true;
 };
 
 // One thing drawn by one camera, with everything the painter needs. Values are copies,
@@ -80,15 +94,24 @@ struct DrawCommand {
   bool richText = true;
   TextAnchor anchor = TextAnchor::UpperLeft;
 
+  // UI images: the fill (corners hold the whole rectangle). A UI image whose sprite has
+  // no picture draws as a plain rectangle labelled with the sprite's name.
+  UiFill fill;
+
+  bool IsUi() const { return kind == DrawKind::UiImage || kind == DrawKind::UiText; }
+
   // The label a shape shows: its sprite's name.
   const std::string& Label() const;
 };
 
 // Everything drawn in one frame, in draw order: camera by camera (ascending depth), then
 // sorting layer, then sorting order, then z (higher z is farther, drawn first), then
-// renderer creation order.
+// renderer creation order. Screen-space UI follows, in the UI toolkit's drawing order.
 struct DrawList {
   int64_t frame = 0;
+  // The screen size the list was recorded for (UI commands are in its pixels).
+  int screenWidth = 0;
+  int screenHeight = 0;
   std::vector<CameraView> cameras;
   std::vector<DrawCommand> commands;
 

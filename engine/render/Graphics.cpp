@@ -8,6 +8,7 @@
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Screen.h"
 
 namespace engine {
 
@@ -22,6 +23,7 @@ struct State {
   const Engine* hookedEngine = nullptr;
   std::weak_ptr<int> hookToken;
   DrawList last;
+  Graphics::OverlayRecorder overlay = nullptr;
   struct Item {
     Renderer* renderer;  // valid for this call: nothing is freed while recording
     Vector2 min, max;
@@ -117,6 +119,8 @@ void Graphics::Record() {
   DrawList& out = s.last;
   out.frame = Engine::HasCurrent() ? Time::FrameCount() : 0;
   out.cameras.clear();
+  out.screenWidth = Screen::Width();
+  out.screenHeight = Screen::Height();
 
   std::vector<Camera*> cams = Camera::AllCameras();
   // One pass over the renderers gathers what culling and sorting need into a compact
@@ -163,6 +167,7 @@ void Graphics::Record() {
     r->Record(static_cast<int>(k.camera), out);
     r->drawnThisFrame_ = true;
   }
+  if (s.overlay) s.overlay(out);
   out.FinishRecording();
 
   // Visibility changes, told after the list is complete; a listener may destroy objects
@@ -178,6 +183,8 @@ void Graphics::Record() {
 }
 
 bool Graphics::IsVisibleToSomeCamera(const Renderer* renderer) { return renderer && renderer->IsVisible(); }
+
+void Graphics::SetOverlayRecorder(OverlayRecorder recorder) { S().overlay = recorder; }
 
 void Graphics::Add(Camera* c) { S().cameras.push_back(c); }
 void Graphics::Remove(Camera* c) { std::erase(S().cameras, c); }

@@ -24,6 +24,11 @@ class Graphics {
   // Whether a renderer was drawn by some camera in the last recorded frame.
   static bool IsVisibleToSomeCamera(const Renderer* renderer);
 
+  // The UI toolkit records its screen-space elements through this, after every camera's
+  // commands (a plain function, so nothing it refers to can go stale).
+  using OverlayRecorder = void (*)(DrawList& out);
+  static void SetOverlayRecorder(OverlayRecorder recorder);
+
   // Registry used by cameras and renderers (constructors and destructors).
   static void Add(Camera* c);
   static void Remove(Camera* c);

@@ -158,8 +158,15 @@ Vector2 SdlPainter::ToPixel(const CameraView& view, Vector2 world) const {
   return {s.x, static_cast<float>(height_) - s.y};
 }
 
+Vector2 SdlPainter::UiToPixel(Vector2 screen) const {
+  return {screen.x * uiScaleX_, static_cast<float>(height_) - screen.y * uiScaleY_};
+}
+
 void SdlPainter::Paint(const DrawList& list, int width, int height) {
   height_ = height;
+  // UI was laid out for the recorded screen; a target of another size stretches it.
+  uiScaleX_ = list.screenWidth > 0 ? static_cast<float>(width) / static_cast<float>(list.screenWidth) : 1.0f;
+  uiScaleY_ = list.screenHeight > 0 ? static_cast<float>(height) / static_cast<float>(list.screenHeight) : 1.0f;
   const Color bg = list.cameras.empty() ? Color{0.1f, 0.1f, 0.12f, 1} : list.cameras.front().background;
   const SDL_Color b = ToSdl(bg);
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
@@ -167,6 +174,14 @@ void SdlPainter::Paint(const DrawList& list, int width, int height) {
   SDL_RenderClear(renderer_);
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   for (const DrawCommand& c : list.commands) {
+    if (c.kind == DrawKind::UiImage) {
+      DrawUiImage(c);
+      continue;
+    }
+    if (c.kind == DrawKind::UiText) {
+      DrawUiText(c);
+      continue;
+    }
     if (c.camera < 0 || static_cast<size_t>(c.camera) >= list.cameras.size()) continue;
     CameraView view = list.cameras[static_cast<size_t>(c.camera)];
     view.pixelWidth = width;
@@ -190,6 +205,9 @@ void SdlPainter::Paint(const DrawList& list, int width, int height) {
         DrawText(runs, c.fontPath, c.lineHeight * view.PixelsPerUnit(), ToPixel(view, Vector2(c.position)), c.anchor);
         break;
       }
+      case DrawKind::UiImage:
+      case DrawKind::UiText:
+        break;  // painted above
     }
   }
   // Textures whose owners are gone are dropped, so the cache does not grow for ever.
@@ -320,6 +338,75 @@ void SdlPainter::DrawMesh(const DrawCommand& c, const CameraView& view) {
   }
   SDL_RenderGeometry(renderer_, nullptr, verts.data(), static_cast<int>(verts.size()), c.triangles.data(),
                      static_cast<int>(c.triangles.size()));
+}
+
+void SdlPainter::DrawUiImage(const DrawCommand& c) {
+  const float amount = Mathf::Clamp01(c.fill.amount);
+  if (amount <= 0.0f) return;
+  const Sprite* sp = c.sprite.get();
+  SDL_Texture* tex = sp && sp->HasPicture() ? TextureFor(sp->GetTexture()) : nullptr;
+  const SDL_Color col = ToSdl(c.color);
+  const Vector2 lo = c.corners[0];
+  const Vector2 size = c.corners[2] - c.corners[0];
+  // A point given as fractions of the rectangle (0..1 from the lower left), with the
+  // matching place on the picture.
+  auto vertex = [&](float fx, float fy) {
+    const Vector2 p = UiToPixel({lo.x + fx * size.x, lo.y + fy * size.y});
+    SDL_FPoint uv{0, 0};
+    if (tex) {
+      const float tw = static_cast<float>(sp->GetTexture()->Width());
+      const float th = static_cast<float>(sp->GetTexture()->Height());
+      uv = {(sp->RectX() + fx * sp->RectWidth()) / tw, 1.0f - (sp->RectY() + fy * sp->RectHeight()) / th};
+    }
+    return SDL_Vertex{{p.x, p.y}, col, uv};
+  };
+  std::vector<SDL_Vertex> verts;
+  std::vector<int> idx;
+  if (!c.fill.radial) {
+    const float x0 = c.fill.fromRight ? 1.0f - amount : 0.0f;
+    const float x1 = c.fill.fromRight ? 1.0f : amount;
+    verts = {vertex(x0, 0), vertex(x1, 0), vertex(x1, 1), vertex(x0, 1)};
+    idx = {0, 1, 2, 0, 2, 3};
+  } else {
+    // A fan from the centre to the rectangle's edge. Between corners the edge is straight,
+    // so the sweep's two ends and the corners it passes are all the points it needs.
+    const float sweep = amount * 360.0f;
+    const float dir = c.fill.clockwise ? -1.0f : 1.0f;
+    std::vector<float> offsets{0.0f, sweep};
+    for (float corner : {45.0f, 135.0f, 225.0f, 315.0f}) {
+      const float off = std::fmod(std::fmod(dir * (corner - c.fill.startDegrees), 360.0f) + 360.0f, 360.0f);
+      if (off > 0.0f && off < sweep) offsets.push_back(off);
+    }
+    std::sort(offsets.begin(), offsets.end());
+    verts.push_back(vertex(0.5f, 0.5f));
+    for (float off : offsets) {
+      const float rad = (c.fill.startDegrees + dir * off) * Mathf::Deg2Rad;
+      const float cx = std::cos(rad), sy = std::sin(rad);
+      const float t = 0.5f / std::max(std::fabs(cx), std::fabs(sy));
+      verts.push_back(vertex(0.5f + cx * t, 0.5f + sy * t));
+    }
+    for (int i = 1; i + 1 < static_cast<int>(verts.size()); ++i) {
+      for (int k : {0, i, i + 1}) idx.push_back(k);
+    }
+  }
+  SDL_RenderGeometry(renderer_, tex, verts.data(), static_cast<int>(verts.size()), idx.data(),
+                     static_cast<int>(idx.size()));
+  // A picture that is missing: its name over the plain rectangle, as for world shapes.
+  if (sp && !sp->HasPicture()) {
+    std::string label = sp->Name();
+    if (auto slash = label.find_last_of('/'); slash != std::string::npos) label = label.substr(slash + 1);
+    if (label.empty()) return;
+    const float textHeight = std::clamp(std::fabs(size.y * uiScaleY_) * 0.3f, 8.0f, 18.0f);
+    const Color ink = (c.color.r + c.color.g + c.color.b) > 1.5f ? Color{0.05f, 0.05f, 0.05f, c.color.a}
+                                                                 : Color{0.95f, 0.95f, 0.95f, c.color.a};
+    std::vector<TextRun> runs{{label, ink, false, 0}};
+    DrawText(runs, Fonts::PathFor(0), textHeight, UiToPixel(lo + size * 0.5f), TextAnchor::MiddleCenter);
+  }
+}
+
+void SdlPainter::DrawUiText(const DrawCommand& c) {
+  const auto runs = TextMesh::Parse(c.text, c.color, c.bold, c.richText);
+  DrawText(runs, c.fontPath, c.lineHeight * uiScaleY_, UiToPixel(Vector2(c.position)), c.anchor);
 }
 
 void SdlPainter::DrawText(const std::vector<TextRun>& runs, const std::string& fontPath, float pixelHeight,

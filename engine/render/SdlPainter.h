@@ -51,12 +51,18 @@ class SdlPainter {
   void DrawShape(const DrawCommand& c, const CameraView& view);
   void DrawLine(const DrawCommand& c, const CameraView& view);
   void DrawMesh(const DrawCommand& c, const CameraView& view);
+  void DrawUiImage(const DrawCommand& c);
+  void DrawUiText(const DrawCommand& c);
+  // From the recorded screen's pixels (y up) to the target's (y down).
+  Vector2 UiToPixel(Vector2 screen) const;
   void DrawText(const std::vector<TextRun>& runs, const std::string& fontPath, float pixelHeight, Vector2 anchorPixel,
                 TextAnchor anchor);
   Vector2 ToPixel(const CameraView& view, Vector2 world) const;
 
   SDL_Renderer* renderer_;
   int height_ = 0;
+  float uiScaleX_ = 1.0f;
+  float uiScaleY_ = 1.0f;
   bool ttfReady_ = false;
   std::map<uint64_t, CachedTexture> textures_;
   std::map<std::tuple<std::string, int, bool>, TTF_Font*> fonts_;

@@ -4,6 +4,7 @@
 
 #include "engine/render/Screen.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/UIDrawing.h"
 
 namespace engine {
 
@@ -23,6 +24,9 @@ Vector2 Canvas::ScreenToCanvas(Vector2 p) const { return p / ScaleFactor(); }
 
 Vector2 Canvas::CanvasToScreen(Vector2 p) const { return p * ScaleFactor(); }
 
-void Canvas::Awake() { EventSystem::Register(this); }
+void Canvas::Awake() {
+  EventSystem::Register(this);
+  UIDrawing::EnsureInstalled();
+}
 
 }  // namespace engine
