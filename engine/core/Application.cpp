@@ -49,7 +49,7 @@ const std::string& Application::PersistentDataPath() {
     // The user's data folder, as desktop Linux defines it.
     const char* xdg = std::getenv("XDG_DATA_HOME");
     const char* home = std::getenv("HOME");
-    std::filesystem::path base = xdg && *xdg ? std::filesystem::path(xdg)
+    std::filesystem::path base = xdg && *xdg     ? std::filesystem::path(xdg)
                                  : home && *home ? std::filesystem::path(home) / ".local" / "share"
                                                  : std::filesystem::temp_directory_path();
     s.dataPath = (base / "towerdefence").string();

@@ -75,6 +75,8 @@ bool Component::IsInvoking(const std::string& key) const { return Engine::Curren
 
 bool Component::IsInvoking() const { return invokeCount_ > 0; }
 
-bool RoutineHandle::IsRunning() const { return id_ != 0 && Engine::HasCurrent() && Engine::Current().IsRoutineRunning(id_); }
+bool RoutineHandle::IsRunning() const {
+  return id_ != 0 && Engine::HasCurrent() && Engine::Current().IsRoutineRunning(id_);
+}
 
 }  // namespace engine

@@ -464,7 +464,9 @@ void Engine::EndOfFrame() {
 // ---------------------------------------------------------------------------------------
 // Scenes
 
-void Engine::RegisterScene(const std::string& name, SceneBuilder builder) { Current().scenes_[name] = std::move(builder); }
+void Engine::RegisterScene(const std::string& name, SceneBuilder builder) {
+  Current().scenes_[name] = std::move(builder);
+}
 
 bool Engine::HasScene(const std::string& name) { return Current().scenes_.count(name) > 0; }
 

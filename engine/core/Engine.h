@@ -181,8 +181,8 @@ class Engine {
   void MarkDestroyed(GameObject* obj);
   void DoSceneLoad(const std::string& name);
   void Compact();
-  GameObject* InstantiateImpl(const std::string& path, Transform* parent, const Vector3* pos,
-                              const Quaternion* rot, bool active);
+  GameObject* InstantiateImpl(const std::string& path, Transform* parent, const Vector3* pos, const Quaternion* rot,
+                              bool active);
   GameObject* CloneImpl(const GameObject* original, Transform* parent);
 
   std::vector<std::unique_ptr<GameObject>> objects_;

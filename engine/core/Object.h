@@ -46,7 +46,10 @@ class ObjectRef {
   Object* Get() const;
   bool IsSet() const { return generation_ != 0; }
   explicit operator bool() const { return Get() != nullptr; }
-  void Reset() { slot_ = 0; generation_ = 0; }
+  void Reset() {
+    slot_ = 0;
+    generation_ = 0;
+  }
   bool operator==(const ObjectRef& o) const { return slot_ == o.slot_ && generation_ == o.generation_; }
 
  private:

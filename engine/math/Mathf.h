@@ -58,9 +58,7 @@ struct Mathf {
     if (-maxDelta < delta && delta < maxDelta) return target;
     return MoveTowards(current, current + delta, maxDelta);
   }
-  static bool Approximately(float a, float b) {
-    return Abs(b - a) < Max(1e-6f * Max(Abs(a), Abs(b)), Epsilon * 8.0f);
-  }
+  static bool Approximately(float a, float b) { return Abs(b - a) < Max(1e-6f * Max(Abs(a), Abs(b)), Epsilon * 8.0f); }
   // Round half to even, never std::round (an exact half goes to the even integer).
   static float Round(float v) { return std::nearbyint(v); }
   static int RoundToInt(float v) { return static_cast<int>(std::nearbyint(v)); }

@@ -150,9 +150,18 @@ Matrix4x4 Matrix4x4::TRS(const Vector3& pos, const Quaternion& rot, const Vector
   Vector3 cy = rot * Vector3(0, scale.y, 0);
   Vector3 cz = rot * Vector3(0, 0, scale.z);
   Matrix4x4 r;
-  r.m[0][0] = cx.x; r.m[0][1] = cy.x; r.m[0][2] = cz.x; r.m[0][3] = pos.x;
-  r.m[1][0] = cx.y; r.m[1][1] = cy.y; r.m[1][2] = cz.y; r.m[1][3] = pos.y;
-  r.m[2][0] = cx.z; r.m[2][1] = cy.z; r.m[2][2] = cz.z; r.m[2][3] = pos.z;
+  r.m[0][0] = cx.x;
+  r.m[0][1] = cy.x;
+  r.m[0][2] = cz.x;
+  r.m[0][3] = pos.x;
+  r.m[1][0] = cx.y;
+  r.m[1][1] = cy.y;
+  r.m[1][2] = cz.y;
+  r.m[1][3] = pos.y;
+  r.m[2][0] = cx.z;
+  r.m[2][1] = cy.z;
+  r.m[2][2] = cz.z;
+  r.m[2][3] = pos.z;
   return r;
 }
 

@@ -1,7 +1,5 @@
 #include "engine/platform/Host.h"
 
-#include "engine/platform/SdlInput.h"
-
 #include <SDL.h>
 
 #include <chrono>
@@ -9,6 +7,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
+#include "engine/platform/SdlInput.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Screen.h"
 #include "engine/render/SdlPainter.h"

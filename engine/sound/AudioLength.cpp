@@ -23,7 +23,8 @@ std::optional<double> WavLength(const std::vector<unsigned char>& bytes) {
   Uint32 length = 0;
   if (!SDL_LoadWAV_RW(rw, 1, &wavFormat, &buffer, &length)) return std::nullopt;
   SDL_FreeWAV(buffer);
-  double bytesPerSecond = static_cast<double>(wavFormat.freq) * wavFormat.channels * (SDL_AUDIO_BITSIZE(wavFormat.format) / 8);
+  double bytesPerSecond =
+      static_cast<double>(wavFormat.freq) * wavFormat.channels * (SDL_AUDIO_BITSIZE(wavFormat.format) / 8);
   if (bytesPerSecond <= 0.0) return std::nullopt;
   return length / bytesPerSecond;
 }

@@ -1,9 +1,10 @@
+#include "engine/assets/Assets.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 
-#include "engine/assets/Assets.h"
 #include "engine/core/Log.h"
 
 using engine::Assets;
@@ -17,8 +18,8 @@ class AssetsTest : public ::testing::Test {
   void SetUp() override {
     engine::Log::SetEcho(false);
     previous_ = Assets::Root();
-    root_ = fs::temp_directory_path() / ("td-assets-" + std::string(
-                                                          ::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    root_ = fs::temp_directory_path() /
+            ("td-assets-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     fs::remove_all(root_);
     Write("Map/MapNormal/Map1.json", R"({"heartMax": 20})");
     Write("Map/MapNormal/Map2.json", R"({"heartMax": 15})");
@@ -26,7 +27,8 @@ class AssetsTest : public ::testing::Test {
     Write("Text/Broken.json", "{ not json");
     Write("Text/Note.txt", "hello");
     Assets::SetRoot(root_.string());
-    listener_ = engine::Log::AddListener([this](const std::string& m, const std::string&, engine::LogKind) { lines_.push_back(m); });
+    listener_ = engine::Log::AddListener(
+        [this](const std::string& m, const std::string&, engine::LogKind) { lines_.push_back(m); });
   }
   void TearDown() override {
     engine::Log::RemoveListener(listener_);

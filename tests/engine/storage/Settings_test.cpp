@@ -1,3 +1,5 @@
+#include "engine/storage/Settings.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -5,7 +7,6 @@
 #include <fstream>
 
 #include "engine/core/Log.h"
-#include "engine/storage/Settings.h"
 
 using engine::Settings;
 namespace fs = std::filesystem;
@@ -16,8 +17,9 @@ class SettingsTest : public ::testing::Test {
  protected:
   void SetUp() override {
     engine::Log::SetEcho(false);
-    dir_ = fs::temp_directory_path() / ("td-settings-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                                        "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    dir_ = fs::temp_directory_path() /
+           ("td-settings-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+            ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(dir_);
     fs::create_directories(dir_);
     path_ = (dir_ / "settings.sqlite").string();
