@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/Engine.h"
+#include "game/foundation/Sub_DoorLoading.h"
 
 namespace game {
 
@@ -20,9 +21,12 @@ void ControlClickPobup::HookSceneLoaded() {
   engine::Engine& e = engine::Engine::Current();
   if (hookedEngine == &e) return;
   hookedEngine = &e;
-  // Every board of the old scene is gone after a load, so none of their kinds can stay.
-  // Opening the scene door here is the door's own work, added with it.
-  e.sceneLoaded.Add([](const std::string&) { stack_.clear(); });
+  // Every board of the old scene is gone after a load, so none of their kinds can stay;
+  // the door that covered the load opens over the new scene.
+  e.sceneLoaded.Add([](const std::string&) {
+    Sub_DoorLoading::OpenDoorStatic(nullptr);
+    stack_.clear();
+  });
 }
 
 void ControlClickPobup::AddPobupDisplayingCheckClick(TypePobup kind) {

@@ -3,26 +3,38 @@
 #include <string>
 
 #include "engine/assets/Assets.h"
+#include "engine/core/Application.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Random.h"
+#include "game/battle/Btn_Pause.h"
+#include "game/battle/CheckLisEnemy.h"
+#include "game/battle/Sub_BoardSetting.h"
+#include "game/campaign/UIChooseMap.h"
+#include "game/foundation/BackAndroid.h"
+#include "game/foundation/BtnBack.h"
+#include "game/foundation/Btn_TabToPlay.h"
+#include "game/foundation/ControlClickPobup.h"
 #include "game/foundation/DataController.h"
+#include "game/foundation/Data_MapExpStar.h"
 #include "game/foundation/DownloadAssetBundle.h"
 #include "game/foundation/LoadSceneStart.h"
+#include "game/foundation/PlaySoundBackGround.h"
+#include "game/foundation/Sub_DoorLoading.h"
 #include "game/foundation/TargetFrameRate.h"
 #include "game/foundation/VSyncCount.h"
+#include "game/presentation/LanguageControl.h"
+#include "game/presentation/Tex.h"
+#include "game/scenes/SceneKit.h"
 
 namespace game {
 
+using engine::Color;
 using engine::Engine;
 using engine::GameObject;
+using engine::Vector3;
+using namespace SceneKit;
 
 namespace {
-
-GameObject* Child(GameObject* parent, const std::string& name, bool active) {
-  GameObject* obj = GameObject::Create(name);
-  obj->transform->SetParent(parent->transform, false);
-  obj->SetActive(active);
-  return obj;
-}
 
 // The start-up scene: the start-up questions and engine settings, and the persistent
 // services, each of which keeps the first copy of the run. The loader hands over to
@@ -46,6 +58,133 @@ void BuildStartup() {
   loader->downloadingPanel = panel;
   loader->internetConnectDialogue = dialogue;
   loader->bgDefault = "map/BgDefault";
+
+  BuildPersistentServices();
+  // The first start of an install takes the device's language.
+  GameObject::Create("AutoSetLanguage")->AddComponent<AutoSetLanguage>();
+}
+
+const Color kGold{0.95f, 0.78f, 0.25f, 1.0f};
+
+// The title: a background picked at random, tap to play, settings and the exit board.
+void BuildStartGame() {
+  GameObject::Create("StartGame");
+  SceneBasics("StartGame", {0.05f, 0.07f, 0.15f, 1}, true);
+
+  engine::SpriteRenderer* bg =
+      Box(nullptr, "BG_StartGame", {0, 0, 5}, {2 * kHalfWidth, 2 * kHalfHeight}, Color::White(), kOrderBackground);
+  auto* background = bg->gameObject->AddComponent<BG_StartGame>();
+  background->srThis = bg;
+  background->lisSpr = {ColourSprite({0.12f, 0.2f, 0.38f, 1}), ColourSprite({0.3f, 0.14f, 0.3f, 1}),
+                        ColourSprite({0.1f, 0.28f, 0.26f, 1})};
+  Box(nullptr, "Horizon", {0, -2.6f, 4}, {2 * kHalfWidth, 0.12f}, kGold, kOrderBackground + 1);
+  for (int i = 0; i < 5; ++i) {
+    // A row of placeholder towers on the horizon.
+    const float x = -6.0f + 3.0f * static_cast<float>(i);
+    const float h = 1.0f + 0.35f * static_cast<float>(i % 3);
+    Box(nullptr, "Tower" + std::to_string(i), {x, -2.6f + h * 0.5f, 4}, {0.8f, h}, {0.06f, 0.07f, 0.1f, 1},
+        kOrderBackground + 1);
+  }
+  Label(nullptr, "Title", {0, 2.4f, 0}, 1.2f,
+        engine::Application::ProductName().empty() ? std::string("Tower Defence") : engine::Application::ProductName(),
+        kOrderScene, kGold);
+
+  Event_Button* tap = Button(nullptr, "Btn_TabToPlay", {0, -3.9f, -1}, {5.0f, 1.1f}, {0.25f, 0.6f, 0.3f, 1},
+                             Tex::STARTGAME(), TypePobup::None, kOrderScene + 5);
+  auto* tapToPlay = tap->gameObject->AddComponent<Btn_TabToPlay>();
+  tap->myEvent.Add(tapToPlay, &Btn_TabToPlay::TapToPlay);
+
+  BuildSettingBoard();
+  BuildExitBoard();
+}
+
+// The map screen as far as the scene flow needs it: back, settings, and a stand-in for
+// the campaign map whose first map leads into the battle through a small pre-battle board.
+void BuildChooseMap() {
+  GameObject::Create("ChooseMap");
+  SceneBasics("ChooseMap", {0.08f, 0.16f, 0.1f, 1}, true);
+  Box(nullptr, "BgMap", {0, 0, 5}, {2 * kHalfWidth, 2 * kHalfHeight}, {0.16f, 0.3f, 0.18f, 1}, kOrderBackground);
+  Box(nullptr, "Road", {0, -0.4f, 4}, {13.0f, 0.25f}, {0.5f, 0.42f, 0.3f, 1}, kOrderBackground + 1);
+  GameObject::Create("UIChooseMap")->AddComponent<UIChooseMap>();
+  Label(nullptr, "Title", {0, kHalfHeight - 0.7f, 0}, 0.6f, Tex::SelectMap(), kOrderScene, kGold);
+
+  Event_Button* back = Button(nullptr, "BtnBack", {-kHalfWidth + 1.0f, kHalfHeight - 0.7f, -1}, {1.6f, 0.8f},
+                              {0.7f, 0.25f, 0.2f, 1}, "◀", TypePobup::None, kOrderScene + 5);
+  auto* btnBack = back->gameObject->AddComponent<BtnBack>();
+  back->myEvent.Add(btnBack, &BtnBack::ChooseThis);
+
+  // The pre-battle board stand-in: it opens over the map and its play button enters map 1.
+  GameObject* selectRoot = GameObject::Create("UISelectBeginPlay");
+  GameObject* select = Child(selectRoot, "Board", false);
+  select->transform->SetPosition({0, -12, -2});
+  Box(select, "Edge", {0, 0, 0}, {7.16f, 4.16f}, kGold, kOrderBoard);
+  Box(select, "Panel", {0, 0, 0}, {7.0f, 4.0f}, {0.13f, 0.16f, 0.24f, 0.96f}, kOrderBoard + 1);
+  Label(select, "Title", {0, 1.2f, 0}, 0.6f, Tex::MAP() + " 1", kOrderBoardTop, kGold);
+  Event_Button* play = Button(select, "BtnPlay", {-1.6f, -0.8f, 0}, {2.6f, 0.9f}, {0.25f, 0.6f, 0.3f, 1}, Tex::Play(),
+                              TypePobup::UISelectBeginFire, kOrderBoardTop);
+  Event_Button* close = Button(select, "BtnOff", {1.6f, -0.8f, 0}, {2.6f, 0.9f}, {0.7f, 0.25f, 0.2f, 1}, "✕",
+                               TypePobup::UISelectBeginFire, kOrderBoardTop);
+  BoardSlide(select, {0, 0, -2});
+  auto closeBoard = [](GameObject& board) {
+    ControlClickPobup::OffPobup();
+    board.GetComponent<MoveObjToPos>()->StartMove(true, nullptr, false);
+  };
+  close->myEvent.Add(select, closeBoard);
+  play->myEvent.Add(select, [](GameObject&) {
+    Data_MapExpStar::SetMapCurrent(1);
+    Sub_DoorLoading::CloseDoorStatic(TypeCloseDoor::loading, [] { Engine::LoadScene("PlayGame"); });
+  });
+  engine::Handle<GameObject> selectHandle(select);
+  BackAndroid::SetBoardCloser(TypePobup::UISelectBeginFire, select, [selectHandle, closeBoard] {
+    if (GameObject* board = selectHandle.Get()) closeBoard(*board);
+  });
+  for (int i = 1; i <= 3; ++i) {
+    const bool open = i == 1;
+    Event_Button* map =
+        Button(nullptr, "Map" + std::to_string(i), {-4.5f + 4.5f * static_cast<float>(i - 1), -0.4f, -1}, {1.4f, 1.4f},
+               open ? kGold : Color{0.35f, 0.35f, 0.35f, 1}, std::to_string(i), TypePobup::None, kOrderScene + 5);
+    if (!open) continue;
+    map->myEvent.Add(select, [](GameObject& board) {
+      board.SetActive(true);
+      ControlClickPobup::AddPobupDisplayingCheckClick(TypePobup::UISelectBeginFire);
+      board.GetComponent<MoveObjToPos>()->StartMove(false, nullptr, false);
+    });
+  }
+
+  BuildSettingBoard();
+}
+
+// The battle as far as the scene flow needs it: the field, the pause control and the
+// battle's settings board; map 1 has its own music.
+void BuildPlayGame() {
+  GameObject::Create("PlayGame");
+  SceneBasics("PlayGame", {0.1f, 0.12f, 0.08f, 1}, true);
+  Box(nullptr, "Field", {0, 0, 5}, {2 * kHalfWidth, 2 * kHalfHeight}, {0.32f, 0.42f, 0.22f, 1}, kOrderBackground);
+  Box(nullptr, "Road", {0, 0, 4}, {2 * kHalfWidth, 1.4f}, {0.55f, 0.46f, 0.32f, 1}, kOrderBackground + 1);
+  Box(nullptr, "Road2", {2.0f, -2.5f, 4}, {1.4f, 5.0f}, {0.55f, 0.46f, 0.32f, 1}, kOrderBackground + 1);
+  Label(nullptr, "MapName", {0, kHalfHeight - 0.6f, 0}, 0.5f,
+        Tex::MAP() + " " + std::to_string(Data_MapExpStar::GetMapCurrent()), kOrderScene, kGold);
+  GameObject::Create("CheckLisEnemy")->AddComponent<CheckLisEnemy>();
+
+  Event_Button* pause = Button(nullptr, "Btn_Pause", {-kHalfWidth + 0.8f, kHalfHeight - 0.7f, -1}, {1.0f, 0.8f},
+                               {0.2f, 0.45f, 0.75f, 1}, "II", TypePobup::None, kOrderScene + 5);
+  auto* pauseBtn = pause->gameObject->AddComponent<Btn_Pause>();
+  pause->myEvent.Add(pauseBtn, &Btn_Pause::PauseThis);
+
+  Sub_BoardSetting* battleSetting = BuildBattleSettingBoard();
+  Event_Button* open = Button(nullptr, "BtnSetting", {kHalfWidth - 1.3f, kHalfHeight - 0.7f, -1}, {2.2f, 0.8f},
+                              {0.2f, 0.45f, 0.75f, 1}, Tex::Setting(), TypePobup::None, kOrderScene + 5);
+  open->myEvent.Add(battleSetting, &Sub_BoardSetting::AppearBoard);
+
+  if (Data_MapExpStar::GetMapCurrent() == 1) {
+    auto* map1 = GameObject::Create("OnSoundBackGroundMap1")->AddComponent<OnSoundBackGroundMap1>();
+    map1->arrClipStart = {engine::AudioClip::Create("Music_Map1_Intro", 30.0f)};
+    map1->arrClipBG = {engine::AudioClip::Create("Music_Map1_Battle1", 45.0f),
+                       engine::AudioClip::Create("Music_Map1_Battle2", 50.0f)};
+    map1->maxWhenStart = 3.0f;
+    map1->maxWhenPlay = 10.0f;
+    map1->isClipRandom = true;
+  }
 }
 
 }  // namespace
@@ -67,10 +206,9 @@ int RegisterMapTemplates() {
 void RegisterScenes() {
   RegisterMapTemplates();
   Engine::RegisterScene(kStartupScene, BuildStartup);
-  // Each scene holds what the built subsystems put in it so far.
-  Engine::RegisterScene("StartGame", [] { GameObject::Create("StartGame"); });
-  Engine::RegisterScene("ChooseMap", [] { GameObject::Create("ChooseMap"); });
-  Engine::RegisterScene("PlayGame", [] { GameObject::Create("PlayGame"); });
+  Engine::RegisterScene("StartGame", BuildStartGame);
+  Engine::RegisterScene("ChooseMap", BuildChooseMap);
+  Engine::RegisterScene("PlayGame", BuildPlayGame);
 }
 
 }  // namespace game

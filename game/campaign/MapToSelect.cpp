@@ -1,0 +1,7 @@
+#include "game/campaign/MapToSelect.h"
+
+namespace game {
+
+engine::Slot<> MapToSelect::deleOffSprPlayMapBranch;
+
+}  // namespace game

@@ -1,0 +1,16 @@
+#include "game/campaign/UIChooseMap.h"
+
+#include "game/foundation/LoadSceneStart.h"
+#include "game/foundation/Sub_DoorLoading.h"
+
+namespace game {
+
+engine::Handle<UIChooseMap> UIChooseMap::instan;
+
+void UIChooseMap::Awake() {
+  if (!instan) instan = this;
+  LoadSceneStart::OkFirstInstallApp();
+  Sub_DoorLoading::OpenDoorStatic(nullptr);
+}
+
+}  // namespace game

@@ -1,0 +1,40 @@
+#include "game/online/Advertisements.h"
+
+#include "engine/core/Engine.h"
+
+namespace game {
+
+engine::Handle<Advertisements> Advertisements::Ins;
+
+void Advertisements::Awake() {
+  if (Ins && Ins.Get() != this) {
+    engine::Engine::Destroy(gameObject);
+    return;
+  }
+  Ins = this;
+  transform->SetParent(nullptr, true);
+  engine::Engine::DontDestroyOnLoad(gameObject);
+}
+
+void Advertisements::ShowInterstitial() { ++interstitialsShown; }
+
+void Advertisements::ShowVideo(const GiftAppterWatchVideo& gift, std::function<void(bool)> callBack) {
+  videoOpen_ = true;
+  gift_ = gift;
+  callBack_ = std::move(callBack);
+}
+
+void Advertisements::FinishVideo(bool watched) {
+  if (!videoOpen_) return;
+  videoOpen_ = false;
+  auto cb = std::move(callBack_);
+  callBack_ = nullptr;
+  if (cb) cb(watched);
+}
+
+void Advertisements::CloseVideoOffer() {
+  videoOpen_ = false;
+  callBack_ = nullptr;
+}
+
+}  // namespace game

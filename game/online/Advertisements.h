@@ -1,0 +1,38 @@
+#pragma once
+
+#include <functional>
+
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+#include "game/online/GiftAppterWatchVideo.h"
+
+namespace game {
+
+// The ad layer's single component. Only the local stand-in is here so far: its video fill
+// is a setting, interstitials are counted, and a rewarded video waits until it is finished.
+class Advertisements : public engine::Behaviour {
+ public:
+  static engine::Handle<Advertisements> Ins;
+
+  // Whether a rewarded video is ready (the stand-in's fill).
+  bool isVideoReady = false;
+  int interstitialsShown = 0;
+
+  void Awake() override;
+  void ShowInterstitial();
+  // Keeps the gift and the callback until the video ends.
+  void ShowVideo(const GiftAppterWatchVideo& gift, std::function<void(bool)> callBack);
+  bool HasVideoOpen() const { return videoOpen_; }
+  const GiftAppterWatchVideo& VideoGift() const { return gift_; }
+  // The video ends, watched to the end or not; the callback runs once.
+  void FinishVideo(bool watched);
+  // The player closes the offer without watching: no callback.
+  void CloseVideoOffer();
+
+ private:
+  bool videoOpen_ = false;
+  GiftAppterWatchVideo gift_;
+  std::function<void(bool)> callBack_;
+};
+
+}  // namespace game

@@ -1,0 +1,416 @@
+#include "game/scenes/SceneKit.h"
+
+#include <map>
+#include <tuple>
+
+#include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorController.h"
+#include "engine/core/Engine.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/sound/AudioSource.h"
+#include "engine/ui/Slider.h"
+#include "game/battle/Sub_BoardSetting.h"
+#include "game/foundation/BackAndroid.h"
+#include "game/foundation/Btn_TabToPlay.h"
+#include "game/foundation/DarkNight.h"
+#include "game/foundation/DoorLoading.h"
+#include "game/foundation/GetAudioClip.h"
+#include "game/foundation/PlaySoundBackGround.h"
+#include "game/foundation/SoundController.h"
+#include "game/foundation/Sub_BoardExitGame.h"
+#include "game/foundation/Sub_DoorLoading.h"
+#include "game/foundation/Sub_Setting.h"
+#include "game/foundation/Sub_Sound.h"
+#include "game/foundation/WhenReLoadScene.h"
+#include "game/online/Advertisements.h"
+#include "game/presentation/CheckClickPobup.h"
+#include "game/presentation/FontControl.h"
+#include "game/presentation/LanguageControl.h"
+#include "game/presentation/RotateThisObj.h"
+#include "game/presentation/Tex.h"
+
+namespace game::SceneKit {
+
+using engine::Color;
+using engine::GameObject;
+using engine::Vector2;
+using engine::Vector3;
+
+namespace {
+
+const Color kPanel{0.13f, 0.16f, 0.24f, 0.96f};
+const Color kPanelEdge{0.85f, 0.65f, 0.2f, 1.0f};
+const Color kButton{0.2f, 0.45f, 0.75f, 1.0f};
+const Color kButtonRed{0.7f, 0.25f, 0.2f, 1.0f};
+const Color kButtonGreen{0.25f, 0.6f, 0.3f, 1.0f};
+const Color kTrack{0.08f, 0.08f, 0.1f, 1.0f};
+
+std::shared_ptr<const engine::Sprite> MakeFlat(const Color& c) {
+  auto tex = std::make_shared<engine::Texture>(4, 4);
+  auto& px = tex->MutablePixels();
+  auto byte = [](float v) { return static_cast<uint8_t>(v <= 0.0f ? 0 : (v >= 1.0f ? 255 : v * 255.0f + 0.5f)); };
+  for (size_t i = 0; i + 3 < px.size(); i += 4) {
+    px[i] = byte(c.r);
+    px[i + 1] = byte(c.g);
+    px[i + 2] = byte(c.b);
+    px[i + 3] = byte(c.a);
+  }
+  tex->Apply();
+  return engine::Sprite::Create(tex, 0, 0, 4, 4, {0.5f, 0.5f}, 4.0f);
+}
+
+// The door animations: the close and the two opens report their ends; the sounds start
+// with them.
+std::shared_ptr<engine::AnimatorController> DoorController() {
+  static std::shared_ptr<engine::AnimatorController> controller = [] {
+    auto c = std::make_shared<engine::AnimatorController>();
+    c->defaultState = "Door_Closed";
+    c->AddState("Door_Closed", 1.0f, true);
+    c->AddState(Sub_DoorLoading::kStateClose, 0.5f);
+    c->AddEvent(Sub_DoorLoading::kStateClose, 0.0f, "TurnOnSoundDoorClose");
+    c->AddEvent(Sub_DoorLoading::kStateClose, engine::AnimationEventDef::kAtEnd, "WhenCloseFinish");
+    c->AddState(Sub_DoorLoading::kStateOpen, 0.5f);
+    c->AddEvent(Sub_DoorLoading::kStateOpen, 0.0f, "TurnOnSoundDoorOpen");
+    c->AddEvent(Sub_DoorLoading::kStateOpen, engine::AnimationEventDef::kAtEnd, "WhenOpenFinish");
+    c->AddState(Sub_DoorLoading::kStateOpenStartGame, 0.8f);
+    c->AddEvent(Sub_DoorLoading::kStateOpenStartGame, 0.0f, "TurnOnSoundDoorOpen");
+    c->AddEvent(Sub_DoorLoading::kStateOpenStartGame, engine::AnimationEventDef::kAtEnd, "WhenOpenFinish");
+    c->Validate();
+    return c;
+  }();
+  return controller;
+}
+
+// A slider row: the label, the track, the fill and a handle that follow the value.
+engine::Slider* SliderRow(GameObject* parent, const std::string& name, float y, const std::string& text) {
+  Label(parent, name + "Label", {-3.6f, y, 0}, 0.45f, text, kOrderBoardTop);
+  GameObject* row = Child(parent, name);
+  row->transform->SetLocalPosition({1.0f, y, 0});
+  Box(row, "Track", {0, 0, 0}, {5.0f, 0.3f}, kTrack, kOrderBoardTop);
+  engine::SpriteRenderer* fill = Box(row, "Fill", {-2.5f, 0, 0}, {0.0f, 0.3f}, kButtonGreen, kOrderBoardTop + 1);
+  engine::SpriteRenderer* handle = Box(row, "Handle", {-2.5f, 0, 0}, {0.45f, 0.6f}, Color::White(), kOrderBoardTop + 2);
+  auto* slider = row->AddComponent<engine::Slider>();
+  slider->onValueChanged.Add(handle->gameObject, [](GameObject& g, float v) {
+    g.transform->SetLocalPosition({-2.5f + 5.0f * v, 0, 0});
+  });
+  slider->onValueChanged.Add(fill->gameObject, [](GameObject& g, float v) {
+    g.transform->SetLocalPosition({-2.5f + 2.5f * v, 0, 0});
+    g.transform->SetLocalScale({5.0f * v, 0.3f, 1});
+  });
+  return slider;
+}
+
+void Panel(GameObject* board, Vector2 size) {
+  Box(board, "Edge", {0, 0, 0}, {size.x + 0.16f, size.y + 0.16f}, kPanelEdge, kOrderBoard);
+  Box(board, "Panel", {0, 0, 0}, size, kPanel, kOrderBoard + 1);
+}
+
+}  // namespace
+
+std::shared_ptr<const engine::Sprite> PlainSprite() {
+  static std::shared_ptr<const engine::Sprite> white = MakeFlat(Color::White());
+  return white;
+}
+
+std::shared_ptr<const engine::Sprite> ColourSprite(const Color& colour) {
+  static std::map<std::tuple<float, float, float, float>, std::shared_ptr<const engine::Sprite>> cache;
+  auto& s = cache[{colour.r, colour.g, colour.b, colour.a}];
+  if (!s) s = MakeFlat(colour);
+  return s;
+}
+
+GameObject* Child(GameObject* parent, const std::string& name, bool active) {
+  GameObject* obj = GameObject::Create(name);
+  if (parent) obj->transform->SetParent(parent->transform, false);
+  obj->SetActive(active);
+  return obj;
+}
+
+engine::SpriteRenderer* Box(GameObject* parent, const std::string& name, Vector3 localPos, Vector2 size,
+                            const Color& colour, int order) {
+  GameObject* obj = Child(parent, name);
+  obj->transform->SetLocalPosition(localPos);
+  obj->transform->SetLocalScale({size.x, size.y, 1});
+  auto* sr = obj->AddComponent<engine::SpriteRenderer>();
+  sr->SetSprite(PlainSprite());
+  sr->SetColor(colour);
+  sr->SetSortingOrder(order);
+  return sr;
+}
+
+TextInObj* Label(GameObject* parent, const std::string& name, Vector3 localPos, float characterSize,
+                 const std::string& text, int order, const Color& colour) {
+  GameObject* obj = Child(parent, name);
+  obj->transform->SetLocalPosition(localPos);
+  auto* mesh = obj->AddComponent<engine::TextMesh>();
+  mesh->SetFontSize(10);
+  mesh->SetCharacterSize(characterSize);
+  mesh->SetAnchor(engine::TextAnchor::MiddleCenter);
+  mesh->SetColor(colour);
+  mesh->SetSortingOrder(order);
+  auto* label = obj->AddComponent<TextInObj>();
+  label->typeFixSizeTex = TextInObj::TypeFixSize::none;
+  label->SetTex(text);
+  return label;
+}
+
+Event_Button* Button(GameObject* parent, const std::string& name, Vector3 localPos, Vector2 size, const Color& colour,
+                     const std::string& text, TypePobup accepts, int order) {
+  GameObject* obj = Child(parent, name);
+  obj->transform->SetLocalPosition(localPos);
+  obj->AddComponent<engine::BoxCollider2D>()->SetSize(size);
+  Box(obj, "Face", {0, 0, 0}, size, colour, order);
+  Label(obj, "Text", {0, 0, 0}, size.y * 0.42f, text, order + 1);
+  auto* button = obj->AddComponent<Event_Button>();
+  button->arrCanTypeClick = {accepts};
+  return button;
+}
+
+MoveObjToPos* BoardSlide(GameObject* board, Vector3 onScreen) {
+  auto* move = board->AddComponent<MoveObjToPos>();
+  move->typeMoveObj.typeMoveFinish = TypeMoveFnish::thisObjOff;
+  move->posTarget = onScreen;
+  move->speedMove = 0.3f;
+  return move;
+}
+
+engine::Camera* SceneBasics(const std::string& scene, const Color& background, bool withFade) {
+  BuildPersistentServices();
+
+  GameObject* camObj = GameObject::Create("Main Camera");
+  camObj->SetTag("MainCamera");
+  camObj->transform->SetPosition({0, 0, -10});
+  auto* cam = camObj->AddComponent<engine::Camera>();
+  cam->SetOrthographicSize(kHalfHeight);
+  cam->SetBackgroundColor(background);
+
+  GameObject* clicks = GameObject::Create("CheckClickPobup");
+  clicks->AddComponent<CheckClickPobup>()->arrCameraCheck = {cam};
+
+  auto* sounds = GameObject::Create("GetAudioClip")->AddComponent<GetAudioClip>();
+  sounds->click = engine::AudioClip::Create("Click", 0.15f);
+  sounds->clickNotOk = engine::AudioClip::Create("ClickNotOk", 0.15f);
+
+  if (withFade) {
+    GameObject* fadeObj = GameObject::Create("DarkNight");
+    fadeObj->transform->SetPosition({0, 0, -7});
+    fadeObj->transform->SetLocalScale({2 * kHalfWidth + 1, 2 * kHalfHeight + 1, 1});
+    auto* sr = fadeObj->AddComponent<engine::SpriteRenderer>();
+    sr->SetSprite(PlainSprite());
+    sr->SetColor({0, 0, 0, 0});
+    sr->SetSortingOrder(kOrderFade);
+    fadeObj->AddComponent<engine::BoxCollider2D>()->SetEnabled(false);
+    auto* fade = fadeObj->AddComponent<DarkNight>();
+    fade->sr = sr;
+  }
+
+  GameObject::Create("WhenReLoadScene")->AddComponent<WhenReLoadScene>();
+
+  auto* music = GameObject::Create("PlaySoundBackGround")->AddComponent<PlaySoundBackGround>();
+  music->timeDelayWhenStart = 0.5f;
+  music->arrClipBG = {engine::AudioClip::Create("Music_" + scene + "_1", 40.0f),
+                      engine::AudioClip::Create("Music_" + scene + "_2", 55.0f)};
+  music->isClipRandom = true;
+  return cam;
+}
+
+void BuildSoundService() {
+  // Made switched off and switched on once wired, so Awake sees every value, also when
+  // built outside a scene builder.
+  GameObject* root = GameObject::Create("Sub_Sound");
+  root->SetActive(false);
+  auto* controller = root->AddComponent<SoundController>();
+  auto* sound = root->AddComponent<Sub_Sound>();
+  sound->soundControlScript = controller;
+
+  auto addSources = [](GameObject* obj, SoundParent* player, int count, bool loop) {
+    for (int i = 0; i < count; ++i) {
+      auto* source = obj->AddComponent<engine::AudioSource>();
+      source->SetLoop(loop);
+      player->arrAudioSource.push_back(source);
+    }
+  };
+  GameObject* trackObj = Child(root, "SoundTrack");
+  auto* track = trackObj->AddComponent<SoundTrack>();
+  addSources(trackObj, track, 1, false);
+  GameObject* loopObj = Child(root, "SoundLoop");
+  auto* loops = loopObj->AddComponent<SoundLoop>();
+  addSources(loopObj, loops, 4, true);
+  GameObject* singleObj = Child(root, "SoundSingle");
+  auto* single = singleObj->AddComponent<SoundSingle>();
+  addSources(singleObj, single, 12, false);
+  controller->soundTrackScript = track;
+  controller->soundLoopScripts = loops;
+  controller->soundSingleScript = single;
+  root->SetActive(true);
+}
+
+void BuildDoor() {
+  GameObject* root = GameObject::Create("DoorLoading");
+  root->SetActive(false);
+  root->transform->SetPosition({0, 0, -8});
+  auto* access = root->AddComponent<Sub_DoorLoading>();
+
+  // Shown by the first door of the run; a later copy never shows its own.
+  GameObject* door = Child(root, "Door", false);
+  const Color steel{0.27f, 0.3f, 0.36f, 1.0f};
+  const Color stripe{0.9f, 0.7f, 0.15f, 1.0f};
+  engine::SpriteRenderer* left = Box(door, "DoorLeft", {-kHalfWidth * 0.5f, 0, 0}, {1, 1}, steel, kOrderDoor);
+  engine::SpriteRenderer* right = Box(door, "DoorRight", {kHalfWidth * 0.5f, 0, 0}, {1, 1}, steel, kOrderDoor);
+  // The leaves are moved as wholes; their faces are children so the leaf keeps scale 1.
+  for (auto* leaf : {left, right}) {
+    leaf->gameObject->transform->SetLocalScale({1, 1, 1});
+    leaf->SetEnabled(false);
+    const float edge = leaf == left ? kHalfWidth * 0.5f - 0.15f : -kHalfWidth * 0.5f + 0.15f;
+    Box(leaf->gameObject, "Face", {0, 0, 0}, {kHalfWidth + 0.02f, 2 * kHalfHeight + 0.2f}, steel, kOrderDoor);
+    Box(leaf->gameObject, "Stripe", {0, 2.6f, 0}, {kHalfWidth, 0.35f}, stripe, kOrderDoor + 1);
+    Box(leaf->gameObject, "Stripe2", {0, -2.6f, 0}, {kHalfWidth, 0.35f}, stripe, kOrderDoor + 1);
+    Box(leaf->gameObject, "Edge", {edge, 0, 0}, {0.3f, 2 * kHalfHeight + 0.2f}, {0.15f, 0.16f, 0.2f, 1},
+        kOrderDoor + 1);
+  }
+  Box(door, "WordPlate", {0, 0, 0}, {6.0f, 1.4f}, {0.1f, 0.1f, 0.13f, 1}, kOrderDoor + 2);
+  TextInObj* word = Label(door, "TexDoor", {0, 0, 0}, 0.8f, Tex::Loading(), kOrderDoor + 3, stripe);
+  GameObject* indicator = Child(door, "RunLoading", false);
+  indicator->transform->SetLocalPosition({0, -1.6f, 0});
+  Box(indicator, "Spinner", {0, 0, 0}, {0.6f, 0.6f}, Color::White(), kOrderDoor + 3);
+  auto* spin = indicator->AddComponent<RotateThisObj>();
+  spin->isUnTimeScale = true;
+  spin->isStopWhenTimeScaleSmall1f = false;
+  spin->speedRotate = 6.0f;
+
+  auto* ani = door->AddComponent<engine::Animator>();
+  ani->SetController(DoorController());
+  auto* receiver = door->AddComponent<DoorLoadScene::DoorLoading>();
+  receiver->texDoor = word;
+  receiver->strTexDoor = Tex::Loading();
+  auto* doorSound = door->AddComponent<DoorLoadScene::DoorLoading_Sound>();
+  doorSound->clipClose = engine::AudioClip::Create("DoorClose", 0.4f);
+  doorSound->clipOpen = engine::AudioClip::Create("DoorOpen", 0.4f);
+  auto* panels = door->AddComponent<DoorLoadScene::DoorPanels>();
+  panels->leafLeft = left->gameObject->transform;
+  panels->leafRight = right->gameObject->transform;
+  panels->travel = kHalfWidth;
+
+  access->aniDoor = ani;
+  access->doorLoadingScript = receiver;
+  access->objRunLoading = indicator;
+  root->SetActive(true);
+}
+
+void BuildPersistentServices() {
+  BuildDoor();
+  BuildSoundService();
+  GameObject::Create("BackAndroid")->AddComponent<BackAndroid>();
+  GameObject::Create("Advertisements")->AddComponent<Advertisements>();
+  GameObject::Create("FontControl")->AddComponent<FontControl>();
+}
+
+void BuildSettingBoard() {
+  GameObject* root = GameObject::Create("BoardSetting");
+  auto* setting = root->AddComponent<Sub_Setting>();
+
+  GameObject* board = Child(root, "Board", false);
+  board->transform->SetPosition({0, 12, -2});
+  Panel(board, {9.5f, 6.6f});
+  Label(board, "Title", {0, 2.7f, 0}, 0.6f, Tex::Setting(), kOrderBoardTop, kPanelEdge);
+  setting->sliderSoundTrack = SliderRow(board, "SliderMusic", 1.3f, "♫");
+  setting->sliderSoundNornal = SliderRow(board, "SliderSound", 0.0f, "♪");
+  auto* volumes = board->AddComponent<AdiustVolumSound>();
+  setting->sliderSoundTrack->onValueChanged.Add(volumes, &AdiustVolumSound::SetVolumSoundTrack);
+  setting->sliderSoundNornal->onValueChanged.Add(volumes, &AdiustVolumSound::SetVolumSoundNormal);
+  Event_Button* lang = Button(board, "BtnLanguage", {-1.8f, -1.7f, 0}, {3.2f, 0.9f}, kButton, Tex::LANGUAGE(),
+                              TypePobup::BoardSetting, kOrderBoardTop);
+  Event_Button* close = Button(board, "BtnClose", {1.8f, -1.7f, 0}, {3.2f, 0.9f}, kButtonRed, Tex::Ok(),
+                               TypePobup::BoardSetting, kOrderBoardTop);
+  setting->moveBoardSetting = BoardSlide(board, {0, 0, -2});
+  close->myEvent.Add(setting, &Sub_Setting::OffMoveSetting);
+
+  // The language board, over the settings board.
+  GameObject* langRoot = Child(root, "Language");
+  auto* language = langRoot->AddComponent<LanguageControl>();
+  GameObject* langBoard = Child(langRoot, "Board", false);
+  langBoard->transform->SetPosition({0, -12, -3});
+  Box(langBoard, "Edge", {0, 0, 0}, {8.16f, 5.16f}, kPanelEdge, kOrderBoardTop + 10);
+  Box(langBoard, "Panel", {0, 0, 0}, {8.0f, 5.0f}, kPanel, kOrderBoardTop + 11);
+  language->texNameBoard =
+      Label(langBoard, "Title", {0, 1.9f, 0}, 0.55f, Tex::LANGUAGE(), kOrderBoardTop + 12, kPanelEdge);
+  GameObject* row = Child(langBoard, "Buttons");
+  const char* names[] = {"English", "Tiếng Việt", "Русский"};
+  for (int i = 0; i < 3; ++i) {
+    Event_Button* b = Button(row, std::string("BtnLanguage") + std::to_string(i), {-2.6f + 2.6f * i, 0.4f, 0},
+                             {2.3f, 0.9f}, kButton, names[i], TypePobup::Language, kOrderBoardTop + 14);
+    b->myEvent.Add(language, [i](LanguageControl& lc) { lc.SetLanguage(i); });
+  }
+  language->tra_ParentBtn = row->transform;
+  language->tra_bgBtn =
+      Box(langBoard, "Highlight", {0, 0, 0}, {2.5f, 1.1f}, kPanelEdge, kOrderBoardTop + 13)->gameObject->transform;
+  language->posBg = {0, 0, 0};
+  Event_Button* ok = Button(langBoard, "BtnOk", {0, -1.5f, 0}, {2.6f, 0.9f}, kButtonGreen, Tex::Ok(),
+                            TypePobup::Language, kOrderBoardTop + 14);
+  ok->myEvent.Add(language, &LanguageControl::OkSetLanguage);
+  language->moveObjToPos = BoardSlide(langBoard, {0, 0, -3});
+  lang->myEvent.Add(language, &LanguageControl::Appear);
+  setting->languageControl = language;
+
+  // The button that opens the board, at the top right.
+  Event_Button* open = Button(nullptr, "BtnSetting", {kHalfWidth - 1.3f, kHalfHeight - 0.7f, -1}, {2.2f, 0.8f}, kButton,
+                              Tex::Setting(), TypePobup::None, kOrderScene + 5);
+  open->myEvent.Add(setting, &Sub_Setting::OnSetting);
+  setting->evenButton = open;
+}
+
+void BuildExitBoard() {
+  GameObject* root = GameObject::Create("BoardExitGame");
+  auto* exit = root->AddComponent<Sub_BoardExitGame>();
+  GameObject* board = Child(root, "Board", false);
+  board->transform->SetPosition({0, 12, -2});
+  Panel(board, {8.0f, 4.4f});
+  exit->texNameBoard = Label(board, "Title", {0, 1.0f, 0}, 0.7f, Tex::ExitGame(), kOrderBoardTop, kPanelEdge);
+  Event_Button* yes = Button(board, "BtnYes", {-1.8f, -0.9f, 0}, {2.8f, 0.9f}, kButtonRed, Tex::Yes(),
+                             TypePobup::ExitGame, kOrderBoardTop);
+  Event_Button* no = Button(board, "BtnNo", {1.8f, -0.9f, 0}, {2.8f, 0.9f}, kButtonGreen, Tex::No(),
+                            TypePobup::ExitGame, kOrderBoardTop);
+  yes->myEvent.Add(exit, &Sub_BoardExitGame::ExitGame);
+  no->myEvent.Add(exit, &Sub_BoardExitGame::OffBoard);
+  exit->boardMove = BoardSlide(board, {0, 0, -2});
+}
+
+Sub_BoardSetting* BuildBattleSettingBoard() {
+  GameObject* root = GameObject::Create("BoardSettingPlay");
+  auto* setting = root->AddComponent<Sub_BoardSetting>();
+  GameObject* board = Child(root, "Board", false);
+  board->transform->SetPosition({0, 12, -2});
+  Panel(board, {9.5f, 6.6f});
+  Label(board, "Title", {0, 2.7f, 0}, 0.6f, Tex::Setting(), kOrderBoardTop, kPanelEdge);
+  setting->sliderSoundTrack = SliderRow(board, "SliderMusic", 1.3f, "♫");
+  setting->sliderSoundNormal = SliderRow(board, "SliderSound", 0.0f, "♪");
+  auto* volumes = board->AddComponent<AdiustVolumSound>();
+  setting->sliderSoundTrack->onValueChanged.Add(volumes, &AdiustVolumSound::SetVolumSoundTrack);
+  setting->sliderSoundNormal->onValueChanged.Add(volumes, &AdiustVolumSound::SetVolumSoundNormal);
+
+  GameObject* campaign = Child(board, "BtnsCampaign");
+  Event_Button* resume = Button(campaign, "BtnResume", {-2.3f, -1.7f, 0}, {3.2f, 0.9f}, kButtonGreen, Tex::Continue(),
+                                TypePobup::BoardSetting, kOrderBoardTop);
+  Event_Button* toMap = Button(campaign, "BtnBackToMap", {2.3f, -1.7f, 0}, {3.2f, 0.9f}, kButton, Tex::BackToMap(),
+                               TypePobup::BoardSetting, kOrderBoardTop);
+  Event_Button* again = Button(campaign, "BtnPlayAgain", {0, -2.8f, 0}, {2.6f, 0.7f}, kButtonRed, Tex::PlayAgain(),
+                               TypePobup::BoardSetting, kOrderBoardTop);
+  GameObject* tournament = Child(board, "BtnsTournament", false);
+  Event_Button* resumeT = Button(tournament, "BtnResume", {0, -1.7f, 0}, {3.2f, 0.9f}, kButtonGreen, Tex::Continue(),
+                                 TypePobup::BoardSetting, kOrderBoardTop);
+  resume->myEvent.Add(setting, &Sub_BoardSetting::OffBoard);
+  resumeT->myEvent.Add(setting, &Sub_BoardSetting::OffBoard);
+  auto* continueBtn = toMap->gameObject->AddComponent<BtnContinue>();
+  continueBtn->typeDisplayTex = TypeTexContinue::BackToMap;
+  continueBtn->texBtn = toMap->gameObject->transform->Find("Text")->gameObject->GetComponent<TextInObj>();
+  toMap->myEvent.Add(continueBtn, &BtnContinue::Continue);
+  auto* againBtn = again->gameObject->AddComponent<BtnPlayAgain>();
+  againBtn->texBtn = again->gameObject->transform->Find("Text")->gameObject->GetComponent<TextInObj>();
+  again->myEvent.Add(againBtn, &BtnPlayAgain::PlayAgain);
+  setting->objBtnCampaign = campaign;
+  setting->objBtnTournament = tournament;
+  setting->moveBoard = BoardSlide(board, {0, 0, -2});
+  return setting;
+}
+
+}  // namespace game::SceneKit

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/math/Vector.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Color.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
+#include "game/foundation/TypePobup.h"
+#include "game/presentation/Event_Button.h"
+#include "game/presentation/MoveObjToPos.h"
+#include "game/presentation/TextInObj.h"
+
+namespace game {
+class Sub_BoardSetting;
+}
+
+// What an editor would hold for the scenes: placeholder shapes in plain colours, labels in
+// the DejaVu font, buttons and boards, laid out for a 16:9 view of 17.8 x 10 world units.
+namespace game::SceneKit {
+
+// Half the view, in world units.
+inline constexpr float kHalfWidth = 8.89f;
+inline constexpr float kHalfHeight = 5.0f;
+
+// Sorting orders, back to front.
+inline constexpr int kOrderBackground = 0;
+inline constexpr int kOrderScene = 10;
+inline constexpr int kOrderBoard = 100;
+inline constexpr int kOrderBoardTop = 200;
+inline constexpr int kOrderFade = 900;
+inline constexpr int kOrderDoor = 1000;
+
+// A white picture of one world unit; the renderer's colour tints it.
+std::shared_ptr<const engine::Sprite> PlainSprite();
+// A flat picture of one colour (backgrounds to choose from).
+std::shared_ptr<const engine::Sprite> ColourSprite(const engine::Color& colour);
+
+engine::GameObject* Child(engine::GameObject* parent, const std::string& name, bool active = true);
+// A coloured rectangle of the size at a local position.
+engine::SpriteRenderer* Box(engine::GameObject* parent, const std::string& name, engine::Vector3 localPos,
+                            engine::Vector2 size, const engine::Color& colour, int order);
+TextInObj* Label(engine::GameObject* parent, const std::string& name, engine::Vector3 localPos, float characterSize,
+                 const std::string& text, int order, const engine::Color& colour = engine::Color::White());
+// A button of the popup kind it accepts, with its face and label.
+Event_Button* Button(engine::GameObject* parent, const std::string& name, engine::Vector3 localPos,
+                     engine::Vector2 size, const engine::Color& colour, const std::string& text, TypePobup accepts,
+                     int order);
+// A board object that rests at its off-screen place and slides to its on-screen place.
+MoveObjToPos* BoardSlide(engine::GameObject* board, engine::Vector3 onScreen);
+
+// Per scene: the camera, the click dispatcher, the shared click sounds, the fade overlay,
+// the static-hook cleaner and the scene music.
+engine::Camera* SceneBasics(const std::string& scene, const engine::Color& background, bool withFade);
+
+// The persistent services; a later copy of each removes itself.
+void BuildPersistentServices();
+void BuildDoor();
+void BuildSoundService();
+
+// The settings board of "StartGame" and "ChooseMap", with its language board.
+void BuildSettingBoard();
+void BuildExitBoard();
+Sub_BoardSetting* BuildBattleSettingBoard();
+
+}  // namespace game::SceneKit

@@ -1,0 +1,185 @@
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "../foundation/FlowWorld.h"
+#include "engine/input/InputScript.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/SdlPainter.h"
+#include "engine/render/Sprite.h"
+#include "game/foundation/BackAndroid.h"
+#include "game/foundation/ControlClickPobup.h"
+#include "game/foundation/Sub_BoardExitGame.h"
+#include "game/foundation/Sub_Setting.h"
+#include "game/scenes/Scenes.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using engine::Engine;
+using engine::KeyCode;
+using engine::Vector2;
+using game::ControlClickPobup;
+using game::Sub_DoorLoading;
+using game::TypePobup;
+
+// Pictures go next to the test program (the build folder), never into the source tree.
+const fs::path kOut = fs::current_path() / "flow_screenshots";
+
+class SceneWalkTest : public FlowWorld {
+ protected:
+  void SetUp() override {
+    FlowWorld::SetUp();
+    fs::create_directories(kOut);
+    FinishMapTutorial();
+    game::RegisterScenes();
+  }
+  // A world point of the 16:9 view as a screen pixel (the view is 17.78 x 10 units).
+  static Vector2 Pixel(float x, float y) {
+    const float ppu = static_cast<float>(engine::Screen::Height()) / 10.0f;
+    return {static_cast<float>(engine::Screen::Width()) * 0.5f + x * ppu,
+            static_cast<float>(engine::Screen::Height()) * 0.5f + y * ppu};
+  }
+  void Tap(float x, float y) {
+    in.Click(Pixel(x, y));
+    Frames(3);
+  }
+  void Back() {
+    in.KeyPress(KeyCode::Escape);
+    Frames(2);
+  }
+  // Frames until the scene is active and its door fully open.
+  void WaitOpen(const std::string& scene) {
+    for (int i = 0; i < 600 && !(Engine::ActiveSceneName() == scene && Sub_DoorLoading::IsOpenFinish()); ++i) Frames(1);
+    ASSERT_EQ(Engine::ActiveSceneName(), scene);
+    ASSERT_TRUE(Sub_DoorLoading::IsOpenFinish());
+    Frames(15);
+  }
+  // Paints the last frame off screen and reads the picture back.
+  std::shared_ptr<engine::Texture> Shoot(const std::string& name, bool stepFirst = true) {
+    if (stepFirst) Frames(1);
+    const std::string file = (kOut / name).string();
+    EXPECT_TRUE(engine::SdlPainter::RenderToPng(engine::Graphics::LastDrawList(), engine::Screen::Width(),
+                                                engine::Screen::Height(), file));
+    std::ifstream f(file, std::ios::binary);
+    std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+    return engine::Texture::Decode(bytes);
+  }
+  // The colour of a world point's pixel in a picture (rows from the top).
+  static engine::Color At(const engine::Texture& t, float x, float y) {
+    Vector2 p = Pixel(x, y);
+    const int px = static_cast<int>(p.x), py = t.Height() - 1 - static_cast<int>(p.y);
+    const size_t i = (static_cast<size_t>(py) * static_cast<size_t>(t.Width()) + static_cast<size_t>(px)) * 4;
+    return {t.Pixels()[i] / 255.0f, t.Pixels()[i + 1] / 255.0f, t.Pixels()[i + 2] / 255.0f, 1};
+  }
+  static size_t Colours(const engine::Texture& t) {
+    std::set<uint32_t> seen;
+    const auto& px = t.Pixels();
+    for (size_t i = 0; i + 3 < px.size(); i += 4 * 7)
+      seen.insert(static_cast<uint32_t>(px[i]) << 16 | static_cast<uint32_t>(px[i + 1]) << 8 | px[i + 2]);
+    return seen.size();
+  }
+  // The board panel's dark blue-grey.
+  static bool IsPanel(const engine::Color& c) {
+    return std::abs(c.r - 0.13f) < 0.04f && std::abs(c.g - 0.16f) < 0.04f && std::abs(c.b - 0.24f) < 0.04f;
+  }
+
+  engine::InputScript in;
+};
+
+TEST_F(SceneWalkTest, StartGameToTheMapScreenAndBackWithEachScreensBoard) {
+  World().LoadSceneImmediately(game::kStartupScene);
+  WaitOpen("StartGame");
+  auto title = Shoot("1_start_game.png");
+  ASSERT_NE(title, nullptr);
+  EXPECT_GT(Colours(*title), 4u) << "not a blank frame";
+
+  // The settings board, from its button at the top right.
+  Tap(8.89f - 1.3f, 5.0f - 0.7f);
+  EXPECT_EQ(ControlClickPobup::GetPobupDisplaying(), TypePobup::BoardSetting);
+  Frames(40);
+  auto settings = Shoot("2_start_game_settings.png");
+  EXPECT_TRUE(IsPanel(At(*settings, 3.5f, -2.6f))) << "the settings board is on screen";
+  // Its language button opens the language board over it.
+  Tap(-1.8f, -1.7f);
+  EXPECT_EQ(ControlClickPobup::GetPobupDisplaying(), TypePobup::Language);
+  Frames(40);
+  Shoot("3_start_game_language.png");
+  Tap(0.0f, -1.5f);  // OK with the stored language: the board closes
+  Frames(40);
+  EXPECT_EQ(ControlClickPobup::GetPobupDisplaying(), TypePobup::BoardSetting);
+  Back();
+  Frames(40);
+  EXPECT_EQ(ControlClickPobup::GetPobupDisplaying(), TypePobup::None);
+
+  // The back key offers to quit.
+  Frames(12);
+  Back();
+  EXPECT_EQ(ControlClickPobup::GetPobupDisplaying(), TypePobup::ExitGame);
+  Frames(40);
+  auto exitBoard = Shoot("4_start_game_exit.png");
+  EXPECT_TRUE(IsPanel(At(*exitBoard, 3.0f, 1.9f))) << "the exit board is on screen";
+  Tap(1.8f, -0.9f);  // No
+  Frames(40);
+  EXPECT_FALSE(game::Sub_BoardExitGame::instan->boardMove->gameObject->ActiveSelf());
+
+  // Tap to play: the door closes with its word and the map screen opens.
+  Tap(0.0f, -3.9f);
+  for (int i = 0; i < 60 && !Sub_DoorLoading::instan->doorLoadingScript->IsCloseFinish(); ++i) Frames(1);
+  auto closed = Shoot("5_door_select_map.png", false);
+  const engine::Color leaf = At(*closed, 3.0f, 3.5f);
+  EXPECT_NEAR(leaf.r, 0.27f, 0.03f) << "the door's leaves cover the screen";
+  EXPECT_NEAR(leaf.b, 0.36f, 0.03f);
+  EXPECT_EQ(Sub_DoorLoading::instan->doorLoadingScript->texDoor->GetTex(), "SELECT MAP");
+  WaitOpen("ChooseMap");
+  auto map = Shoot("6_choose_map.png");
+  EXPECT_GT(Colours(*map), 4u);
+
+  // The first map opens its pre-battle board.
+  Tap(-4.5f, -0.4f);
+  EXPECT_EQ(ControlClickPobup::GetPobupDisplaying(), TypePobup::UISelectBeginFire);
+  Frames(40);
+  auto select = Shoot("7_choose_map_board.png");
+  EXPECT_TRUE(IsPanel(At(*select, 3.0f, 1.6f))) << "the pre-battle board is on screen";
+  Back();  // the back key closes it through its closer
+  Frames(40);
+  EXPECT_EQ(ControlClickPobup::GetPobupDisplaying(), TypePobup::None);
+
+  // Back through the map screen's back button.
+  Tap(-8.89f + 1.0f, 5.0f - 0.7f);
+  WaitOpen("StartGame");
+  EXPECT_NE(Engine::Find("Btn_TabToPlay"), nullptr);
+}
+
+TEST_F(SceneWalkTest, TheBattleIsReachedAndLeftThroughTheDoor) {
+  World().LoadSceneImmediately(game::kStartupScene);
+  WaitOpen("StartGame");
+  Tap(0.0f, -3.9f);
+  WaitOpen("ChooseMap");
+  Tap(-4.5f, -0.4f);
+  Frames(40);
+  Tap(-1.6f, -0.8f);  // PLAY
+  for (int i = 0; i < 60 && Engine::ActiveSceneName() != "PlayGame"; ++i) Frames(1);
+  ASSERT_EQ(Engine::ActiveSceneName(), "PlayGame");
+  Frames(49);
+  EXPECT_TRUE(Sub_DoorLoading::instan->objRunLoading->ActiveSelf()) << "the loading indicator while it waits";
+  Shoot("8_door_loading_battle.png");
+  WaitOpen("PlayGame");
+  Shoot("9_play_game.png");
+  // The back key opens the battle's settings board and pauses the battle.
+  Back();
+  EXPECT_EQ(ControlClickPobup::GetPobupDisplaying(), TypePobup::BoardSetting);
+  EXPECT_FLOAT_EQ(engine::Time::TimeScale(), 0.0f);
+  Frames(40);
+  auto battleSettings = Shoot("10_play_game_settings.png");
+  EXPECT_TRUE(IsPanel(At(*battleSettings, 3.5f, -2.6f)));
+  // Back To Map leaves through the door at speed 1.
+  Tap(2.3f, -1.7f);
+  EXPECT_FLOAT_EQ(engine::Time::TimeScale(), 1.0f);
+  WaitOpen("ChooseMap");
+}
+
+}  // namespace
