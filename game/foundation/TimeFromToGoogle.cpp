@@ -52,6 +52,10 @@ void TimeFromToGoogle::Awake() {
 
 void TimeFromToGoogle::Start() {
   if (Ins.Get() != this) return;
+  if (urlTime.empty()) {
+    MyDebug::Log("No address for the network date; the device clock is used");
+    return;
+  }
   StartRoutine(FetchTime());
 }
 

@@ -23,8 +23,10 @@ class TimeFromToGoogle : public engine::Behaviour {
   // The fetched universal time, moved forward by the paused periods real time missed.
   static engine::DateTime GoogleTimeGMT;
 
-  // Any page whose answer carries a standard Date header.
-  std::string urlTime = "https://www.google.com/";
+  // Any public page whose answer carries a standard Date header; empty fetches nothing
+  // and the device clock is used. The start-up scene reads it from the text setting
+  // "UrlTimeGoogle", which is empty until an address is configured.
+  std::string urlTime;
   bool hasTimeGoogle = false;
 
   void Awake() override;
@@ -52,6 +54,7 @@ class TimeFromToGoogle : public engine::Behaviour {
   }
 
   static constexpr const char* kKeySessionEnd = "SessionEnd";
+  static constexpr const char* kKeyUrlTime = "UrlTimeGoogle";
   static constexpr const char* kKeyDeffer = "DefferTimeGoogleVsUnbiasedTime";
   static constexpr float kTimeOutSeconds = 4.0f;
 

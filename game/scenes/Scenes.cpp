@@ -6,6 +6,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Random.h"
+#include "engine/storage/Settings.h"
 #include "game/battle/Btn_Pause.h"
 #include "game/battle/CheckLisEnemy.h"
 #include "game/battle/Sub_BoardSetting.h"
@@ -21,9 +22,11 @@
 #include "game/foundation/PlaySoundBackGround.h"
 #include "game/foundation/Sub_DoorLoading.h"
 #include "game/foundation/TargetFrameRate.h"
+#include "game/foundation/TimeFromToGoogle.h"
 #include "game/foundation/VSyncCount.h"
 #include "game/presentation/LanguageControl.h"
 #include "game/presentation/Tex.h"
+#include "game/progression/VipManager.h"
 #include "game/scenes/SceneKit.h"
 
 namespace game {
@@ -58,6 +61,10 @@ void BuildStartup() {
   loader->downloadingPanel = panel;
   loader->internetConnectDialogue = dialogue;
   loader->bgDefault = "map/BgDefault";
+
+  GameObject* timeObj = GameObject::Create("TimeFromToGoogle");
+  timeObj->AddComponent<TimeFromToGoogle>()->urlTime = engine::Settings::GetString(TimeFromToGoogle::kKeyUrlTime, "");
+  GameObject::Create("VipManager")->AddComponent<VipManager>();
 
   BuildPersistentServices();
   // The first start of an install takes the device's language.

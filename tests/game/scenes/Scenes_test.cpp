@@ -7,6 +7,8 @@
 #include "game/foundation/DataController.h"
 #include "game/foundation/DownloadAssetBundle.h"
 #include "game/foundation/LoadSceneStart.h"
+#include "game/foundation/TimeFromToGoogle.h"
+#include "game/progression/VipManager.h"
 
 namespace {
 
@@ -31,6 +33,11 @@ TEST_F(ScenesTest, TheStartUpSceneHandsOverToStartGame) {
   EXPECT_TRUE(game::DataController::Ins->gameObject->IsKept());
   ASSERT_TRUE(game::DownloadAssetBundle::instance);
   EXPECT_TRUE(game::DownloadAssetBundle::instance->gameObject->IsKept());
+  ASSERT_TRUE(game::TimeFromToGoogle::Ins);
+  EXPECT_TRUE(game::TimeFromToGoogle::Ins->gameObject->IsKept());
+  EXPECT_FALSE(game::TimeFromToGoogle::Ins->hasTimeGoogle) << "no address is set, so the device clock is used";
+  ASSERT_TRUE(game::VipManager::Ins);
+  EXPECT_TRUE(game::VipManager::Ins->gameObject->IsKept());
   EXPECT_EQ(engine::Engine::Find("LoadSceneStart"), nullptr) << "the start-up questions stay behind";
 }
 
