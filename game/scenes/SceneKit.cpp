@@ -1,12 +1,15 @@
 #include "game/scenes/SceneKit.h"
 
+#include <cmath>
 #include <map>
 #include <tuple>
 
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/core/Engine.h"
+#include "engine/input/Input.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/render/Camera.h"
 #include "engine/sound/AudioSource.h"
 #include "engine/ui/Slider.h"
 #include "game/battle/Sub_BoardSetting.h"
@@ -81,6 +84,35 @@ std::shared_ptr<engine::AnimatorController> DoorController() {
   return controller;
 }
 
+// Drags a slider laid out on the board in world space: a press on its track, and the
+// pointer while held, set the value from the pointer's position along the track.
+class WorldSliderDrag : public engine::Behaviour {
+ public:
+  engine::Handle<engine::Slider> slider;
+  float halfWidth = 2.5f;
+  float halfHeight = 0.4f;
+
+  void Update() override {
+    engine::Slider* s = slider.Get();
+    engine::Camera* cam = engine::Camera::Main();
+    if (!s || !cam) return;
+    Vector2 pointer = engine::Input::MousePosition();
+    Vector3 local = transform->InverseTransformPoint(cam->ScreenToWorldPoint(Vector3(pointer.x, pointer.y, 0)));
+    if (engine::Input::GetMouseButtonDown(0)) {
+      // A little slack at the ends so the handle can be caught at 0 and 1.
+      dragging_ = std::abs(local.x) <= halfWidth + 0.3f && std::abs(local.y) <= halfHeight;
+    } else if (!engine::Input::GetMouseButton(0)) {
+      dragging_ = false;
+    }
+    if (!dragging_ || !s->interactable) return;
+    float t = engine::Mathf::Clamp01((local.x + halfWidth) / (2.0f * halfWidth));
+    s->SetValue(s->MinValue() + (s->MaxValue() - s->MinValue()) * t);
+  }
+
+ private:
+  bool dragging_ = false;
+};
+
 // A slider row: the label, the track, the fill and a handle that follow the value.
 engine::Slider* SliderRow(GameObject* parent, const std::string& name, float y, const std::string& text) {
   Label(parent, name + "Label", {-3.6f, y, 0}, 0.45f, text, kOrderBoardTop);
@@ -90,6 +122,7 @@ engine::Slider* SliderRow(GameObject* parent, const std::string& name, float y, 
   engine::SpriteRenderer* fill = Box(row, "Fill", {-2.5f, 0, 0}, {0.0f, 0.3f}, kButtonGreen, kOrderBoardTop + 1);
   engine::SpriteRenderer* handle = Box(row, "Handle", {-2.5f, 0, 0}, {0.45f, 0.6f}, Color::White(), kOrderBoardTop + 2);
   auto* slider = row->AddComponent<engine::Slider>();
+  row->AddComponent<WorldSliderDrag>()->slider = slider;
   slider->onValueChanged.Add(handle->gameObject, [](GameObject& g, float v) {
     g.transform->SetLocalPosition({-2.5f + 5.0f * v, 0, 0});
   });

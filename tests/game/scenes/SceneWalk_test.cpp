@@ -10,10 +10,12 @@
 #include "engine/render/Graphics.h"
 #include "engine/render/SdlPainter.h"
 #include "engine/render/Sprite.h"
+#include "engine/ui/Slider.h"
 #include "game/foundation/BackAndroid.h"
 #include "game/foundation/ControlClickPobup.h"
 #include "game/foundation/Sub_BoardExitGame.h"
 #include "game/foundation/Sub_Setting.h"
+#include "game/foundation/Sub_Sound.h"
 #include "game/scenes/Scenes.h"
 
 namespace {
@@ -183,3 +185,26 @@ TEST_F(SceneWalkTest, TheBattleIsReachedAndLeftThroughTheDoor) {
 }
 
 }  // namespace
+
+TEST_F(SceneWalkTest, VolumeSlidersFollowThePointerOnTheSettingsBoard) {
+  World().LoadSceneImmediately(game::kStartupScene);
+  WaitOpen("StartGame");
+  Tap(8.89f - 1.3f, 5.0f - 0.7f);
+  ASSERT_EQ(ControlClickPobup::GetPobupDisplaying(), TypePobup::BoardSetting);
+  Frames(40);
+  ASSERT_TRUE(game::Sub_Setting::instan);
+  engine::Slider* music = game::Sub_Setting::instan->sliderSoundTrack.Get();
+  ASSERT_NE(music, nullptr);
+  // Press a quarter along the track, then drag to its right end.
+  engine::Vector3 quarter = music->transform->TransformPoint({-1.25f, 0, 0});
+  engine::Vector3 end = music->transform->TransformPoint({2.5f, 0, 0});
+  in.PointerDown(Pixel(quarter.x, quarter.y));
+  Frames(2);
+  EXPECT_NEAR(music->Value(), 0.25f, 0.03f);
+  EXPECT_NEAR(game::Sub_Sound::GetVolumeSoundTrackStatic(), 0.25f, 0.03f) << "the volume follows and is stored";
+  in.PointerMove(Pixel(end.x, end.y));
+  Frames(2);
+  in.PointerUp(Pixel(end.x, end.y));
+  Frames(2);
+  EXPECT_FLOAT_EQ(music->Value(), 1.0f);
+}
