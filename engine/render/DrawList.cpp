@@ -15,6 +15,9 @@ DrawCommand& DrawList::Append() {
   DrawCommand& c = commands[used_++];
   // Field by field, keeping buffers. The sprite and material stay for the renderer to
   // set (Renderer::AddCommand), which saves reference counting when they are unchanged.
+  // A slot that last held a sprite or a shape has every other kind's fields at their
+  // defaults already, so only the shared and sprite fields are reset then.
+  const bool wasQuad = c.kind == DrawKind::Sprite || c.kind == DrawKind::Shape;
   c.kind = DrawKind::Sprite;
   c.camera = 0;
   c.objectId = 0;
@@ -28,6 +31,7 @@ DrawCommand& DrawList::Append() {
   c.flipX = c.flipY = false;
   c.drawMode = SpriteDrawMode::Simple;
   c.size = {};
+  if (wasQuad) return c;
   c.points.clear();
   c.endColor = Color::White();
   c.startWidth = c.endWidth = 0.0f;

@@ -37,6 +37,7 @@ struct State {
     uint32_t camera;
   };
   std::vector<Key> keys;
+  std::vector<Key> scratch;
 };
 
 State& S() {
@@ -45,6 +46,31 @@ State& S() {
 }
 
 bool Draws(const Renderer* r) { return r->IsActiveAndEnabled(); }
+
+// Least-significant-digit radix sort on the 64-bit primary key, a byte a pass; passes
+// whose byte is the same in every key are skipped (camera and layer mostly are).
+void RadixSortStable(std::vector<State::Key>& keys, std::vector<State::Key>& scratch) {
+  const size_t n = keys.size();
+  if (n < 2) return;
+  scratch.resize(n);
+  uint64_t all = 0, any = ~uint64_t{0};
+  for (const auto& k : keys) {
+    all |= k.primary;
+    any &= k.primary;
+  }
+  const uint64_t varying = all ^ any;  // bits that differ somewhere
+  std::vector<State::Key>* from = &keys;
+  std::vector<State::Key>* to = &scratch;
+  for (int shift = 0; shift < 64; shift += 8) {
+    if (((varying >> shift) & 0xFF) == 0) continue;
+    size_t count[257] = {};
+    for (const auto& k : *from) ++count[((k.primary >> shift) & 0xFF) + 1];
+    for (int b = 0; b < 256; ++b) count[b + 1] += count[b];
+    for (const auto& k : *from) (*to)[count[(k.primary >> shift) & 0xFF]++] = k;
+    std::swap(from, to);
+  }
+  if (from != &keys) keys.swap(*from);
+}
 
 // The same matrix as Transform::LocalToWorldMatrix, built straight from the quaternion
 // (drawing takes one per renderer per frame, so it is on the hot path).
@@ -158,9 +184,9 @@ void Graphics::Record() {
   }
   // Draw order: camera, sorting layer, sorting order, farther (higher z) first, then
   // creation order (the order renderers were listed in).
-  std::sort(s.keys.begin(), s.keys.end(), [](const State::Key& a, const State::Key& b) {
-    return a.primary != b.primary ? a.primary < b.primary : a.index < b.index;
-  });
+  // The keys were listed in creation order, so a stable sort on the primary key alone
+  // keeps ties in that order.
+  RadixSortStable(s.keys, s.scratch);
   out.BeginRecording();
   for (const auto& k : s.keys) {
     Renderer* r = s.items[k.index].renderer;
