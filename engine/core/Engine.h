@@ -76,6 +76,19 @@ class Engine {
   // Keeps a root object (and its subtree) across scene loads; a child is first moved to
   // the root keeping its world placement.
   static void DontDestroyOnLoad(GameObject* obj);
+  // The "first copy wins" rule of persistent services, for Awake: when the slot holds
+  // another live instance, self's object is destroyed and false returned; otherwise self
+  // takes the slot and its object is kept across scene loads.
+  template <class T>
+  static bool KeepFirstInstance(Handle<T>& slot, T* self) {
+    if (slot && slot.Get() != self) {
+      Destroy(self->gameObject);
+      return false;
+    }
+    slot = self;
+    DontDestroyOnLoad(self->gameObject);
+    return true;
+  }
   // Copies a subtree with its components and their values (components must be copyable).
   static GameObject* Clone(const GameObject* original, Transform* parent = nullptr);
   static std::vector<GameObject*> FindGameObjectsWithTag(const std::string& tag);

@@ -32,13 +32,7 @@ bool BackAndroid::HasBoardCloser(TypePobup kind) {
 }
 
 void BackAndroid::Awake() {
-  if (instan && instan.Get() != this) {
-    engine::Engine::Destroy(gameObject);
-    return;
-  }
-  instan = this;
-  transform->SetParent(nullptr, true);
-  engine::Engine::DontDestroyOnLoad(gameObject);
+  if (!engine::Engine::KeepFirstInstance(instan, this)) return;
 }
 
 void BackAndroid::Update() {

@@ -7,12 +7,7 @@ namespace game {
 engine::Handle<DataController> DataController::Ins;
 
 void DataController::Awake() {
-  if (Ins && Ins.Get() != this) {
-    engine::Engine::Destroy(gameObject);
-    return;
-  }
-  Ins = this;
-  engine::Engine::DontDestroyOnLoad(gameObject);
+  if (!engine::Engine::KeepFirstInstance(Ins, this)) return;
 }
 
 }  // namespace game

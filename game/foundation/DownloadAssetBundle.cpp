@@ -37,12 +37,7 @@ void DownloadAssetBundle::SetSlotCount(int count) {
 std::string DownloadAssetBundle::CacheNameOfSlot(int slot) { return "mapp" + std::to_string(slot + 1); }
 
 void DownloadAssetBundle::Awake() {
-  if (instance && instance.Get() != this) {
-    engine::Engine::Destroy(gameObject);
-    return;
-  }
-  instance = this;
-  engine::Engine::DontDestroyOnLoad(gameObject);
+  if (!engine::Engine::KeepFirstInstance(instance, this)) return;
   // The addresses are settings: one per slot, empty when not set.
   size_t n = assetBundle.size();
   urls.assign(n, "");

@@ -29,12 +29,7 @@ void DownloadAssetBundle1::SetSlotCount(int count) {
 }
 
 void DownloadAssetBundle1::Awake() {
-  if (instance && instance.Get() != this) {
-    engine::Engine::Destroy(gameObject);
-    return;
-  }
-  instance = this;
-  engine::Engine::DontDestroyOnLoad(gameObject);
+  if (!engine::Engine::KeepFirstInstance(instance, this)) return;
   size_t n = assetBundle.size();
   urls.assign(n, "");
   for (size_t i = 0; i < n; ++i)

@@ -31,13 +31,7 @@ void Sub_Sound::ResetLogOnce() { loggedReasons_ = 0; }
 
 void Sub_Sound::Awake() {
   // The first service lives for the whole run; a later copy removes itself.
-  if (instan && instan.Get() != this) {
-    engine::Engine::Destroy(gameObject);
-    return;
-  }
-  instan = this;
-  transform->SetParent(nullptr, true);
-  engine::Engine::DontDestroyOnLoad(gameObject);
+  if (!engine::Engine::KeepFirstInstance(instan, this)) return;
   RunTex::playSound = &TypingSound;
 }
 

@@ -42,12 +42,7 @@ bool Known() { return TimeFromToGoogle::Ins && TimeFromToGoogle::Ins->hasTimeGoo
 }  // namespace
 
 void TimeFromToGoogle::Awake() {
-  if (Ins && Ins.Get() != this) {
-    engine::Engine::Destroy(gameObject);
-    return;
-  }
-  Ins = this;
-  engine::Engine::DontDestroyOnLoad(gameObject);
+  if (!engine::Engine::KeepFirstInstance(Ins, this)) return;
 }
 
 void TimeFromToGoogle::Start() {

@@ -7,13 +7,7 @@ namespace game {
 engine::Handle<Advertisements> Advertisements::Ins;
 
 void Advertisements::Awake() {
-  if (Ins && Ins.Get() != this) {
-    engine::Engine::Destroy(gameObject);
-    return;
-  }
-  Ins = this;
-  transform->SetParent(nullptr, true);
-  engine::Engine::DontDestroyOnLoad(gameObject);
+  if (!engine::Engine::KeepFirstInstance(Ins, this)) return;
 }
 
 void Advertisements::ShowInterstitial() { ++interstitialsShown; }

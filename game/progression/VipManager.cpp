@@ -20,12 +20,7 @@ void VipManager::AddVip(int points) {
 }
 
 void VipManager::Awake() {
-  if (Ins && Ins.Get() != this) {
-    engine::Engine::Destroy(gameObject);
-    return;
-  }
-  Ins = this;
-  engine::Engine::DontDestroyOnLoad(gameObject);
+  if (!engine::Engine::KeepFirstInstance(Ins, this)) return;
 }
 
 }  // namespace game

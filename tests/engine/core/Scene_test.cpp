@@ -20,14 +20,7 @@ struct Marker : Behaviour {
 // A persistent service: the first copy wins, a later copy destroys itself.
 struct Service : Behaviour {
   static Handle<Service> instan;
-  void Awake() override {
-    if (instan && instan.Get() != this) {
-      Engine::Destroy(gameObject);
-      return;
-    }
-    instan = this;
-    Engine::DontDestroyOnLoad(gameObject);
-  }
+  void Awake() override { Engine::KeepFirstInstance(instan, this); }
 };
 Handle<Service> Service::instan;
 
