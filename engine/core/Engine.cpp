@@ -111,7 +111,7 @@ void Engine::Step(double realDelta) {
 
 int Engine::AddPhaseHook(Phase phase, std::function<void()> fn) {
   Engine& e = Current();
-  e.hooks_.push_back({e.nextHookId_, phase, std::move(fn)});
+  e.hooks_.push_back(std::make_shared<PhaseHook>(PhaseHook{e.nextHookId_, phase, std::move(fn), false}));
   return e.nextHookId_++;
 }
 
@@ -119,15 +119,16 @@ void Engine::RemovePhaseHook(int id) {
   if (!current) return;
   auto& h = current->hooks_;
   for (auto& hook : h) {
-    if (hook.id == id) hook.fn = nullptr;
+    if (hook->id == id) hook->removed = true;
   }
 }
 
 void Engine::RunPhase(Phase phase) {
   for (size_t i = 0; i < hooks_.size(); ++i) {
-    if (hooks_[i].phase != phase || !hooks_[i].fn) continue;
-    auto fn = hooks_[i].fn;  // a hook may add hooks
-    fn();
+    // Held while it runs: a hook may add hooks (growing the list) or remove itself.
+    std::shared_ptr<PhaseHook> hook = hooks_[i];
+    if (hook->phase != phase || hook->removed) continue;
+    hook->fn();
   }
 }
 
@@ -442,7 +443,7 @@ void Engine::Compact() {
   objects_.resize(w);
   std::erase_if(routines_, [](const std::unique_ptr<RoutineState>& r) { return r->dead && !r->running; });
   std::erase_if(invokes_, [](const std::unique_ptr<InvokeState>& i) { return i->dead; });
-  std::erase_if(hooks_, [](const PhaseHook& h) { return !h.fn; });
+  std::erase_if(hooks_, [](const std::shared_ptr<PhaseHook>& h) { return h->removed; });
 }
 
 void Engine::EndOfFrame() {

@@ -179,6 +179,7 @@ class Engine {
     int id;
     Phase phase;
     std::function<void()> fn;
+    bool removed;
   };
 
   void RunPhase(Phase phase);
@@ -209,7 +210,7 @@ class Engine {
   std::vector<std::unique_ptr<RoutineState>> routines_;
   std::unordered_map<uint64_t, RoutineState*> routineById_;
   std::vector<std::unique_ptr<InvokeState>> invokes_;
-  std::vector<PhaseHook> hooks_;
+  std::vector<std::shared_ptr<PhaseHook>> hooks_;
   uint64_t nextRoutineId_ = 1;
   int buildDepth_ = 0;
   bool needsCompact_ = false;
