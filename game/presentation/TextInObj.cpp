@@ -18,7 +18,16 @@ void TextInObj::Awake() { EnsureCreated(); }
 
 void TextInObj::EnsureCreated() {
   if (isAwakeRuned) return;
-  if (!textThis) textThis = GetComponent<engine::TextMesh>();
+  // The mesh text is a plain text mesh; a rich text on the object is found apart.
+  if (!textThis) {
+    for (engine::TextMesh* t : gameObject->GetComponents<engine::TextMesh>()) {
+      if (!dynamic_cast<engine::RichText*>(t)) {
+        textThis = t;
+        break;
+      }
+    }
+  }
+  if (!textPro) textPro = GetComponent<engine::RichText>();
   if (engine::TextMesh* mesh = textThis.Get()) {
     sizeTexWithFontChoosed = mesh->CharacterSize();
     if (Tex::GetIndexLanguageStatic() != 0) mesh->SetBold(true);
@@ -36,40 +45,62 @@ std::string TextInObj::CutText(const std::string& text, int numberMax) {
 void TextInObj::SetTex(const std::string& text) {
   EnsureCreated();
   engine::TextMesh* mesh = textThis.Get();
-  if (!mesh) {
+  engine::RichText* rich = textPro.Get();
+  if (!mesh && !rich) {
     if (!reportedNoText_) engine::Log::Warning("TextInObj on \"" + gameObject->Name() + "\" has no text to write into");
     reportedNoText_ = true;
     return;
   }
   ApplyFont();
-  mesh->SetText(CutText(text, numberMax));
-  FixSize(mesh);
+  if (mesh) {
+    mesh->SetText(CutText(text, numberMax));
+    FixSize(mesh);
+  } else {
+    // A rich-text label is not fitted; it only gets the depth check.
+    rich->SetText(CutText(text, numberMax));
+    CheckPosZ();
+  }
 }
 
 std::string TextInObj::GetTex() const {
   if (const engine::TextMesh* mesh = textThis.Get()) return mesh->Text();
+  if (const engine::RichText* rich = textPro.Get()) return rich->Text();
   return "";
 }
 
 void TextInObj::SetTexGizmos(const std::string& text) {
   EnsureCreated();
-  if (engine::TextMesh* mesh = textThis.Get()) mesh->SetText(text);
+  if (engine::TextMesh* mesh = textThis.Get()) {
+    mesh->SetText(text);
+  } else if (engine::RichText* rich = textPro.Get()) {
+    rich->SetText(text);
+  }
 }
 
 void TextInObj::SetColorText(const engine::Color& color) {
   EnsureCreated();
-  if (engine::TextMesh* mesh = textThis.Get()) mesh->SetColor(color);
+  if (engine::TextMesh* mesh = textThis.Get()) {
+    mesh->SetColor(color);
+  } else if (engine::RichText* rich = textPro.Get()) {
+    rich->SetColor(color);
+  }
   FixSize(textThis.Get());
 }
 
 void TextInObj::CheckFont() {
   EnsureCreated();
-  if (textThis) ApplyFont();
+  if (textThis || textPro) ApplyFont();
   FixSize(textThis.Get());
 }
 
 void TextInObj::ApplyFont() {
-  if (FontControl* fonts = FontControl::instan.Get()) SetFontTMest(fonts->GetFontTMest().font);
+  FontControl* fonts = FontControl::instan.Get();
+  if (!fonts) return;
+  if (textThis) {
+    SetFontTMest(fonts->GetFontTMest().font);
+  } else if (textPro) {
+    SetFontTPro(fonts->GetFontTPro(fontTexPro));
+  }
 }
 
 void TextInObj::SetFontTMest(const std::string& font) {
@@ -77,6 +108,14 @@ void TextInObj::SetFontTMest(const std::string& font) {
   if (!mesh || font.empty()) return;
   const std::string path = engine::Fonts::Resolve(font);
   if (!path.empty() && path != mesh->FontPath()) mesh->SetFontPath(path);
+}
+
+void TextInObj::SetFontTPro(const std::string& font) {
+  engine::RichText* rich = textPro.Get();
+  const std::string& wanted = fontTexPro.empty() ? font : fontTexPro;
+  if (!rich || wanted.empty()) return;
+  const std::string path = engine::Fonts::Resolve(wanted);
+  if (!path.empty() && path != rich->FontPath()) rich->SetFontPath(path);
 }
 
 void TextInObj::FixSize(engine::TextMesh* mesh) {

@@ -6,6 +6,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/render/Color.h"
+#include "engine/render/RichText.h"
 #include "engine/render/TextMesh.h"
 
 namespace game {
@@ -24,6 +25,10 @@ class TextInObj : public engine::Behaviour {
   float sizeTex = -1.0f;
   // Longest text shown before the cut; 0 or less means no cut.
   int numberMax = -1;
+  // The label's own rich-text font; when set it is used in every language.
+  std::string fontTexPro;
+  // The rich text on the same object, used when there is no mesh text.
+  engine::Handle<engine::RichText> textPro;
   engine::Handle<engine::TextMesh> textThis;
   // Reference character size; the mesh text's own one once the label is created.
   float sizeTexWithFontChoosed = 0.568f;
@@ -46,6 +51,8 @@ class TextInObj : public engine::Behaviour {
   // The fit, then the depth check.
   void FixSize(engine::TextMesh* mesh);
   void SetFontTMest(const std::string& font);
+  // Gives the rich text the label's own fontTexPro when set, else the given font.
+  void SetFontTPro(const std::string& font);
   // A label at local z exactly 0 goes to world z -0.05, keeping its world x and y.
   void CheckPosZ();
   float sizeFontSize1() const { return sizeTexWithFontChoosed / 400.0f; }

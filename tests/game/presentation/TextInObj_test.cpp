@@ -274,3 +274,48 @@ TEST_F(TextInObjTest, TheSimpleFitterShrinksToItsBox) {
 }
 
 }  // namespace
+
+TEST_F(FontControlTest, RichTextLabelsTakeTheRichFontAndAreNotFitted) {
+  World().LoadSceneImmediately("A");
+  FontControl* fonts = FontControl::instan.Get();
+  ASSERT_NE(fonts, nullptr);
+  fonts->arrFontTPro = {"DejaVuSans.ttf", "DejaVuSansMono.ttf", "DejaVuSerif.ttf"};
+  auto ends = [](const std::string& path, const std::string& file) {
+    return path.size() >= file.size() && path.compare(path.size() - file.size(), file.size(), file) == 0;
+  };
+  auto makeRich = [](const std::string& own, bool withMesh) {
+    auto* obj = engine::GameObject::Create("RichLabel");
+    obj->SetActive(false);
+    obj->transform->SetLocalPosition({0, 0, 1});
+    if (withMesh) obj->AddComponent<engine::TextMesh>()->SetFontSize(40);
+    auto* rich = obj->AddComponent<engine::RichText>();
+    rich->SetFontSize(40);
+    auto* label = obj->AddComponent<TextInObj>();
+    label->numberMax = 3;
+    label->fontTexPro = own;
+    obj->SetActive(true);
+    return label;
+  };
+
+  Store(2);
+  TextInObj* label = makeRich("", false);
+  EXPECT_FALSE(label->textThis);
+  ASSERT_TRUE(label->textPro);
+  label->SetTex("ПОБЕДА");
+  EXPECT_EQ(label->GetTex(), "ПОБ...");
+  EXPECT_TRUE(ends(label->textPro->FontPath(), "DejaVuSerif.ttf")) << label->textPro->FontPath();
+  EXPECT_EQ(label->textPro->FontSize(), 40) << "rich text is not fitted";
+  EXPECT_TRUE(static_cast<engine::TextMesh*>(label->textPro.Get())->RichText()) << "markup is on";
+  label->SetColorText(engine::Color::Red());
+  EXPECT_EQ(label->textPro->GetColor().r, 1.0f);
+
+  TextInObj* own = makeRich("DejaVuSansMono.ttf", false);
+  own->SetTex("Hi");
+  EXPECT_TRUE(ends(own->textPro->FontPath(), "DejaVuSansMono.ttf")) << "the label's own font in every language";
+
+  TextInObj* both = makeRich("", true);
+  both->SetTex("Hey");
+  ASSERT_TRUE(both->textThis);
+  EXPECT_EQ(both->textThis->Text(), "Hey");
+  EXPECT_EQ(both->textPro->Text(), "") << "a mesh text takes precedence";
+}
