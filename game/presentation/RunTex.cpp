@@ -25,13 +25,13 @@ void RunTex::RunTextNormal(const std::string& text, bool isRealTime, std::functi
 }
 
 void RunTex::Show(const std::string& s) {
-  if (engine::TextMesh* label = tex.Get()) label->SetText(s);
+  if (engine::Text* label = tex.Get()) label->text = s;
 }
 
 void RunTex::PrepareLabel() {
-  engine::TextMesh* label = tex.Get();
+  engine::Text* label = tex.Get();
   if (!label) return;
-  label->SetBold(true);
+  label->bold = true;
   if (FontControl* fonts = FontControl::instan.Get()) {
     const std::string font = fonts->GetFontTMest().font;
     if (!font.empty()) label->SetFontPath(font);
@@ -47,7 +47,7 @@ engine::Routine RunTex::Typing(std::string text, bool isRealTime, std::function<
   isCheckClick = false;
   PrepareLabel();
   if (eraseFirst) {
-    const std::string old = tex ? tex->Text() : std::string();
+    const std::string old = tex ? tex->text : std::string();
     const size_t m = engine::Utf8::CountCodePoints(old);
     for (size_t j = m > 0 ? m - 1 : 0; j >= 1; --j) {
       Show(engine::Utf8::Cut(old, j - 1));

@@ -6,8 +6,8 @@
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
-#include "engine/render/TextMesh.h"
 #include "engine/sound/AudioClip.h"
+#include "engine/ui/Text.h"
 
 namespace game {
 
@@ -22,7 +22,7 @@ class RunTex : public engine::Behaviour {
 
   bool isClickFnishRun = false;
   float timeDelayCallBackWhenFinishRun = 0.0f;
-  engine::Handle<engine::TextMesh> tex;
+  engine::Handle<engine::Text> tex;
   engine::AudioClipPtr clipText;
   float speedRun = 0.03f;
   bool isClickOk = false;

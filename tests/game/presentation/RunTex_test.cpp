@@ -8,6 +8,7 @@
 #include "PresentationWorld.h"
 #include "engine/core/Time.h"
 #include "engine/input/InputScript.h"
+#include "engine/ui/Text.h"
 #include "game/presentation/RunNumber.h"
 #include "game/presentation/TexDefeat.h"
 #include "game/presentation/TexInforViewMap.h"
@@ -27,7 +28,7 @@ class RunTexTest : public PresentationWorld {
     sounds = 0;
     RunTex::playSound = &CountSound;
     auto* obj = engine::GameObject::Create("Typer");
-    mesh_ = obj->AddComponent<engine::TextMesh>();
+    mesh_ = obj->AddComponent<engine::Text>();
     run_ = obj->AddComponent<RunTex>();
     run_->tex = mesh_;
     run_->clipText = engine::AudioClip::Create("Type", 0.05f);
@@ -42,12 +43,12 @@ class RunTexTest : public PresentationWorld {
     std::vector<std::string> out;
     for (int i = 0; i < n; ++i) {
       Frames(1);
-      out.push_back(mesh_->Text());
+      out.push_back(mesh_->text);
     }
     return out;
   }
 
-  engine::TextMesh* mesh_ = nullptr;
+  engine::Text* mesh_ = nullptr;
   RunTex* run_ = nullptr;
   int calls_ = 0;
 };
@@ -55,10 +56,10 @@ class RunTexTest : public PresentationWorld {
 using Texts = std::vector<std::string>;
 
 TEST_F(RunTexTest, TypesOneCodePointAFrameThenCallsBackOnce) {
-  mesh_->SetText("old");
+  mesh_->text = "old";
   run_->RunNewText("ПоБ", false, [this] { ++calls_; });
-  EXPECT_EQ(mesh_->Text(), "");
-  EXPECT_TRUE(mesh_->Bold());
+  EXPECT_EQ(mesh_->text, "");
+  EXPECT_TRUE(mesh_->bold);
   EXPECT_EQ(Shown(3), (Texts{"П", "По", "ПоБ"}));
   EXPECT_EQ(sounds, 2);
   EXPECT_EQ(calls_, 0);
@@ -72,7 +73,7 @@ TEST_F(RunTexTest, TheCallbackWaitsForThePause) {
   run_->timeDelayCallBackWhenFinishRun = 0.5f;
   run_->RunNewText("AB", false, [this] { ++calls_; });
   Frames(4);
-  EXPECT_EQ(mesh_->Text(), "AB");
+  EXPECT_EQ(mesh_->text, "AB");
   EXPECT_EQ(calls_, 0);
   Frames(20);  // 24 frames: just under 0.5 s since the text was complete
   EXPECT_EQ(calls_, 0);
@@ -110,7 +111,7 @@ TEST_F(RunTexTest, ANewTextAbandonsTheRunningOneWithoutItsCallback) {
   Frames(2);
   run_->RunNewText("XY", false, [this] { ++calls_; });
   Frames(10);
-  EXPECT_EQ(mesh_->Text(), "XY");
+  EXPECT_EQ(mesh_->text, "XY");
   EXPECT_EQ(first, 0);
   EXPECT_EQ(calls_, 1);
 }
@@ -118,7 +119,7 @@ TEST_F(RunTexTest, ANewTextAbandonsTheRunningOneWithoutItsCallback) {
 TEST_F(RunTexTest, AnEmptyTextCallsBackAfterThePause) {
   run_->RunNewText("", false, [this] { ++calls_; });
   Frames(3);
-  EXPECT_EQ(mesh_->Text(), "");
+  EXPECT_EQ(mesh_->text, "");
   EXPECT_EQ(calls_, 1);
   EXPECT_EQ(sounds, 0);
 }
@@ -131,19 +132,19 @@ TEST_F(RunTexTest, GameTimeTypingStopsWhilePausedAndRealTimeDoesNot) {
     Frames(1);
     engine::Time::SetTimeScale(0.0f);
     Frames(5);
-    EXPECT_EQ(mesh_->Text(), realTime ? "ABC" : "A");
+    EXPECT_EQ(mesh_->text, realTime ? "ABC" : "A");
     engine::Time::SetTimeScale(1.0f);
     Frames(5);
-    EXPECT_EQ(mesh_->Text(), "ABC");
+    EXPECT_EQ(mesh_->text, "ABC");
   }
 }
 
 TEST_F(RunTexTest, EraseThenType) {
-  mesh_->SetText("WXYZ");
+  mesh_->text = "WXYZ";
   run_->RunTextNormal("AB", false, [this] { ++calls_; });
-  EXPECT_EQ(mesh_->Text(), "WX");
+  EXPECT_EQ(mesh_->text, "WX");
   Frames(12);
-  EXPECT_EQ(mesh_->Text(), "AB");
+  EXPECT_EQ(mesh_->text, "AB");
   EXPECT_EQ(sounds, 2);
   EXPECT_EQ(calls_, 1);
 }
@@ -162,10 +163,10 @@ TEST_F(RunTexTest, RandomTipsAreTyped) {
 
   const auto tips = game::Tex::lisT();
   Frames(200);
-  EXPECT_NE(std::find(tips.begin(), tips.end(), mesh_->Text()), tips.end()) << mesh_->Text();
+  EXPECT_NE(std::find(tips.begin(), tips.end(), mesh_->text), tips.end()) << mesh_->text;
   info->ShowTex();
   Frames(200);
-  EXPECT_NE(std::find(tips.begin(), tips.end(), mesh_->Text()), tips.end()) << mesh_->Text();
+  EXPECT_NE(std::find(tips.begin(), tips.end(), mesh_->text), tips.end()) << mesh_->text;
 }
 
 class RunNumberTest : public PresentationWorld {
