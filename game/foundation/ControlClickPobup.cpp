@@ -1,6 +1,7 @@
 #include "game/foundation/ControlClickPobup.h"
 
 #include <algorithm>
+#include <memory>
 #include <string>
 
 #include "engine/core/Engine.h"
@@ -14,16 +15,21 @@ namespace {
 // The engine whose scene-loaded notification carries our hook; only compared, never
 // followed, since that engine may be gone.
 const engine::Engine* hookedEngine = nullptr;
+// Lives as long as the hook does, so a new engine built where a gone one stood (same
+// address) is told apart and hooked afresh.
+std::weak_ptr<const int> hookAlive;
 }  // namespace
 
 void ControlClickPobup::HookSceneLoaded() {
   if (!engine::Engine::HasCurrent()) return;
   engine::Engine& e = engine::Engine::Current();
-  if (hookedEngine == &e) return;
+  if (hookedEngine == &e && !hookAlive.expired()) return;
   hookedEngine = &e;
+  auto token = std::make_shared<const int>(0);
+  hookAlive = token;
   // Every board of the old scene is gone after a load, so none of their kinds can stay;
   // the door that covered the load opens over the new scene.
-  e.sceneLoaded.Add([](const std::string&) {
+  e.sceneLoaded.Add([token](const std::string&) {
     Sub_DoorLoading::OpenDoorStatic(nullptr);
     stack_.clear();
   });

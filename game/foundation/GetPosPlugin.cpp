@@ -49,7 +49,10 @@ bool IsBadStep(float step) { return !(step > 0.0f) || !std::isfinite(step); }
 
 // Room for the walk up front, so a long road does not regrow its lists many times.
 size_t EstimateWalkPoints(const std::vector<Vector3>& p, float smootPoitMove, bool isMoveRacing) {
-  if (isMoveRacing) return p.size() * static_cast<size_t>(Mathf::Min(1.0f / smootPoitMove + 2.0f, 1e4f));
+  if (isMoveRacing) {
+    double n = static_cast<double>(p.size()) * Mathf::Min(1.0f / smootPoitMove + 2.0f, 1e4f);
+    return n < static_cast<double>(kMaxWalkPoints) ? static_cast<size_t>(n) : kMaxWalkPoints;
+  }
   double length = 0.0;
   for (size_t k = 0; k + 1 < p.size(); ++k) length += Dist2D(p[k], p[k + 1]);
   double n = length / smootPoitMove + static_cast<double>(p.size()) + 1.0;

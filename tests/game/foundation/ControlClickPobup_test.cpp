@@ -1,5 +1,6 @@
 #include "game/foundation/ControlClickPobup.h"
 
+#include <new>
 #include <vector>
 
 #include "GameWorld.h"
@@ -56,6 +57,24 @@ TEST_F(ControlClickPobupTest, EverySceneLoadAfterTheFirstPushEmptiesTheStack) {
   engine::Engine::LoadScene("A");
   Frames(1);
   EXPECT_TRUE(ControlClickPobup::lisPobDisplaying().empty());
+}
+
+TEST_F(ControlClickPobupTest, AnEngineBuiltWhereAGoneOneStoodIsHookedAfresh) {
+  // Two engines in turn at one address: the second must get its own scene-load hook.
+  engine_.reset();
+  alignas(engine::Engine) unsigned char room[sizeof(engine::Engine)];
+  auto* first = new (room) engine::Engine();
+  ControlClickPobup::AddPobupDisplayingCheckClick(TypePobup::Shop);
+  first->~Engine();
+  ControlClickPobup::OffPobup();
+
+  auto* second = new (room) engine::Engine();
+  engine::Engine::RegisterScene("A", [] {});
+  ControlClickPobup::AddPobupDisplayingCheckClick(TypePobup::Quest);
+  engine::Engine::LoadScene("A");
+  second->StepFrames(1);
+  EXPECT_TRUE(ControlClickPobup::lisPobDisplaying().empty());
+  second->~Engine();
 }
 
 TEST_F(ControlClickPobupTest, KindsKeepTheirNumbers) {

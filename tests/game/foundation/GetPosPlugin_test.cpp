@@ -241,6 +241,19 @@ TEST(GetPosPluginTest, BadInputEndsSafely) {
   line = {{10000, 0, 0}, {10001, 0, 0}};
   GetPosPlugin::GetLisPointSmootAndLisAngleEachPoint(line, 1e-5f, false, pos);
   EXPECT_LT(pos.size(), 200u);
+
+  // A long racing lane with a fine factor: room is asked for no more points than a walk may place.
+  for (bool withAngles : {true, false}) {
+    std::vector<Vector3> lane(1000000, Vector3{2, 3, 0});
+    if (withAngles) {
+      GetPosPlugin::GetLisPointSmootAndLisAngleEachPoint(lane, 1e-4f, true, pos, angles);
+      EXPECT_LE(angles.capacity(), 4000000u);
+    } else {
+      GetPosPlugin::GetLisPointSmootAndLisAngleEachPoint(lane, 1e-4f, true, pos);
+    }
+    EXPECT_EQ(pos.size(), 1u);
+    EXPECT_LE(pos.capacity(), 4000000u);
+  }
 }
 
 TEST(GetPosPluginTest, LineHelpers) {
