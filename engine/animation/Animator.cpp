@@ -207,14 +207,16 @@ void Animator::FireEvents(double from, double to, bool inclusive) {
     return;
   }
   double length = s.length;
-  int64_t first = static_cast<int64_t>(std::floor((from + kTimeSlack) / length));
-  int64_t last = static_cast<int64_t>(std::floor((to + kTimeSlack) / length));
+  // Pass numbers stay doubles: a very short state counts more passes than an int64 holds.
+  double first = std::floor((from + kTimeSlack) / length);
+  const double last = std::floor((to + kTimeSlack) / length);
   // The pass that ended exactly at 'from' may still hold its end events.
-  if (first > 0 && !inclusive) --first;
-  if (last - first > kMaxPassesPerFrame) first = last - kMaxPassesPerFrame;
-  for (int64_t pass = first; pass <= last; ++pass) {
+  if (first > 0.0 && !inclusive) first -= 1.0;
+  const int64_t passes =
+      last - first > static_cast<double>(kMaxPassesPerFrame) ? kMaxPassesPerFrame : static_cast<int64_t>(last - first);
+  for (int64_t k = passes; k >= 0; --k) {
     for (const AnimationEventDef& e : s.events) {
-      if (due(static_cast<double>(pass) * length + e.time) && !FireOne(e.function, serial)) return;
+      if (due((last - static_cast<double>(k)) * length + e.time) && !FireOne(e.function, serial)) return;
     }
   }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <limits>
 #include <map>
@@ -121,7 +122,10 @@ bool Json::Read(const JsonValue& j, T& out) {
     return true;
   } else if constexpr (std::is_floating_point_v<T>) {
     if (!j.is_number()) return false;
-    out = static_cast<T>(j.get<double>());
+    double d = j.get<double>();
+    // Narrowing a double beyond the target's range is undefined; such a value is refused.
+    if (std::isfinite(d) && std::fabs(d) > static_cast<double>(std::numeric_limits<T>::max())) return false;
+    out = static_cast<T>(d);
     return true;
   } else if constexpr (std::is_enum_v<T>) {
     std::underlying_type_t<T> raw{};

@@ -7,6 +7,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
+#include "engine/storage/AtomicFile.h"
 
 namespace engine {
 namespace {
@@ -44,14 +45,8 @@ const std::string& Device::UniqueId() {
   id = MakeId();
   std::error_code ec;
   fs::create_directories(dir, ec);
-  fs::path tmp = file;
-  tmp += ".tmp";
-  {
-    std::ofstream out(tmp, std::ios::trunc);
-    out << id << "\n";
-  }
-  fs::rename(tmp, file, ec);
-  if (ec) Log::Error("The device id could not be stored; it will change at the next start");
+  if (!AtomicFile::WriteText(file.string(), id + "\n"))
+    Log::Error("The device id could not be stored; it will change at the next start");
   cachedId = id;
   return cachedId;
 }

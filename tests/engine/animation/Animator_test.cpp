@@ -120,6 +120,25 @@ TEST_F(AnimatorTest, LoopingStateFiresOnEveryPassAndNonLoopingHolds) {
   EXPECT_GT(animator->NormalizedTime(), 1.0f);
 }
 
+// A looping state far shorter than a frame fires a capped number of passes each frame,
+// however short it is (a pass index beyond 64-bit range must not break the count).
+TEST_F(AnimatorTest, VeryShortLoopingStateFiresTheSameCappedPassesWhateverItsLength) {
+  std::vector<int> perFrame;
+  for (float length : {1e-6f, 1e-25f}) {
+    SCOPED_TRACE(length);
+    auto controller = std::make_shared<AnimatorController>();
+    controller->AddState("Buzz", length, true).events = {{0.0f, "KeyAction"}};
+    animator->SetController(controller);
+    receiver->calls.clear();
+    Frames(1);
+    perFrame.push_back(receiver->Count("KeyAction"));
+    Frames(1);
+    EXPECT_EQ(receiver->Count("KeyAction"), 2 * perFrame.back());
+  }
+  EXPECT_GT(perFrame[0], 1);
+  EXPECT_EQ(perFrame[1], perFrame[0]);
+}
+
 TEST_F(AnimatorTest, TriggerAndBoolTransitions) {
   auto controller = std::make_shared<AnimatorController>();
   controller->AddState("Idle", 1.0f, true);

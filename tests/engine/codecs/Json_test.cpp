@@ -80,6 +80,19 @@ TEST(Json, MissingOrWrongMembersKeepTheirDefaults) {
   EXPECT_TRUE(errors.lines.empty());
 }
 
+// A number beyond a float's range is of the wrong kind for a float member, like a text.
+TEST(Json, FloatMemberOutOfFloatRangeKeepsItsDefault) {
+  for (const char* text : {R"({"damage": 1e300})", R"({"damage": -1e39})"}) {
+    SCOPED_TRACE(text);
+    auto h = Json::FromText<records::Hero>(text);
+    ASSERT_TRUE(h);
+    EXPECT_EQ(h->damage, 1.5f);
+  }
+  auto h = Json::FromText<records::Hero>(R"({"damage": 3.4e38})");
+  ASSERT_TRUE(h);
+  EXPECT_EQ(h->damage, 3.4e38f);
+}
+
 TEST(Json, FailuresGiveNoValueAndOneLogLine) {
   const char* bad[] = {"", "{", "{\"a\":}", "[1,2", "nul", "{\"a\":1} x", "\"\xff\"garbage"};
   for (const char* text : bad) {

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 
@@ -20,6 +21,24 @@ TEST(DeviceTest, IdIsMadeOnceAndKeptInTheDataFolder) {
   EXPECT_EQ(first.size(), 32u);
   Device::ResetCache();
   EXPECT_EQ(Device::UniqueId(), first) << "read back from the file";
+  Device::ResetCache();
+  fs::remove_all(dir);
+  Application::SetPersistentDataPath(previous);
+}
+
+// The id is written like every other file: a temporary file, synced, renamed into place.
+// A leftover in the way of a fixed temporary name must not lose the id unnoticed.
+TEST(DeviceTest, IdSurvivesALeftoverTemporaryInTheWay) {
+  std::string previous = Application::PersistentDataPath();
+  fs::path dir = fs::temp_directory_path() / ("td-device-id-leftover-" + std::to_string(::getpid()));
+  fs::remove_all(dir);
+  fs::create_directories(dir / "device-id.tmp");
+  Application::SetPersistentDataPath(dir.string());
+  Device::ResetCache();
+  std::string first = Device::UniqueId();
+  Device::ResetCache();
+  EXPECT_EQ(Device::UniqueId(), first);
+  EXPECT_TRUE(fs::is_regular_file(dir / "device-id"));
   Device::ResetCache();
   fs::remove_all(dir);
   Application::SetPersistentDataPath(previous);
