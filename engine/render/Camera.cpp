@@ -1,6 +1,7 @@
 #include "engine/render/Camera.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -54,8 +55,8 @@ Camera::Camera(const Camera& o)
 Camera::~Camera() { Graphics::Remove(this); }
 
 void Camera::SetOrthographicSize(float size) {
-  if (!(size > 0.0f)) {
-    Log::Error("A camera size must be above 0; kept " + std::to_string(orthographicSize_));
+  if (!(size > 0.0f) || !std::isfinite(size)) {
+    Log::Error("A camera size must be a finite number above 0; kept " + std::to_string(orthographicSize_));
     return;
   }
   orthographicSize_ = size;

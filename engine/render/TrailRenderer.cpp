@@ -1,11 +1,22 @@
 #include "engine/render/TrailRenderer.h"
 
 #include <algorithm>
+#include <cmath>
+#include <string>
 
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/render/LineRenderer.h"
 
 namespace engine {
+
+void TrailRenderer::SetTime(float seconds) {
+  if (!(seconds >= 0.0f) || !std::isfinite(seconds)) {
+    Log::Error("A trail time must be a finite number of 0 or more; kept " + std::to_string(time_));
+    return;
+  }
+  time_ = seconds;
+}
 
 void TrailRenderer::PrepareFrame() {
   const double now = Time::GameTimeAsDouble();

@@ -17,7 +17,8 @@ class TrailRenderer : public Renderer {
   // Drops every point laid so far.
   void Clear() { points_.clear(); }
   float Time() const { return time_; }
-  void SetTime(float seconds) { time_ = seconds; }
+  // A time that is not a finite number of 0 or more is refused (points would never age out).
+  void SetTime(float seconds);
   float MinVertexDistance() const { return minVertexDistance_; }
   void SetMinVertexDistance(float d) { minVertexDistance_ = d; }
   Color StartColor() const { return startColor_; }

@@ -13,7 +13,7 @@ namespace fs = std::filesystem;
 
 TEST(DeviceTest, IdIsMadeOnceAndKeptInTheDataFolder) {
   std::string previous = Application::PersistentDataPath();
-  fs::path dir = fs::temp_directory_path() / "td-device-id-test";
+  fs::path dir = fs::temp_directory_path() / ("td-device-id-test-" + std::to_string(::getpid()));
   fs::remove_all(dir);
   Application::SetPersistentDataPath(dir.string());
   Device::ResetCache();

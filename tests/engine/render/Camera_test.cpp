@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "TestWorld.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Screen.h"
@@ -83,8 +85,10 @@ TEST_F(CameraTest, ConversionsChainAcrossTwoCamerasAndFollowZoom) {
   const float before = battle->WorldToScreenPoint({2, 0, 0}).x;
   battle->SetOrthographicSize(2.5f);
   EXPECT_NEAR(battle->WorldToScreenPoint({2, 0, 0}).x - 512, 2 * (before - 512), 1e-2f);
-  battle->SetOrthographicSize(0);  // refused
-  EXPECT_FLOAT_EQ(battle->OrthographicSize(), 2.5f);
+  for (float bad : {0.0f, -1.0f, std::numeric_limits<float>::infinity(), std::numeric_limits<float>::quiet_NaN()}) {
+    battle->SetOrthographicSize(bad);  // refused
+    EXPECT_FLOAT_EQ(battle->OrthographicSize(), 2.5f) << bad;
+  }
 }
 
 TEST_F(CameraTest, MainIsTheTaggedCameraAndAllCamerasRunByDepth) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "TestWorld.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Graphics.h"
@@ -151,6 +153,8 @@ TEST_F(DrawListTest, LinesTrailsAndMeshesRecordTheirWorldGeometry) {
   trailObj->transform->SetParent(rocket->transform);
   auto* trail = trailObj->AddComponent<TrailRenderer>();
   trail->SetTime(1.0f);
+  trail->SetTime(std::numeric_limits<float>::quiet_NaN());  // refused: its points would never age out
+  EXPECT_FLOAT_EQ(trail->Time(), 1.0f);
 
   auto* land = GameObject::Create("Land");
   land->transform->SetPosition({1, 1, 0});
