@@ -269,7 +269,20 @@ bool PhysicsWorld2D::Refresh(Collider2D* c) {
       for (const auto& edge : s.edges) {
         add(b2Min(edge.m_vertex1, edge.m_vertex2), b2Max(edge.m_vertex1, edge.m_vertex2));
       }
-      s.aabb = box;
+      if (!std::isfinite(box.lowerBound.x) || !std::isfinite(box.lowerBound.y) || !std::isfinite(box.upperBound.x) ||
+          !std::isfinite(box.upperBound.y)) {
+        // A finite shape under a huge scale can still overflow; such a collider is not hit.
+        if (!s.warnedBadTransform) {
+          Log::Error("Collider2D on \"" + c->gameObject->Name() + "\" is too large to place; it is not hit");
+          s.warnedBadTransform = true;
+        }
+        s.ClearParts();
+      } else {
+        s.aabb = box;
+      }
+    }
+    if (s.hasParts) {
+      const b2AABB& box = s.aabb;
       if (!hasReach) {
         reach = box;
         hasReach = true;

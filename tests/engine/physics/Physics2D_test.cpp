@@ -373,6 +373,10 @@ TEST_F(Physics2DTest, BadInputLogsAndFindsNothing) {
   auto* c = Circle("bad", {0, 0}, 1);
   c->transform->SetPosition({NAN, 0, 0});
   EXPECT_EQ(Names(Physics2D::OverlapCircleAll({0, 0}, 0.5f)), "c");
+  // A finite radius under a finite but huge scale overflows to an infinite shape.
+  auto* huge = Circle("huge", {0, 0}, 1e30f);
+  huge->transform->SetLocalScale({1e20f, 1e20f, 1});
+  EXPECT_EQ(Names(Physics2D::OverlapCircleAll({0, 0}, 0.5f)), "c");
 }
 
 }  // namespace
