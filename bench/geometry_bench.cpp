@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "game/foundation/GetPosPlugin.h"
+#include "game/foundation/geometry/GetPosPlugin.h"
 
 using engine::Vector3;
 using game::GetPosPlugin;

@@ -4,7 +4,7 @@
 Usage: python3 tools/make_text_table.py DESIGN.md [OUTPUT_DIR]
 
 DESIGN.md is the design document that holds the "Text table" section; OUTPUT_DIR defaults
-to game/presentation next to this script's folder. Two files are written there:
+to game/presentation/text next to this script's folder. Two files are written there:
 TexTable.h and TexTable.cpp. Correct a text in the document and run this again; never edit
 the generated files by hand.
 """
@@ -234,7 +234,7 @@ def header(t):
 
 
 def source(t):
-    out = [NOTE, '#include "game/presentation/TexTable.h"\n\n#include "game/presentation/Tex.h"\n\n']
+    out = [NOTE, '#include "game/presentation/text/TexTable.h"\n\n#include "game/presentation/text/Tex.h"\n\n']
     out.append("namespace game {\n\n")
     for ident, cells in t["entries"]:
         out.append("std::string TexTable::%s() { return Tex::Tl(%s); }\n" % (ident, cells_cpp(cells)))
@@ -268,7 +268,7 @@ def main(argv):
     with open(argv[1], encoding="utf-8") as f:
         table = parse(f.read())
     here = os.path.dirname(os.path.abspath(__file__))
-    out_dir = argv[2] if len(argv) == 3 else os.path.join(here, "..", "game", "presentation")
+    out_dir = argv[2] if len(argv) == 3 else os.path.join(here, "..", "game", "presentation", "text")
     written = []
     for name, text in (("TexTable.h", header(table)), ("TexTable.cpp", source(table))):
         written.append(os.path.join(out_dir, name))

@@ -1,7 +1,7 @@
 #include "game/battle/Btn_Pause.h"
 
 #include "engine/core/Time.h"
-#include "game/foundation/Sub_Sound.h"
+#include "game/foundation/sound/Sub_Sound.h"
 
 namespace game {
 

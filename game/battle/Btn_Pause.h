@@ -4,7 +4,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
-#include "game/foundation/TypeSound.h"
+#include "game/foundation/sound/TypeSound.h"
 
 namespace game {
 

@@ -1,9 +1,9 @@
 #include "game/battle/Sub_BoardSetting.h"
 
 #include "game/battle/Sub_GamePlay.h"
-#include "game/foundation/ControlClickPobup.h"
-#include "game/foundation/DataController.h"
-#include "game/foundation/Sub_Sound.h"
+#include "game/foundation/sceneflow/ControlClickPobup.h"
+#include "game/foundation/store/DataController.h"
+#include "game/foundation/sound/Sub_Sound.h"
 
 namespace game {
 

@@ -4,7 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Slider.h"
-#include "game/presentation/MoveObjToPos.h"
+#include "game/presentation/motion/MoveObjToPos.h"
 
 namespace game {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "game/foundation/TypeSound.h"
+#include "game/foundation/sound/TypeSound.h"
 
 namespace game {
 

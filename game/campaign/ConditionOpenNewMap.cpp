@@ -1,6 +1,6 @@
 #include "game/campaign/ConditionOpenNewMap.h"
 
-#include "game/foundation/Data_MapExpStar.h"
+#include "game/foundation/store/Data_MapExpStar.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 #include "game/campaign/UIChooseMap.h"
 
-#include "game/foundation/LoadSceneStart.h"
-#include "game/foundation/Sub_DoorLoading.h"
+#include "game/foundation/startup/LoadSceneStart.h"
+#include "game/foundation/sceneflow/Sub_DoorLoading.h"
 
 namespace game {
 

@@ -1,6 +1,6 @@
 #include "game/progression/Data_DailyGift.h"
 
-#include "game/foundation/TimeInGame.h"
+#include "game/foundation/time/TimeInGame.h"
 
 namespace game {
 

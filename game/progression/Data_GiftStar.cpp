@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/storage/Settings.h"
-#include "game/foundation/Data_MapExpStar.h"
+#include "game/foundation/store/Data_MapExpStar.h"
 
 namespace game {
 

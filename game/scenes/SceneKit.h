@@ -9,10 +9,10 @@
 #include "engine/render/Color.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
-#include "game/foundation/TypePobup.h"
-#include "game/presentation/Event_Button.h"
-#include "game/presentation/MoveObjToPos.h"
-#include "game/presentation/TextInObj.h"
+#include "game/foundation/sceneflow/TypePobup.h"
+#include "game/presentation/buttons/Event_Button.h"
+#include "game/presentation/motion/MoveObjToPos.h"
+#include "game/presentation/text/TextInObj.h"
 
 namespace game {
 class Sub_BoardSetting;

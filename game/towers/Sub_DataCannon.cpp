@@ -1,7 +1,7 @@
 #include "game/towers/Sub_DataCannon.h"
 
 #include "engine/storage/Settings.h"
-#include "game/foundation/MyDebug.h"
+#include "game/foundation/startup/MyDebug.h"
 
 namespace game {
 

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "game/foundation/Static_Function.h"
+#include "game/foundation/geometry/Static_Function.h"
 
 using game::Static_Function;
 using game::TypeTerrain;

@@ -1,8 +1,8 @@
 #include "game/campaign/ConditionOpenNewMap.h"
 
-#include "../foundation/GameWorld.h"
+#include "GameWorld.h"
 #include "engine/storage/Settings.h"
-#include "game/foundation/Data_MapExpStar.h"
+#include "game/foundation/store/Data_MapExpStar.h"
 
 using game::ConditionOpenNewMap;
 using game::Data_MapExpStar;

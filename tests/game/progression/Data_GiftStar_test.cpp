@@ -7,8 +7,8 @@
 #include "engine/platform/Clock.h"
 #include "engine/storage/Settings.h"
 #include "game/battlefield/LoadMapFromResource.h"
-#include "game/foundation/Data_MapExpStar.h"
-#include "game/foundation/TimeInGame.h"
+#include "game/foundation/store/Data_MapExpStar.h"
+#include "game/foundation/time/TimeInGame.h"
 #include "game/progression/Sub_BoardGiftStar.h"
 #include "game/progression/Sub_DailyGift.h"
 

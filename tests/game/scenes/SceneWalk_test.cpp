@@ -5,17 +5,17 @@
 #include <string>
 #include <vector>
 
-#include "../foundation/FlowWorld.h"
+#include "FlowWorld.h"
 #include "engine/input/InputScript.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/SdlPainter.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Slider.h"
-#include "game/foundation/BackAndroid.h"
-#include "game/foundation/ControlClickPobup.h"
-#include "game/foundation/Sub_BoardExitGame.h"
-#include "game/foundation/Sub_Setting.h"
-#include "game/foundation/Sub_Sound.h"
+#include "game/foundation/sceneflow/BackAndroid.h"
+#include "game/foundation/sceneflow/ControlClickPobup.h"
+#include "game/foundation/sceneflow/Sub_BoardExitGame.h"
+#include "game/foundation/sceneflow/Sub_Setting.h"
+#include "game/foundation/sound/Sub_Sound.h"
 #include "game/scenes/Scenes.h"
 
 namespace {

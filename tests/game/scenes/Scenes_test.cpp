@@ -1,13 +1,13 @@
 #include "game/scenes/Scenes.h"
 
-#include "../foundation/GameWorld.h"
+#include "GameWorld.h"
 #include "engine/core/Application.h"
 #include "engine/storage/Settings.h"
 #include "game/battlefield/LoadMapFromResource.h"
-#include "game/foundation/DataController.h"
-#include "game/foundation/DownloadAssetBundle.h"
-#include "game/foundation/LoadSceneStart.h"
-#include "game/foundation/TimeFromToGoogle.h"
+#include "game/foundation/store/DataController.h"
+#include "game/foundation/startup/DownloadAssetBundle.h"
+#include "game/foundation/startup/LoadSceneStart.h"
+#include "game/foundation/time/TimeFromToGoogle.h"
 #include "game/progression/VipManager.h"
 
 namespace {

@@ -1,7 +1,0 @@
-#include "game/foundation/Optimal.h"
-
-namespace game {
-
-float Optimal::timeOptimal = 0.5f;
-
-}  // namespace game

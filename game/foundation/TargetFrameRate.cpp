@@ -1,9 +1,0 @@
-#include "game/foundation/TargetFrameRate.h"
-
-#include "engine/core/Application.h"
-
-namespace game {
-
-void TargetFrameRate::Awake() { engine::Application::SetTargetFrameRate(kFramesPerSecond); }
-
-}  // namespace game

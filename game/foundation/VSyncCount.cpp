@@ -1,9 +1,0 @@
-#include "game/foundation/VSyncCount.h"
-
-#include "engine/core/Application.h"
-
-namespace game {
-
-void VSyncCount::Start() { engine::Application::SetVSync(false); }
-
-}  // namespace game

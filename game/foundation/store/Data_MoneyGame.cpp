@@ -1,0 +1,39 @@
+#include "game/foundation/store/Data_MoneyGame.h"
+
+#include "engine/storage/Settings.h"
+
+namespace game {
+
+using engine::Settings;
+
+engine::Slot<int> Data_MoneyGame::WhenChangeZulonChooseMap;
+int Data_MoneyGame::moneyGame = Data_MoneyGame::kMoneyNotSet;
+engine::Event<int> Data_MoneyGame::deleWhenChangeMoney;
+
+void Data_MoneyGame::ResetStatics() {
+  WhenChangeZulonChooseMap.Clear();
+  moneyGame = kMoneyNotSet;
+  deleWhenChangeMoney.Clear();
+}
+
+int Data_MoneyGame::GetZulon() { return Settings::GetInt(kKeyZulon, 0); }
+
+void Data_MoneyGame::SetZulon(int balance) {
+  Settings::SetInt(kKeyZulon, balance);
+  WhenChangeZulonChooseMap.Invoke(balance);
+}
+
+void Data_MoneyGame::AddZulon(int amount, const std::function<void(bool)>& onDone) {
+  // Computed wide so a huge gift or spend cannot wrap around and pass the test.
+  long long sum = static_cast<long long>(GetZulon()) + amount;
+  bool accepted = sum >= 0 && sum <= 2147483647LL;
+  if (accepted) Settings::SetInt(kKeyZulon, static_cast<int>(sum));
+  if (onDone) onDone(accepted);
+  WhenChangeZulonChooseMap.Invoke(GetZulon());
+}
+
+int Data_MoneyGame::GetVip() { return Settings::GetInt(kKeyVip, 0); }
+void Data_MoneyGame::SetVip(int tier) { Settings::SetInt(kKeyVip, tier); }
+int Data_MoneyGame::GetXZulonVip() { return GetVip() != 0 ? 5 : 1; }
+
+}  // namespace game

@@ -1,7 +1,0 @@
-#include "game/presentation/Sub_Talk.h"
-
-namespace game {
-
-bool Sub_Talk::isFinishTalk = false;
-
-}  // namespace game

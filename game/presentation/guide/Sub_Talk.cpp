@@ -1,0 +1,7 @@
+#include "game/presentation/guide/Sub_Talk.h"
+
+namespace game {
+
+bool Sub_Talk::isFinishTalk = false;
+
+}  // namespace game
