@@ -1,14 +1,20 @@
 #pragma once
 
+#include <memory>
 #include <string>
+
+#include "game/towers/kinds/Data_Cannon_Parent.h"
 
 namespace game {
 
-// Stored permanent levels of the tower kinds (1 to 10, and 106 for the tower that battle
-// item 6 places); -1 means not owned. Any other kind is the null kind, which stores nothing
-// and always reads -1. The kind definitions with their figures build on these.
+// Access point of the tower kinds (1 to 10, and 106 for the tower that battle item 6
+// places) and their stored permanent levels; -1 means not owned. Any other index is the
+// null kind, which stores nothing and always reads -1.
 class Sub_DataCannon {
  public:
+  // A new definition object on every call; never null.
+  static std::unique_ptr<Data_Cannon_Parent> GetDataCannon(int indexCannon);
+
   static int GetLevelCannon(int indexCannon);
   // Stores the level unchanged.
   static void SetLevelCannon(int indexCannon, int level);

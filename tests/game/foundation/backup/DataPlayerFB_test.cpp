@@ -20,7 +20,7 @@
 #include "game/presentation/guide/Tutorial_ChooseMap.h"
 #include "game/progression/Data_GiftStar.h"
 #include "game/progression/VipManager.h"
-#include "game/towers/Sub_DataCannon.h"
+#include "game/towers/kinds/Sub_DataCannon.h"
 
 using engine::Settings;
 using game::Data_MapExpStar;

@@ -1,4 +1,4 @@
-#include "game/towers/Sub_DataCannon.h"
+#include "game/towers/kinds/Sub_DataCannon.h"
 
 #include "TestWorld.h"
 #include "engine/storage/Settings.h"
