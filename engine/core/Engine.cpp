@@ -4,6 +4,8 @@
 #include <cctype>
 #include <unordered_set>
 
+#include "engine/storage/Settings.h"
+
 namespace engine {
 
 namespace {
@@ -338,6 +340,7 @@ GameObject* Engine::Find(const std::string& name) {
 void Engine::SetApplicationPaused(bool paused) {
   if (appPaused_ == paused) return;
   appPaused_ = paused;
+  if (paused) Settings::Checkpoint();  // the store folds its journal in off the frame
   size_t n = updateList_.size();
   for (size_t i = 0; i < n; ++i) {
     Component* c = updateList_[i];
@@ -531,6 +534,7 @@ void Engine::DoSceneLoad(const std::string& name) {
     op->done = true;
   }
   pendingSceneOps_.clear();
+  Settings::Checkpoint();
   sceneLoaded.Invoke(name);
 }
 
