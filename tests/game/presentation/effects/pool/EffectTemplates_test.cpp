@@ -1,0 +1,75 @@
+#include "game/scenes/EffectTemplates.h"
+
+#include <set>
+#include <tuple>
+
+#include "KitWorld.h"
+#include "engine/core/Engine.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
+#include "game/presentation/effects/pool/CallEfxController.h"
+#include "game/presentation/effects/pool/ReuseEfx.h"
+#include "game/presentation/effects/pool/Sub_Efx.h"
+#include "game/presentation/effects/shadow/SunToSetShadow.h"
+#include "game/presentation/effects/shake/VibrateCamera.h"
+
+using namespace engine;
+using namespace game;
+
+namespace {
+
+class EffectTemplatesTest : public KitWorld {};
+
+TEST_F(EffectTemplatesTest, EveryKindShowsItsOwnPlaceholderFromTheBattleHolder) {
+  GameObject* camObj = GameObject::Create("Main Camera");
+  camObj->SetTag("MainCamera");
+  Camera* cam = camObj->AddComponent<Camera>();
+  CallEfxController* pool = BuildBattleEffects(cam);
+  Frame();
+  ASSERT_EQ(CallEfxController::instan.Get(), pool);
+  EXPECT_EQ(VibrateCamera::instan->transCameraVibrate.Get(), camObj->transform);
+  EXPECT_TRUE(SunToSetShadow::instan);
+
+  std::set<std::tuple<float, float, float>> colours;
+  for (int i = 0; i < kTypeEfxCount; ++i) {
+    const auto kind = static_cast<TypeEfx>(i);
+    SCOPED_TRACE(TypeEfxName(kind));
+    EXPECT_EQ(pool->GetLisPrefabEfxEnemyDie(kind), std::vector<std::string>{"Efx/" + TypeEfxName(kind)});
+    GameObject* efx = Sub_Efx::CallEfx(kind, nullptr, Vector3(0, 0, 0), 1.0f);
+    ASSERT_NE(efx, nullptr);
+    EXPECT_EQ(efx->Name(), TypeEfxName(kind));
+    auto* sr = efx->GetComponentInChildren<SpriteRenderer>();
+    ASSERT_NE(sr, nullptr);
+    ASSERT_NE(sr->GetSprite(), nullptr);
+    EXPECT_TRUE(sr->GetSprite()->HasPicture());
+    colours.insert({sr->GetColor().r, sr->GetColor().g, sr->GetColor().b});
+  }
+  EXPECT_EQ(pool->CountMade(), kTypeEfxCount);
+  EXPECT_EQ(colours.size(), static_cast<size_t>(kTypeEfxCount));
+  EXPECT_TRUE(warnings.empty()) << warnings.front();
+}
+
+TEST_F(EffectTemplatesTest, APlayedShapeFadesAndAReturnedEffectPlaysAgainWhenShown) {
+  CallEfxController* pool = BuildBattleEffects();
+  Frame();
+  GameObject* efx = Sub_Efx::CallEfx(TypeEfx::efxHitBullet, nullptr, Vector3(0, 0, 0), 1.0f);
+  auto* sr = efx->GetComponentInChildren<SpriteRenderer>();
+  const float startScale = sr->transform->LocalScale().x;
+  Frames(5);
+  EXPECT_GT(sr->transform->LocalScale().x, startScale);
+  Frames(20);
+  EXPECT_FLOAT_EQ(sr->GetColor().a, 0.0f);
+  efx->GetComponent<ReuseEfx>()->ReUse();
+  ASSERT_EQ(Sub_Efx::CallEfx(TypeEfx::efxHitBullet, nullptr, Vector3(0, 0, 0), 1.0f), efx);
+  EXPECT_FLOAT_EQ(sr->GetColor().a, 1.0f);
+  EXPECT_FLOAT_EQ(sr->transform->LocalScale().x, startScale);
+  EXPECT_EQ(pool->CountMade(), 1);
+}
+
+TEST_F(EffectTemplatesTest, RegisteringTwiceKeepsOneTemplatePerKind) {
+  RegisterEffectTemplates();
+  RegisterEffectTemplates();
+  EXPECT_EQ(Engine::TemplatesInFolder("Efx").size(), static_cast<size_t>(kTypeEfxCount));
+}
+
+}  // namespace
