@@ -1,0 +1,20 @@
+#include "game/enemies/unit/Enemy111.h"
+
+#include "engine/core/Random.h"
+
+namespace game {
+
+void Enemy111::Awake() {
+  Enemy_GetComponentData::Awake();
+  index = engine::Random::Range(0, 6) > 0 ? 1 : 0;
+  ApplyLook();
+}
+
+void Enemy111::ApplyLook() {
+  for (auto& look : arrObjOn) {
+    if (look) look->SetActive(false);
+  }
+  if (arrObjOn[static_cast<size_t>(index)]) arrObjOn[static_cast<size_t>(index)]->SetActive(true);
+}
+
+}  // namespace game

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+
+namespace game {
+
+class Enemy_Data_InObj;
+
+// Base of the enemy role components that read the unit's state.
+class Enemy_GetComponentData : public engine::Behaviour {
+ public:
+  // The state component of the same object.
+  engine::Handle<Enemy_Data_InObj> dataEnemy;
+
+  void Awake() override;
+};
+
+}  // namespace game
