@@ -1,5 +1,7 @@
 #include "game/campaign/ConditionOpenNewMap.h"
 
+#include <algorithm>
+
 #include "game/foundation/store/Data_MapExpStar.h"
 
 namespace game {
@@ -31,8 +33,9 @@ int ConditionOpenNewMap::GetNumberStarToNextMap() {
   const auto& table = arrToCheck();
   // Maps outside the table (120 and beyond, or a stored value below 1) need no stars.
   int need = (m >= 0 && m < static_cast<int>(table.size())) ? table[static_cast<size_t>(m)] : 0;
-  int missing = need - Data_MapExpStar::GetTotalStar();
-  return missing > 0 ? missing : 0;
+  // Wide: a stored total far below zero must not wrap the difference around.
+  long long missing = static_cast<long long>(need) - Data_MapExpStar::GetTotalStar();
+  return static_cast<int>(std::clamp(missing, 0LL, 2147483647LL));
 }
 
 bool ConditionOpenNewMap::IsOpenNewMap() { return GetNumberStarToNextMap() == 0; }

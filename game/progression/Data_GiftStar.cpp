@@ -26,10 +26,12 @@ void Data_GiftStar::SetGiftStarReceived(int index) {
 
 void Data_GiftStar::CheckStarSetGiftOK() {
   int total = Data_MapExpStar::GetTotalStar();
+  engine::Settings::Transaction marks;
   for (int i = 0; i < GetNumberGiftStar(); ++i) {
-    if (total < GetStarCondision(i)) return;
+    if (total < GetStarCondision(i)) break;
     SetGiftStarReceived(i);
   }
+  marks.Commit();
 }
 
 }  // namespace game

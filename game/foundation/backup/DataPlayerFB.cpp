@@ -6,14 +6,14 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/storage/Settings.h"
+#include "game/foundation/startup/LoadSceneStart.h"
 #include "game/foundation/store/Data_CircleWhell.h"
 #include "game/foundation/store/Data_MapExpStar.h"
 #include "game/foundation/store/Data_MoneyGame.h"
-#include "game/foundation/startup/LoadSceneStart.h"
 #include "game/heroes/Data_Hero_Parent.h"
 #include "game/heroes/Data_Item.h"
-#include "game/presentation/text/Tex.h"
 #include "game/presentation/guide/Tutorial_ChooseMap.h"
+#include "game/presentation/text/Tex.h"
 #include "game/progression/Sub_BoardGiftStar.h"
 #include "game/progression/Sub_DailyGift.h"
 #include "game/towers/kinds/Sub_DataCannon.h"
@@ -221,6 +221,9 @@ bool DataPlayerFB::RestoreBackUp(std::string_view json, bool keepLanguage) {
   std::optional<UserBackUp> payload = ParseUserBackUp(json);
   if (!payload) return false;
   int language = Tex::GetIndexLanguageStatic();
+  // The wipe and every write are one transaction: a killed game or a failed write leaves
+  // the old progress whole, never a part of the new one.
+  Settings::Transaction restore;
   Settings::DeleteAll();
   if (keepLanguage) Tex::SetLanguage(language);
   SetUpDataRestore(*payload);
@@ -230,6 +233,12 @@ bool DataPlayerFB::RestoreBackUp(std::string_view json, bool keepLanguage) {
   Data_MapExpStar::CheckOpenNewMap();
   Sub_BoardGiftStar::CheckStarSetGiftOK();
   Data_CircleWhell::SetNumberTickit(0);
+  if (!restore.Commit()) {
+    // The store has logged the failed write; the screens go back to the kept balances.
+    Data_MoneyGame::WhenChangeZulonChooseMap.Invoke(Data_MoneyGame::GetZulon());
+    Data_MapExpStar::WhenChangeExp.Invoke(Data_MapExpStar::GetExp());
+    return false;
+  }
   return true;
 }
 

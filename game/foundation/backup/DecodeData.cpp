@@ -3,8 +3,8 @@
 #include "engine/core/Log.h"
 #include "game/foundation/backup/DataPlayerFB.h"
 #include "game/foundation/backup/JsonParse.h"
-#include "game/foundation/startup/MyDebug.h"
 #include "game/foundation/backup/StringCompressor.h"
+#include "game/foundation/startup/MyDebug.h"
 
 namespace game {
 

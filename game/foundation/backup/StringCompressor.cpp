@@ -40,6 +40,9 @@ std::string StringCompressor::CompressString(std::string_view text) {
 }
 
 std::optional<std::string> StringCompressor::DecompressString(std::string_view compressed) {
+  // Refused before any decoding: a form longer than the longest text could make.
+  if (compressed.size() > kMaxCompressedChars)
+    return Fail("compressed text too long: " + std::to_string(compressed.size()) + " characters");
   auto block = engine::Base64::Decode(compressed);
   if (!block) return Fail("not Base64");
   if (block->size() < 4 + kMinGzipBytes) return Fail("block too short");

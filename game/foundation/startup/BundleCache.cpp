@@ -4,6 +4,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/codecs/Json.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/storage/AtomicFile.h"
@@ -34,10 +35,11 @@ std::optional<std::string> BundleCache::Folder(const std::string& cacheName) {
 }
 
 std::shared_ptr<AssetBundle> BundleCache::Parse(const std::string& cacheName, std::string_view body) {
-  auto j = nlohmann::ordered_json::parse(body.begin(), body.end(), nullptr, false);
-  if (j.is_discarded() || !j.is_object()) return nullptr;
-  auto it = j.find("assets");
-  if (it == j.end() || !it->is_object()) return nullptr;
+  // The engine's parser refuses deep nesting, so copying the assets cannot exhaust the stack.
+  std::optional<engine::JsonValue> j = engine::Json::Parse(body);
+  if (!j || !j->is_object()) return nullptr;
+  auto it = j->find("assets");
+  if (it == j->end() || !it->is_object()) return nullptr;
   auto bundle = std::make_shared<AssetBundle>();
   bundle->cacheName = cacheName;
   bundle->assets = std::move(*it);

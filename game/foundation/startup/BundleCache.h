@@ -1,17 +1,18 @@
 #pragma once
 
 #include <memory>
-#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
+
+#include "engine/codecs/Json.h"
 
 namespace game {
 
 // A downloaded asset bundle: a JSON object whose "assets" member holds its named assets.
 struct AssetBundle {
   std::string cacheName;
-  nlohmann::ordered_json assets;
+  engine::JsonValue assets;
 };
 
 // The device's bundle cache: bundles kept by cache name and version hash in the app's data

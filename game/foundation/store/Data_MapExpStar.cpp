@@ -77,15 +77,24 @@ void Data_MapExpStar::SetStarMap(int map, int stars, int difficulty) {
   Settings::SetInt(KeyStarMap(map, difficulty), stars);
 }
 
-int Data_MapExpStar::TotalStarInTypeMap(int difficulty) {
-  if (difficulty == -1) difficulty = typeLevelPlay();
-  int total = 0;
-  int mapMax = GetMapMax();
-  for (int m = 1; m <= mapMax; ++m) total += GetStarMap(m, difficulty);
+namespace {
+// Star counts come from payloads and old stores too: summed wide, then held at the ends of
+// the integer's range like the store's other sums.
+long long WideTotalStar(int difficulty) {
+  long long total = 0;
+  int mapMax = Data_MapExpStar::GetMapMax();
+  for (int m = 1; m <= mapMax; ++m) total += Data_MapExpStar::GetStarMap(m, difficulty);
   return total;
 }
+int Capped(long long wide) { return static_cast<int>(std::clamp(wide, -2147483648LL, 2147483647LL)); }
+}  // namespace
 
-int Data_MapExpStar::GetTotalStar() { return TotalStarInTypeMap(1) + TotalStarInTypeMap(2) + TotalStarInTypeMap(3); }
+int Data_MapExpStar::TotalStarInTypeMap(int difficulty) {
+  if (difficulty == -1) difficulty = typeLevelPlay();
+  return Capped(WideTotalStar(difficulty));
+}
+
+int Data_MapExpStar::GetTotalStar() { return Capped(WideTotalStar(1) + WideTotalStar(2) + WideTotalStar(3)); }
 
 int Data_MapExpStar::GetMapNotEnough5Star(int difficulty) {
   if (difficulty == -1) difficulty = typeLevelPlay();

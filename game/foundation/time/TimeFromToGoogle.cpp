@@ -71,6 +71,12 @@ engine::Routine TimeFromToGoogle::FetchTime() {
     hasTimeGoogle = false;
     co_return;
   }
+  if (parsed->year < kMinNetworkYear || parsed->year > kMaxNetworkYear) {
+    // Moved on by the run or the local offset it would leave the years a date carries.
+    engine::Log::Warning("Network date out of range: " + *header);
+    hasTimeGoogle = false;
+    co_return;
+  }
   GoogleTimeGMT = *parsed;
   realTimeAtFetch_ = engine::Time::RealtimeAsDouble();
   double deffer = ToSeconds(engine::Clock::NowLocal()) - ToSeconds(GoogleTimeGMT);

@@ -57,6 +57,10 @@ class TimeFromToGoogle : public engine::Behaviour {
   static constexpr const char* kKeyUrlTime = "UrlTimeGoogle";
   static constexpr const char* kKeyDeffer = "DefferTimeGoogleVsUnbiasedTime";
   static constexpr float kTimeOutSeconds = 4.0f;
+  // A network date outside these years counts as none: a date text carries years 1 to
+  // 9999, and the answer is moved on by the run's real time and the local offset.
+  static constexpr int kMinNetworkYear = 2;
+  static constexpr int kMaxNetworkYear = 9998;
 
  private:
   engine::Routine FetchTime();

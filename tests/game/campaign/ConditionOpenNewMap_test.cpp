@@ -77,3 +77,16 @@ TEST_F(ConditionOpenNewMapTest, HighestMapsOutsideTheTableNeedNoStars) {
 }
 
 }  // namespace
+
+TEST_F(ConditionOpenNewMapTest, StoredStarCountsAtTheIntegerEndsAreSummedWithoutOverflow) {
+  RegisterMaps(20);
+  Data_MapExpStar::SetMapMax(9);
+  for (int m = 1; m <= 9; ++m) Data_MapExpStar::SetStarMap(m, -2147483647 - 1, 1);
+  EXPECT_EQ(Data_MapExpStar::GetTotalStar(), -2147483647 - 1) << "held at the bottom of the range";
+  EXPECT_EQ(ConditionOpenNewMap::GetNumberStarToNextMap(), 2147483647) << "held at the top of the range";
+  EXPECT_FALSE(ConditionOpenNewMap::IsOpenNewMap());
+  for (int m = 1; m <= 9; ++m) Data_MapExpStar::SetStarMap(m, 2147483647, 2);
+  EXPECT_EQ(Data_MapExpStar::TotalStarInTypeMap(2), 2147483647);
+  // 9 x (-2^31) + 9 x (2^31 - 1): the difficulties are summed wide before the cap.
+  EXPECT_EQ(Data_MapExpStar::GetTotalStar(), -9);
+}

@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <random>
 #include <string>
 #include <vector>
 
 #include "engine/codecs/Base64.h"
 #include "engine/codecs/Gzip.h"
+#include "engine/core/Log.h"
 
 using CompressString::StringCompressor;
 
@@ -103,6 +105,28 @@ TEST(StringCompressorTest, BadInputIsAFailureNeverAPaddedOrPartialText) {
   for (const Case& c : cases) EXPECT_FALSE(StringCompressor::DecompressString(c.form).has_value()) << c.what;
   // The same stream with its true length reads, so the cases above fail for their own fault.
   EXPECT_EQ(StringCompressor::DecompressString(Form(14, gz)), text);
+}
+
+TEST(StringCompressorTest, AFormLongerThanTheLongestTextIsRefusedBeforeDecoding) {
+  std::vector<std::string> lines;
+  int id =
+      engine::Log::AddListener([&](const std::string& m, const std::string&, engine::LogKind) { lines.push_back(m); });
+  engine::Log::SetEcho(false);
+  // 48 MiB of Base64 would decode to 36 MiB.
+  EXPECT_FALSE(StringCompressor::DecompressString(std::string(48u << 20, 'A')).has_value());
+  EXPECT_FALSE(StringCompressor::DecompressString(std::string(StringCompressor::kMaxCompressedChars + 4, 'A')));
+  engine::Log::SetEcho(true);
+  engine::Log::RemoveListener(id);
+  ASSERT_EQ(lines.size(), 2u);
+  for (const std::string& l : lines) EXPECT_NE(l.find("compressed text too long"), std::string::npos) << l;
+
+  // The longest text of incompressible bytes still fits under the cap.
+  std::mt19937 dice(7);
+  std::string noise(StringCompressor::kMaxTextBytes, '\0');
+  for (char& c : noise) c = static_cast<char>(dice());
+  std::string form = StringCompressor::CompressString(noise);
+  EXPECT_LE(form.size(), StringCompressor::kMaxCompressedChars);
+  EXPECT_EQ(StringCompressor::DecompressString(form), noise);
 }
 
 }  // namespace

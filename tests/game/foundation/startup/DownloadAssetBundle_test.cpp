@@ -8,8 +8,10 @@
 
 #include "GameWorld.h"
 #include "engine/assets/Assets.h"
+#include "engine/core/Log.h"
 #include "engine/storage/Settings.h"
 #include "engine/web/Web.h"
+#include "game/foundation/startup/BundleCache.h"
 
 namespace fs = std::filesystem;
 using engine::Settings;
@@ -231,3 +233,15 @@ TEST_F(DownloadAssetBundleTest, WithoutANetworkTheSlotKeepsAskingEveryThreeSecon
 }
 
 }  // namespace
+
+TEST(BundleCacheTest, ABundleNestedPastTheParsersLimitIsNotABundle) {
+  engine::Log::SetEcho(false);
+  const size_t depth = 50000;
+  std::string deep = "{\"assets\":{\"a\":" + std::string(depth, '[') + std::string(depth, ']') + "}}";
+  EXPECT_EQ(game::BundleCache::Parse("mapp1", deep), nullptr);
+  auto fine = game::BundleCache::Parse("mapp1", "{\"assets\":{\"a\":[[1]]}}");
+  ASSERT_NE(fine, nullptr);
+  engine::JsonValue copy = fine->assets;
+  EXPECT_EQ(copy["a"][0][0], 1);
+  engine::Log::SetEcho(true);
+}

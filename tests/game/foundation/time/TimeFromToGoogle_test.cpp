@@ -112,6 +112,17 @@ TEST_F(TimeFromToGoogleTest, AMalformedHeaderOrNoServerLeavesTheDeviceClock) {
   EXPECT_EQ(TimeFromToGoogle::NowShortString(), "2021-03-11");
 }
 
+TEST_F(TimeFromToGoogleTest, ADateAtTheEdgeOfTheYearsADateCarriesIsNoNetworkTime) {
+  // A real date, weekday and all, whose next second would be year 10000.
+  const std::string header = "Fri, 31 Dec 9999 23:59:59 GMT";
+  ASSERT_TRUE(TimeFromToGoogle::ParseTime(header).has_value());
+  Serve(header);
+  TimeFromToGoogle* service = StartService(server_.Url("/"));
+  EXPECT_FALSE(service->hasTimeGoogle);
+  EXPECT_EQ(TimeFromToGoogle::UtcNow(), (DateTime{2021, 3, 10, 12, 0, 0}));
+  EXPECT_EQ(TimeFromToGoogle::NowString(), "Wed, 10 Mar 2021 19:00:00 GMT");
+}
+
 TEST_F(TimeFromToGoogleTest, APauseIsCountedOnceWhetherOrNotRealTimeRanThrough) {
   Serve("Sun, 06 Nov 1994 08:49:37 GMT");
   TimeFromToGoogle* service = StartService(server_.Url("/"));
