@@ -1,5 +1,7 @@
 #include "engine/assets/Assets.h"
 
+#include <SDL.h>
+
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
@@ -29,10 +31,7 @@ struct Index {
 
 Index& TheIndex() {
   static Index idx;
-  if (idx.root.empty()) {
-    const char* env = std::getenv("TD_ASSETS");
-    idx.root = env && *env ? env : TD_ASSETS_DIR;
-  }
+  if (idx.root.empty()) idx.root = Assets::DefaultRoot();
   return idx;
 }
 
@@ -107,6 +106,28 @@ std::optional<std::string> ReadFile(const std::string& file) {
 }
 
 }  // namespace
+
+std::string Assets::DefaultRoot() {
+  const char* env = std::getenv("TD_ASSETS");
+  if (env && *env) return env;
+  // The folder holding the running program; SDL reads it from the system, so it holds
+  // wherever the game was installed or moved to.
+  fs::path base;
+  if (char* sdlBase = SDL_GetBasePath()) {
+    base = sdlBase;
+    SDL_free(sdlBase);
+  } else {
+    base = fs::current_path();
+  }
+  const fs::path installed = (base / TD_ASSETS_RELATIVE).lexically_normal();
+  const fs::path beside = base / "assets";
+  std::error_code ec;
+  if (fs::is_directory(installed, ec)) return installed.string();
+  if (fs::is_directory(beside, ec)) return beside.string();
+  Log::Warning("No assets folder at \"" + installed.string() + "\" or \"" + beside.string() +
+               "\"; set TD_ASSETS to the game's assets folder");
+  return installed.string();
+}
 
 void Assets::SetRoot(const std::string& dir) {
   Index& idx = TheIndex();

@@ -14,9 +14,12 @@ enum class AssetType { Any, Text, Json, Image, Audio, Font };
 // names no asset of the asked type gives none, with one log line.
 class Assets {
  public:
-  // The folder to read from; defaults to the TD_ASSETS environment variable, else the
-  // source tree's assets folder.
+  // The folder to read from; defaults to DefaultRoot().
   static void SetRoot(const std::string& dir);
+  // The TD_ASSETS environment variable when set; else the installed assets folder
+  // relative to the program's own folder (TD_ASSETS_RELATIVE, as the install lays it
+  // out and the build folder mirrors), else an "assets" folder beside the program.
+  static std::string DefaultRoot();
   static const std::string& Root();
   // Forgets the index so files added since are found.
   static void Rescan();

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <thread>
 
 #include "engine/core/Application.h"
@@ -13,6 +14,40 @@
 #include "engine/render/SdlPainter.h"
 
 namespace engine {
+
+namespace {
+constexpr const char* kNoDisplayHint = "run with --headless, or --screenshot FILE to save a picture";
+}  // namespace
+
+bool Host::IsRealVideoDriver(const std::string& driver) { return driver != "offscreen" && driver != "dummy"; }
+
+bool Host::CanShowWindow(std::string& problem) {
+  auto isSet = [](const char* name) {
+    const char* v = std::getenv(name);
+    return v && *v;
+  };
+  if (!isSet("SDL_VIDEODRIVER") && !isSet("DISPLAY") && !isSet("WAYLAND_DISPLAY")) {
+    problem = std::string("No display is available (DISPLAY and WAYLAND_DISPLAY are not set); ") + kNoDisplayHint;
+    return false;
+  }
+  // With only one kind of display named, ask SDL for that one alone, so an unreachable
+  // display does not fall through to drivers that show nothing.
+  if (!isSet("SDL_VIDEODRIVER") && isSet("DISPLAY") != isSet("WAYLAND_DISPLAY")) {
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, isSet("DISPLAY") ? "x11" : "wayland");
+  }
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    problem = std::string("No display is available (") + SDL_GetError() + "); " + kNoDisplayHint;
+    return false;
+  }
+  const char* driver = SDL_GetCurrentVideoDriver();
+  const bool real = driver && IsRealVideoDriver(driver);
+  if (!real) {
+    problem = std::string("No display is available (SDL video driver \"") + (driver ? driver : "none") + "\"); " +
+              kNoDisplayHint;
+  }
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  return real;
+}
 
 int Host::Run(Engine& engine) {
   if (!options_.screenshotPath.empty()) return RunScreenshot(engine);
@@ -44,7 +79,16 @@ int Host::RunScreenshot(Engine& engine) {
 
 int Host::RunWindow(Engine& engine) {
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-    Log::Error(std::string("No window could be opened (") + SDL_GetError() + "); use --headless");
+    Log::Error(std::string("No display is available (") + SDL_GetError() + "); " + kNoDisplayHint);
+    return 1;
+  }
+  // Without a display SDL falls back to drivers that show nothing: a window there would run
+  // unseen for ever.
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (!driver || !IsRealVideoDriver(driver)) {
+    Log::Error(std::string("No display is available (SDL video driver \"") + (driver ? driver : "none") + "\"); " +
+               kNoDisplayHint);
+    SDL_Quit();
     return 1;
   }
   SDL_Window* window =

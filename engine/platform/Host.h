@@ -28,8 +28,16 @@ struct HostOptions {
 class Host {
  public:
   explicit Host(HostOptions options) : options_(std::move(options)) {}
-  // Returns the process exit code.
+  // Returns the process exit code. A window run without a display (SDL could only pick a
+  // driver that shows nothing) logs one line pointing to --headless and returns 1.
   int Run(Engine& engine);
+  // False for SDL's drivers that draw nowhere ("offscreen", "dummy").
+  static bool IsRealVideoDriver(const std::string& driver);
+  // Whether a window can be shown: SDL_VIDEODRIVER names a driver, or DISPLAY or
+  // WAYLAND_DISPLAY is set, and SDL's video starts on a real driver. Otherwise false with
+  // the one line to tell the player (ask before starting anything else, so it stays the
+  // only line).
+  static bool CanShowWindow(std::string& problem);
 
  private:
   int RunHeadless(Engine& engine);

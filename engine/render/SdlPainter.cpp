@@ -10,6 +10,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/render/Fonts.h"
+#include "engine/render/OffscreenPainter.h"
 #include "engine/storage/AtomicFile.h"
 
 namespace engine {
@@ -96,17 +97,10 @@ int VectorClose(SDL_RWops* rw) {
 
 }  // namespace
 
-SdlPainter::SdlPainter(SDL_Renderer* renderer) : renderer_(renderer) {
-  ttfReady_ = TTF_Init() == 0;
-  if (!ttfReady_) Log::Error(std::string("Fonts are unavailable: ") + TTF_GetError());
-}
+SdlPainter::SdlPainter(SDL_Renderer* renderer) : renderer_(renderer), text_(renderer) {}
 
 SdlPainter::~SdlPainter() {
   for (auto& [id, t] : textures_) SDL_DestroyTexture(t.texture);
-  for (auto& [key, f] : fonts_) {
-    if (f) TTF_CloseFont(f);
-  }
-  if (ttfReady_) TTF_Quit();
 }
 
 SDL_Texture* SdlPainter::TextureFor(const std::shared_ptr<Texture>& tex) {
@@ -127,30 +121,6 @@ SDL_Texture* SdlPainter::TextureFor(const std::shared_ptr<Texture>& tex) {
   slot.version = tex->Version();
   slot.owner = tex;
   return slot.texture;
-}
-
-TTF_Font* SdlPainter::FontFor(const std::string& path, int pixelSize, bool bold) {
-  if (!ttfReady_ || path.empty()) return nullptr;
-  auto key = std::make_tuple(path, pixelSize, bold);
-  if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
-  std::string file = path;
-  bool synthesise = false;
-  if (bold) {
-    std::string b = Fonts::BoldVariant(path);
-    if (b.empty()) {
-      synthesise = true;
-    } else {
-      file = b;
-    }
-  }
-  TTF_Font* font = TTF_OpenFont(file.c_str(), pixelSize);
-  if (!font) {
-    Log::Error("Font \"" + file + "\" could not be opened: " + TTF_GetError());
-  } else if (synthesise) {
-    TTF_SetFontStyle(font, TTF_STYLE_BOLD);
-  }
-  fonts_[key] = font;
-  return font;
 }
 
 Vector2 SdlPainter::ToPixel(const CameraView& view, Vector2 world) const {
@@ -200,16 +170,16 @@ void SdlPainter::Paint(const DrawList& list, int width, int height) {
       case DrawKind::Mesh:
         DrawMesh(c, view);
         break;
-      case DrawKind::Text: {
-        const auto runs = TextMesh::Parse(c.text, Effective(c), c.bold, c.richText);
-        DrawText(runs, c.fontPath, c.lineHeight * view.PixelsPerUnit(), ToPixel(view, Vector2(c.position)), c.anchor);
+      case DrawKind::Text:
+        DrawText(c.text, c.bold, c.richText, Effective(c), c.fontPath, c.lineHeight * view.PixelsPerUnit(),
+                 ToPixel(view, Vector2(c.position)), c.anchor);
         break;
-      }
       case DrawKind::UiImage:
       case DrawKind::UiText:
         break;  // painted above
     }
   }
+  text_.EndFrame();
   // Textures whose owners are gone are dropped, so the cache does not grow for ever.
   for (auto it = textures_.begin(); it != textures_.end();) {
     if (it->second.owner.expired()) {
@@ -235,9 +205,10 @@ void SdlPainter::DrawSprite(const DrawCommand& c, const CameraView& view) {
   const float tw = static_cast<float>(sp.GetTexture()->Width());
   const float th = static_cast<float>(sp.GetTexture()->Height());
   const SDL_Color col = ToSdl(Effective(c));
-  std::vector<SDL_Vertex> verts;
-  std::vector<int> idx;
-  verts.reserve(su.size() * sv.size() * 4);
+  std::vector<SDL_Vertex>& verts = verts_;
+  std::vector<int>& idx = indices_;
+  verts.clear();
+  idx.clear();
   for (const Span& a : su) {
     for (const Span& b : sv) {
       const int base = static_cast<int>(verts.size());
@@ -275,23 +246,23 @@ void SdlPainter::DrawShape(const DrawCommand& c, const CameraView& view) {
   SDL_FPoint outline[5];
   for (int i = 0; i < 5; ++i) outline[i] = {px[i % 4].x, px[i % 4].y};
   SDL_RenderDrawLinesF(renderer_, outline, 5);
-  // The label: the picture's name without its folders.
-  std::string label = c.Label();
-  if (auto slash = label.find_last_of('/'); slash != std::string::npos) label = label.substr(slash + 1);
+  const std::string_view label = ShortName(c.Label());
   if (label.empty()) return;
   const float boxHeight = std::fabs(Bilinear(px, 0.5f, 1).y - Bilinear(px, 0.5f, 0).y);
   const float textHeight = std::clamp(boxHeight * 0.25f, 8.0f, 18.0f);
   const Vector2 centre = Bilinear(px, 0.5f, 0.5f);
-  std::vector<TextRun> runs{{label, {0.05f, 0.05f, 0.05f, fill.a}, false, 0}};
-  DrawText(runs, Fonts::PathFor(0), textHeight, centre, TextAnchor::MiddleCenter);
+  DrawText(label, false, false, {0.05f, 0.05f, 0.05f, fill.a}, LabelFont(), textHeight, centre,
+           TextAnchor::MiddleCenter);
 }
 
 void SdlPainter::DrawLine(const DrawCommand& c, const CameraView& view) {
   const size_t n = c.points.size();
   if (n < 2) return;
   const float ppu = view.PixelsPerUnit();
-  std::vector<SDL_Vertex> verts;
-  std::vector<int> idx;
+  std::vector<SDL_Vertex>& verts = verts_;
+  std::vector<int>& idx = indices_;
+  verts.clear();
+  idx.clear();
   Color start = c.color;
   Color end = c.endColor;
   if (c.material) {
@@ -327,8 +298,8 @@ void SdlPainter::DrawLine(const DrawCommand& c, const CameraView& view) {
 void SdlPainter::DrawMesh(const DrawCommand& c, const CameraView& view) {
   if (c.triangles.empty()) return;
   const SDL_Color col = ToSdl(Effective(c));
-  std::vector<SDL_Vertex> verts;
-  verts.reserve(c.points.size());
+  std::vector<SDL_Vertex>& verts = verts_;
+  verts.clear();
   for (const auto& p : c.points) {
     const Vector2 px = ToPixel(view, Vector2(p));
     verts.push_back({{px.x, px.y}, col, {0, 0}});
@@ -360,26 +331,33 @@ void SdlPainter::DrawUiImage(const DrawCommand& c) {
     }
     return SDL_Vertex{{p.x, p.y}, col, uv};
   };
-  std::vector<SDL_Vertex> verts;
-  std::vector<int> idx;
+  std::vector<SDL_Vertex>& verts = verts_;
+  std::vector<int>& idx = indices_;
+  verts.clear();
+  idx.clear();
   if (!c.fill.radial) {
     const float x0 = c.fill.fromRight ? 1.0f - amount : 0.0f;
     const float x1 = c.fill.fromRight ? 1.0f : amount;
-    verts = {vertex(x0, 0), vertex(x1, 0), vertex(x1, 1), vertex(x0, 1)};
-    idx = {0, 1, 2, 0, 2, 3};
+    verts.insert(verts.end(), {vertex(x0, 0), vertex(x1, 0), vertex(x1, 1), vertex(x0, 1)});
+    idx.insert(idx.end(), {0, 1, 2, 0, 2, 3});
   } else {
     // A fan from the centre to the rectangle's edge. Between corners the edge is straight,
     // so the sweep's two ends and the corners it passes are all the points it needs.
     const float sweep = amount * 360.0f;
     const float dir = c.fill.clockwise ? -1.0f : 1.0f;
-    std::vector<float> offsets{0.0f, sweep};
+    float offsets[6] = {0.0f, sweep};
+    int count = 2;
     for (float corner : {45.0f, 135.0f, 225.0f, 315.0f}) {
       const float off = std::fmod(std::fmod(dir * (corner - c.fill.startDegrees), 360.0f) + 360.0f, 360.0f);
-      if (off > 0.0f && off < sweep) offsets.push_back(off);
+      if (off > 0.0f && off < sweep) offsets[count++] = off;
     }
-    std::sort(offsets.begin(), offsets.end());
+    // Six at most: an insertion sort.
+    for (int i = 1; i < count; ++i) {
+      for (int j = i; j > 0 && offsets[j] < offsets[j - 1]; --j) std::swap(offsets[j], offsets[j - 1]);
+    }
     verts.push_back(vertex(0.5f, 0.5f));
-    for (float off : offsets) {
+    for (int k = 0; k < count; ++k) {
+      const float off = offsets[k];
       const float rad = (c.fill.startDegrees + dir * off) * Mathf::Deg2Rad;
       const float cx = std::cos(rad), sy = std::sin(rad);
       const float t = 0.5f / std::max(std::fabs(cx), std::fabs(sy));
@@ -393,67 +371,52 @@ void SdlPainter::DrawUiImage(const DrawCommand& c) {
                      static_cast<int>(idx.size()));
   // A picture that is missing: its name over the plain rectangle, as for world shapes.
   if (sp && !sp->HasPicture()) {
-    std::string label = sp->Name();
-    if (auto slash = label.find_last_of('/'); slash != std::string::npos) label = label.substr(slash + 1);
+    const std::string_view label = ShortName(sp->Name());
     if (label.empty()) return;
     const float textHeight = std::clamp(std::fabs(size.y * uiScaleY_) * 0.3f, 8.0f, 18.0f);
     const Color ink = (c.color.r + c.color.g + c.color.b) > 1.5f ? Color{0.05f, 0.05f, 0.05f, c.color.a}
                                                                  : Color{0.95f, 0.95f, 0.95f, c.color.a};
-    std::vector<TextRun> runs{{label, ink, false, 0}};
-    DrawText(runs, Fonts::PathFor(0), textHeight, UiToPixel(lo + size * 0.5f), TextAnchor::MiddleCenter);
+    DrawText(label, false, false, ink, LabelFont(), textHeight, UiToPixel(lo + size * 0.5f), TextAnchor::MiddleCenter);
   }
 }
 
 void SdlPainter::DrawUiText(const DrawCommand& c) {
-  const auto runs = TextMesh::Parse(c.text, c.color, c.bold, c.richText);
-  DrawText(runs, c.fontPath, c.lineHeight * uiScaleY_, UiToPixel(Vector2(c.position)), c.anchor);
+  DrawText(c.text, c.bold, c.richText, c.color, c.fontPath, c.lineHeight * uiScaleY_, UiToPixel(Vector2(c.position)),
+           c.anchor);
 }
 
-void SdlPainter::DrawText(const std::vector<TextRun>& runs, const std::string& fontPath, float pixelHeight,
-                          Vector2 anchorPixel, TextAnchor anchor) {
-  if (runs.empty() || fontPath.empty() || !(pixelHeight >= 2.0f)) return;
-  const int size = std::clamp(static_cast<int>(std::lround(pixelHeight)), 2, 400);
-  TTF_Font* regular = FontFor(fontPath, size, false);
-  if (!regular) return;
-  const int lineSkip = TTF_FontLineSkip(regular);
-  int lines = 0;
-  for (const auto& r : runs) lines = std::max(lines, r.line + 1);
-  std::vector<int> widths(static_cast<size_t>(lines), 0);
-  for (const auto& r : runs) {
-    TTF_Font* f = FontFor(fontPath, size, r.bold);
-    int w = 0, h = 0;
-    if (f && TTF_SizeUTF8(f, r.text.c_str(), &w, &h) == 0) widths[static_cast<size_t>(r.line)] += w;
+const std::string& SdlPainter::LabelFont() {
+  if (!labelFontKnown_) {
+    labelFont_ = Fonts::PathFor(0);
+    labelFontKnown_ = true;
   }
-  const int blockWidth = *std::max_element(widths.begin(), widths.end());
-  const int blockHeight = lines * lineSkip;
+  return labelFont_;
+}
+
+std::string_view SdlPainter::ShortName(const std::string& name) {
+  std::string_view label = name;
+  if (auto slash = label.find_last_of('/'); slash != std::string_view::npos) label.remove_prefix(slash + 1);
+  return label;
+}
+
+void SdlPainter::DrawText(std::string_view text, bool bold, bool rich, const Color& colour, const std::string& fontPath,
+                          float pixelHeight, Vector2 anchorPixel, TextAnchor anchor) {
+  if (text.empty() || fontPath.empty() || !(pixelHeight >= 2.0f)) return;
+  const int size = static_cast<int>(std::lround(std::min(pixelHeight, 400.0f)));
+  const TextCache::Block* block = text_.Get(text, fontPath, size, bold, rich);
+  if (!block) return;
   const int ai = static_cast<int>(anchor);
   const float fx = static_cast<float>(ai % 3) * 0.5f;
   const float fy = static_cast<float>(ai / 3) * 0.5f;
-  const float left = anchorPixel.x - fx * static_cast<float>(blockWidth);
-  const float top = anchorPixel.y - fy * static_cast<float>(blockHeight);
-  std::vector<float> penX(static_cast<size_t>(lines));
-  for (int l = 0; l < lines; ++l) {
-    penX[static_cast<size_t>(l)] = left + fx * static_cast<float>(blockWidth - widths[static_cast<size_t>(l)]);
-  }
-  for (const auto& r : runs) {
-    TTF_Font* f = FontFor(fontPath, size, r.bold);
-    if (!f) continue;
-    SDL_Surface* surf = TTF_RenderUTF8_Blended(f, r.text.c_str(), {255, 255, 255, 255});
-    if (!surf) continue;
-    SDL_Texture* tex = SDL_CreateTextureFromSurface(renderer_, surf);
-    if (tex) {
-      const SDL_Color col = ToSdl(r.color);
-      SDL_SetTextureColorMod(tex, col.r, col.g, col.b);
-      SDL_SetTextureAlphaMod(tex, col.a);
-      SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
-      float& x = penX[static_cast<size_t>(r.line)];
-      const SDL_FRect dst{x, top + static_cast<float>(r.line * lineSkip), static_cast<float>(surf->w),
-                          static_cast<float>(surf->h)};
-      SDL_RenderCopyF(renderer_, tex, nullptr, &dst);
-      x += static_cast<float>(surf->w);
-      SDL_DestroyTexture(tex);
-    }
-    SDL_FreeSurface(surf);
+  const float left = anchorPixel.x - fx * static_cast<float>(block->width);
+  const float top = anchorPixel.y - fy * static_cast<float>(block->height);
+  for (const TextCache::Piece& p : block->pieces) {
+    const SDL_Color col = ToSdl(p.ownColour ? p.colour : colour);
+    SDL_SetTextureColorMod(p.texture, col.r, col.g, col.b);
+    SDL_SetTextureAlphaMod(p.texture, col.a);
+    const SDL_FRect dst{left + fx * static_cast<float>(block->width - p.lineWidth) + static_cast<float>(p.x),
+                        top + static_cast<float>(p.y), static_cast<float>(p.w), static_cast<float>(p.h)};
+    SDL_RenderCopyF(renderer_, p.texture, nullptr, &dst);
   }
 }
 
@@ -487,29 +450,10 @@ std::vector<uint8_t> SdlPainter::EncodePng(const Texture& texture) {
 }
 
 bool SdlPainter::RenderToPng(const DrawList& list, int width, int height, const std::string& path) {
-  if (width <= 0 || height <= 0 || width > 8192 || height > 8192) {
-    Log::Error("A screenshot needs a size from 1 to 8192 pixels a side");
-    return false;
-  }
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
-  if (!surface) {
-    Log::Error(std::string("No surface for the screenshot: ") + SDL_GetError());
-    return false;
-  }
-  SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
-  if (!renderer) {
-    Log::Error(std::string("No software renderer for the screenshot: ") + SDL_GetError());
-    SDL_FreeSurface(surface);
-    return false;
-  }
-  {
-    SdlPainter painter(renderer);
-    painter.Paint(list, width, height);
-    SDL_RenderPresent(renderer);
-  }
-  SDL_DestroyRenderer(renderer);
-  auto bytes = EncodePng(surface);
-  SDL_FreeSurface(surface);
+  OffscreenPainter canvas(width, height);
+  if (!canvas.Ok()) return false;
+  canvas.Paint(list);
+  auto bytes = canvas.Png();
   if (bytes.empty()) return false;
   std::error_code ec;
   const auto parent = std::filesystem::path(path).parent_path();

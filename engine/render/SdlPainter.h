@@ -4,22 +4,25 @@
 #include <map>
 #include <memory>
 #include <string>
-#include <tuple>
+#include <string_view>
 #include <vector>
 
 #include "engine/render/DrawList.h"
+#include "engine/render/TextCache.h"
 #include "engine/render/TextMesh.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
 struct SDL_Surface;
-typedef struct _TTF_Font TTF_Font;
+struct SDL_Vertex;
 
 namespace engine {
 
 // The SDL backend: paints a recorded draw list with an SDL_Renderer (a window's, or a
 // software renderer on a surface for pictures taken off screen). It owns the textures
-// and fonts it makes and frees them with itself.
+// and fonts it makes and frees them with itself. Pictures are uploaded when they change
+// and texts are drawn into textures once (see TextCache), so painting a steady scene
+// creates nothing.
 class SdlPainter {
  public:
   explicit SdlPainter(SDL_Renderer* renderer);
@@ -39,6 +42,11 @@ class SdlPainter {
   // The PNG bytes of a texture; empty on failure.
   static std::vector<uint8_t> EncodePng(const Texture& texture);
 
+  // What text drawing has made and freed so far.
+  const TextCache::Stats& TextStats() const { return text_.GetStats(); }
+  // Picture textures held.
+  size_t PictureCount() const { return textures_.size(); }
+
  private:
   struct CachedTexture {
     SDL_Texture* texture = nullptr;
@@ -46,7 +54,6 @@ class SdlPainter {
     std::weak_ptr<Texture> owner;
   };
   SDL_Texture* TextureFor(const std::shared_ptr<Texture>& tex);
-  TTF_Font* FontFor(const std::string& path, int pixelSize, bool bold);
   void DrawSprite(const DrawCommand& c, const CameraView& view);
   void DrawShape(const DrawCommand& c, const CameraView& view);
   void DrawLine(const DrawCommand& c, const CameraView& view);
@@ -55,17 +62,25 @@ class SdlPainter {
   void DrawUiText(const DrawCommand& c);
   // From the recorded screen's pixels (y up) to the target's (y down).
   Vector2 UiToPixel(Vector2 screen) const;
-  void DrawText(const std::vector<TextRun>& runs, const std::string& fontPath, float pixelHeight, Vector2 anchorPixel,
-                TextAnchor anchor);
+  void DrawText(std::string_view text, bool bold, bool rich, const Color& colour, const std::string& fontPath,
+                float pixelHeight, Vector2 anchorPixel, TextAnchor anchor);
+  // The font of the labels of missing pictures, looked up once.
+  const std::string& LabelFont();
+  // The shape's label: a picture's name without its folders.
+  static std::string_view ShortName(const std::string& name);
   Vector2 ToPixel(const CameraView& view, Vector2 world) const;
 
   SDL_Renderer* renderer_;
   int height_ = 0;
   float uiScaleX_ = 1.0f;
   float uiScaleY_ = 1.0f;
-  bool ttfReady_ = false;
   std::map<uint64_t, CachedTexture> textures_;
-  std::map<std::tuple<std::string, int, bool>, TTF_Font*> fonts_;
+  TextCache text_;
+  std::string labelFont_;
+  bool labelFontKnown_ = false;
+  // Reused from command to command, so drawing allocates nothing once they have grown.
+  std::vector<SDL_Vertex> verts_;
+  std::vector<int> indices_;
 };
 
 }  // namespace engine
