@@ -14,6 +14,7 @@ bool VibrateCamera::isVibrate = false;
 void VibrateCamera::Awake() {
   if (instan) return;
   instan = this;
+  isRegistered_ = true;
   timeVibrate = tVibrate;
   if (engine::Transform* cam = transCameraVibrate.Get()) posCamera = cam->LocalPosition();
 }
@@ -21,7 +22,7 @@ void VibrateCamera::Awake() {
 void VibrateCamera::OnDisable() {
   // A shake cut off with its object would leave the camera off rest and the battle camera
   // waiting for a shake that no longer runs.
-  if (instan == this && isVibrate) SopVibrate();
+  if (isRegistered_ && isVibrate) SopVibrate();
 }
 
 void VibrateCamera::ActionVibrateStatic() {

@@ -48,6 +48,8 @@ class VibrateCamera : public engine::Behaviour {
  private:
   engine::Routine Vibrate();
   void PutAtRest();
+  // This one took instan (which reads empty as soon as it is being destroyed).
+  bool isRegistered_ = false;
 };
 
 }  // namespace game
