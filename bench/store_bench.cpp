@@ -34,6 +34,14 @@ class BenchStore {
   std::filesystem::path dir_;
 };
 
+// Folds the journal in every 2,000 rounds, as a scene load or an app pause does, untimed.
+void CheckpointNow(benchmark::State& state, int round) {
+  if (round % 2000 != 0) return;
+  state.PauseTiming();
+  Settings::Checkpoint();
+  state.ResumeTiming();
+}
+
 // 20,000 single writes as the game makes them, each timed on its own; the journal is
 // folded in every 2,000 writes, as a scene load or an app pause does, outside the timing.
 void BM_StoreWrite20000P99(benchmark::State& state) {
@@ -67,11 +75,7 @@ void BM_StoreWriteOutsideTransaction(benchmark::State& state) {
   int v = 0;
   for (auto _ : state) {
     Settings::SetInt("Zulon", ++v);
-    if (v % 2000 == 0) {
-      state.PauseTiming();
-      Settings::Checkpoint();
-      state.ResumeTiming();
-    }
+    CheckpointNow(state, v);
   }
 }
 BENCHMARK(BM_StoreWriteOutsideTransaction)->Unit(benchmark::kMicrosecond);
@@ -97,11 +101,7 @@ void BM_StoreTwoWritesInOneTransaction(benchmark::State& state) {
     Settings::SetInt("Zulon", ++v);
     Settings::SetInt("NumberItemThis1", v);
     t.Commit();
-    if (v % 2000 == 0) {
-      state.PauseTiming();
-      Settings::Checkpoint();
-      state.ResumeTiming();
-    }
+    CheckpointNow(state, v);
   }
 }
 BENCHMARK(BM_StoreTwoWritesInOneTransaction)->Unit(benchmark::kMicrosecond);
@@ -130,11 +130,7 @@ void BM_RestoreFullPayload(benchmark::State& state) {
   int done = 0;
   for (auto _ : state) {
     if (!game::DataPlayerFB::RestoreBackUp(json, true)) state.SkipWithError("restore failed");
-    if (++done % 20 == 0) {
-      state.PauseTiming();
-      Settings::Checkpoint();
-      state.ResumeTiming();
-    }
+    CheckpointNow(state, 100 * ++done);
   }
 }
 BENCHMARK(BM_RestoreFullPayload)->Unit(benchmark::kMicrosecond);
