@@ -151,6 +151,14 @@ def parse(doc):
         entries[index[ident]][1][2] = text
     for ident, text in re.findall(r'`(\w+)`[^`"]*?its Vietnamese cell is "([^"]*)"', body):
         entries[index[ident]][1][1] = text
+    # A few cells are given where the document describes the screen that shows the text.
+    for ident, english, text in re.findall(r'`Tex\.(\w+)` \([^;)]*; English "([^"]*)", Vietnamese "([^"]*)"', doc):
+        if ident not in index:
+            fail("%s: a cell for an id the table lacks" % ident)
+        cells = entries[index[ident]][1]
+        if cells[0] != english:
+            fail("%s: %r differs from its English %r" % (ident, english, cells[0]))
+        cells[1] = text
 
     # Lists.
     tips, rest = run_after(lines, "- `lisT`", "): ")

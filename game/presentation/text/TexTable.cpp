@@ -173,7 +173,7 @@ std::string TexTable::VeryHard() { return Tex::Tl({"VERY HARD", "", ""}); }
 std::string TexTable::Loading() { return Tex::Tl({"LOADING...", "", ""}); }
 std::string TexTable::SelectMap() { return Tex::Tl({"SELECT MAP", "", ""}); }
 std::string TexTable::Play() { return Tex::Tl({"PLAY", "", ""}); }
-std::string TexTable::TapToCallEnemy() { return Tex::Tl({"Tap To Enemy Appear", "", ""}); }
+std::string TexTable::TapToCallEnemy() { return Tex::Tl({"Tap To Enemy Appear", "Chạm Để Gọi Địch", ""}); }
 std::string TexTable::ViewMap() { return Tex::Tl({"VIEW MAP", "", ""}); }
 std::string TexTable::Gift5Star() { return Tex::Tl({"5 STARS GIFT", "", ""}); }
 std::string TexTable::UpGrate() { return Tex::Tl({"Upgrade", "", ""}); }

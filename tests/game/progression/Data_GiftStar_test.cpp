@@ -49,4 +49,27 @@ TEST_F(ProgressionKeysTest, TheDailyGiftIsDueAtTheNextLocalMidnight) {
   EXPECT_EQ(game::TimeInGame::GetIntityTimeStatic("IdTimeTargetDailyGift"), game::IntityTime(2024, 2, 29, 0, 0, 0));
 }
 
+TEST_F(ProgressionKeysTest, AFailingWriteLeavesTheGiftMarksAndTheGiftTimeWhole) {
+  game::Data_MapExpStar::SetMapMax(40);
+  for (int m = 1; m <= 18; ++m) game::Data_MapExpStar::SetStarMap(m, 5, 1);  // 90 stars: three gifts
+  auto clock = std::make_shared<engine::ManualClock>(engine::DateTime{2024, 2, 28, 15, 30, 0}, 7 * 3600);
+  engine::Clock::Set(clock);
+  const game::IntityTime before(2024, 1, 5, 0, 0, 0);
+  game::TimeInGame::SetIntityTime("IdTimeTargetDailyGift", before);
+  for (int k = 1; k <= 3; ++k) {
+    engine::Settings::FailWriteForTesting(k);
+    game::Sub_BoardGiftStar::CheckStarSetGiftOK();
+    engine::Settings::FailWriteForTesting(0);
+    for (int i = 0; i < 3; ++i) EXPECT_FALSE(Data_GiftStar::GetGiftStarReceived(i)) << "k = " << k << ", gift " << i;
+  }
+  for (int k = 1; k <= 6; ++k) {
+    engine::Settings::FailWriteForTesting(k);
+    game::Sub_DailyGift::SetNextTimeReceiveGift();
+    engine::Settings::FailWriteForTesting(0);
+    EXPECT_EQ(game::TimeInGame::GetIntityTimeStatic("IdTimeTargetDailyGift"), before) << "k = " << k;
+  }
+  game::Sub_DailyGift::SetNextTimeReceiveGift();
+  EXPECT_EQ(game::TimeInGame::GetIntityTimeStatic("IdTimeTargetDailyGift"), game::IntityTime(2024, 2, 29, 0, 0, 0));
+}
+
 }  // namespace

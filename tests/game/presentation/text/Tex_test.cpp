@@ -62,6 +62,7 @@ const Row kRows[] = {
     {"TapToContinue", &Tex::TapToContinue, "Tab To Continue", "Tab To Continue", "Tab To Continue"},
     {"ChangPostion", &Tex::ChangPostion, "Change Position", "Change Position", "Change Position"},
     {"Attack", &Tex::Attack, "Attack", "Attack", "Attack"},
+    {"TapToCallEnemy", &Tex::TapToCallEnemy, "Tap To Enemy Appear", "Chạm Để Gọi Địch", "Tap To Enemy Appear"},
 };
 
 TEST_F(TexTest, EachIdAnswersInTheStoredLanguageWithEnglishFallback) {
