@@ -27,7 +27,8 @@ void Data_MoneyGame::AddZulon(int amount, const std::function<void(bool)>& onDon
   // Computed wide so a huge gift or spend cannot wrap around and pass the test.
   long long sum = static_cast<long long>(GetZulon()) + amount;
   bool accepted = sum >= 0 && sum <= 2147483647LL;
-  if (accepted) Settings::SetInt(kKeyZulon, static_cast<int>(sum));
+  // A write that did not take (a full disk) is no payment: the caller must not grant.
+  if (accepted) accepted = Settings::SetInt(kKeyZulon, static_cast<int>(sum));
   if (onDone) onDone(accepted);
   WhenChangeZulonChooseMap.Invoke(GetZulon());
 }

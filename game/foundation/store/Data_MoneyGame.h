@@ -12,8 +12,9 @@ class Data_MoneyGame {
   static int GetZulon();
   // Stores the balance as given, then tells the change handler.
   static void SetZulon(int balance);
-  // A signed change; one that would end below 0 is refused whole. The callback hears
-  // whether it was accepted; the change handler hears the stored balance either way.
+  // A signed change; one that would end below 0, or that the store cannot write, is
+  // refused whole. The callback hears whether it was accepted; the change handler hears
+  // the stored balance either way.
   static void AddZulon(int amount, const std::function<void(bool)>& onDone = nullptr);
 
   static int GetVip();

@@ -45,6 +45,19 @@ TEST_F(Data_MoneyGameTest, AddZulonAcceptsOrRefusesWholeAndAlwaysTellsTheHandler
   EXPECT_EQ(Data_MoneyGame::GetZulon(), 15);
 }
 
+TEST_F(Data_MoneyGameTest, AChangeThatCannotBeWrittenIsRefused) {
+  Data_MoneyGame::SetZulon(100);
+  bool reported = true;
+  int heard = -1;
+  Data_MoneyGame::WhenChangeZulonChooseMap.Set([&](int v) { heard = v; });
+  engine::Settings::FailWriteForTesting(1);
+  Data_MoneyGame::AddZulon(-30, [&](bool ok) { reported = ok; });
+  engine::Settings::FailWriteForTesting(0);
+  EXPECT_FALSE(reported) << "no payment, so nothing may be granted";
+  EXPECT_EQ(Data_MoneyGame::GetZulon(), 100);
+  EXPECT_EQ(heard, 100);
+}
+
 TEST_F(Data_MoneyGameTest, SetZulonStoresAnyValueAndTellsTheHandler) {
   int heard = 0;
   Data_MoneyGame::WhenChangeZulonChooseMap.Set([&](int v) { heard = v; });
