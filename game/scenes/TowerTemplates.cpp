@@ -1,0 +1,291 @@
+#include "game/scenes/TowerTemplates.h"
+
+#include <cmath>
+#include <map>
+#include <memory>
+
+#include "engine/assets/Assets.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/render/Color.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
+#include "game/foundation/geometry/Static_Function.h"
+#include "game/presentation/effects/pool/InformationEfxToCall.h"
+#include "game/presentation/effects/shadow/Shadow.h"
+#include "game/scenes/SceneKit.h"
+#include "game/towers/boost/Cannon_Hellfire_Base.h"
+#include "game/towers/control/Cannon_Control_Base.h"
+#include "game/towers/kinds/Sub_DataCannon.h"
+#include "game/towers/turning/Cannon_Ranger_Base.h"
+#include "game/towers/turning/Cannon_RotateToTarget_Base.h"
+#include "game/towers/unit/Cannon_Data_InObj.h"
+#include "game/towers/unit/GetTypeTerrainThis.h"
+
+namespace game::TowerTemplates {
+
+using engine::Color;
+using engine::GameObject;
+using engine::Vector2;
+using engine::Vector3;
+using Json = nlohmann::ordered_json;
+
+namespace {
+
+constexpr const char* kValuesPath = "towers/TowerTemplates";
+constexpr int kLevels = 5;
+constexpr int kOrder = SceneKit::kOrderScene + 30;
+
+const std::vector<int> kKinds = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, Sub_DataCannon::kIndexItem6};
+
+struct Values {
+  std::map<int, TowerKindLook> looks;
+  Color white{1, 1, 1, 0.3f};
+  Color red{1, 0.2f, 0.2f, 0.3f};
+  float shadowDistance = 0.08f;
+};
+
+Values& Current() {
+  static Values values;
+  return values;
+}
+
+bool ReadColour(const Json& j, Color& out, bool withAlpha) {
+  if (!j.is_array() || j.size() < (withAlpha ? 4u : 3u)) return false;
+  for (const Json& v : j) {
+    if (!v.is_number() || !std::isfinite(v.get<double>())) return false;
+  }
+  out = Color(j[0].get<float>(), j[1].get<float>(), j[2].get<float>(), withAlpha ? j[3].get<float>() : 1.0f);
+  return true;
+}
+
+float ReadFloat(const Json& j, const char* name, float fallback) {
+  if (!j.contains(name) || !j[name].is_number()) return fallback;
+  double v = j[name].get<double>();
+  return std::isfinite(v) ? static_cast<float>(v) : fallback;
+}
+
+bool ReadBool(const Json& j, const char* name, bool fallback) {
+  return j.contains(name) && j[name].is_boolean() ? j[name].get<bool>() : fallback;
+}
+
+bool EfxByName(const std::string& name, TypeEfx& out) {
+  for (int i = 0; i < kTypeEfxCount; ++i) {
+    if (TypeEfxName(static_cast<TypeEfx>(i)) == name) {
+      out = static_cast<TypeEfx>(i);
+      return true;
+    }
+  }
+  return false;
+}
+
+TowerKindLook ReadLook(const Json& j, int kind) {
+  TowerKindLook look;
+  look.kind = kind;
+  Color c;
+  if (j.contains("body") && ReadColour(j["body"], c, false)) {
+    look.body[0] = c.r, look.body[1] = c.g, look.body[2] = c.b;
+  }
+  if (j.contains("turret") && ReadColour(j["turret"], c, false)) {
+    look.turret[0] = c.r, look.turret[1] = c.g, look.turret[2] = c.b;
+  }
+  float size = ReadFloat(j, "size", look.size);
+  if (size > 0.05f && size < 5.0f) look.size = size;
+  look.speedRotate = ReadFloat(j, "speedRotate", look.speedRotate);
+  look.isNotRotate = ReadBool(j, "isNotRotate", look.isNotRotate);
+  if (j.contains("specialTerrain") && j["specialTerrain"].is_array()) {
+    for (const Json& t : j["specialTerrain"]) {
+      if (!t.is_string()) continue;
+      const std::string s = t.get<std::string>();
+      look.specialTerrain.isLand |= s == "land";
+      look.specialTerrain.isSea |= s == "sea";
+      look.specialTerrain.isFly |= s == "fly";
+    }
+    look.hasSpecialTerrain = look.specialTerrain.isLand || look.specialTerrain.isSea || look.specialTerrain.isFly;
+  }
+  if (j.contains("timeLoadHellFire") && j["timeLoadHellFire"].is_array() &&
+      j["timeLoadHellFire"].size() == static_cast<size_t>(kLevels)) {
+    std::vector<int> times;
+    for (const Json& t : j["timeLoadHellFire"]) {
+      if (t.is_number_integer() && t.get<int64_t>() >= 0 && t.get<int64_t>() <= 3600) times.push_back(t.get<int>());
+    }
+    if (times.size() == static_cast<size_t>(kLevels)) look.timeLoadHellFire = times;
+  }
+  float boost = ReadFloat(j, "timeHoleXDamage", look.timeHoleXDamage);
+  if (boost >= 0.0f && boost <= 3600.0f) look.timeHoleXDamage = boost;
+  if (j.contains("removalEfx") && j["removalEfx"].is_string()) {
+    if (!EfxByName(j["removalEfx"].get<std::string>(), look.removalEfx)) {
+      engine::Log::Warning("TowerTemplates: kind " + std::to_string(kind) + " names an unknown effect, default kept");
+    }
+  }
+  look.removalEfxSize = ReadFloat(j, "removalEfxSize", look.removalEfxSize);
+  look.isCannonItem = ReadBool(j, "isCannonItem", kind == Sub_DataCannon::kIndexItem6);
+  return look;
+}
+
+void ReadValues() {
+  Values values;
+  for (int kind : kKinds) {
+    values.looks[kind].kind = kind;
+    values.looks[kind].isCannonItem = kind == Sub_DataCannon::kIndexItem6;
+  }
+  std::optional<Json> file = engine::Assets::LoadJson(kValuesPath);
+  if (!file || !file->is_object()) {
+    engine::Log::Warning("TowerTemplates: no readable template values, plain towers built");
+  } else {
+    const Json& j = *file;
+    if (j.contains("rangerColours") && j["rangerColours"].is_object()) {
+      const Json& rc = j["rangerColours"];
+      if (rc.contains("white")) ReadColour(rc["white"], values.white, true);
+      if (rc.contains("red")) ReadColour(rc["red"], values.red, true);
+    }
+    values.shadowDistance = ReadFloat(j, "shadowDistance", values.shadowDistance);
+    std::map<int, bool> read;
+    if (j.contains("kinds") && j["kinds"].is_array()) {
+      for (const Json& k : j["kinds"]) {
+        if (!k.is_object() || !k.contains("kind") || !k["kind"].is_number_integer()) continue;
+        int kind = k["kind"].get<int>();
+        if (!values.looks.count(kind)) continue;
+        values.looks[kind] = ReadLook(k, kind);
+        read[kind] = true;
+      }
+    }
+    for (int kind : kKinds) {
+      if (!read[kind]) engine::Log::Warning("TowerTemplates: no values for kind " + std::to_string(kind) + ", plain");
+    }
+  }
+  Current() = values;
+}
+
+Color Rgb(const float c[3], float scale = 1.0f) { return Color(c[0] * scale, c[1] * scale, c[2] * scale, 1.0f); }
+
+// A white ring with a faint inside, two world units across: scaled by the range in x and
+// y it marks that radius.
+std::shared_ptr<const engine::Sprite> RingSprite() {
+  static std::shared_ptr<const engine::Sprite> ring = [] {
+    constexpr int n = 128;
+    auto tex = std::make_shared<engine::Texture>(n, n);
+    auto& px = tex->MutablePixels();
+    for (int y = 0; y < n; ++y) {
+      for (int x = 0; x < n; ++x) {
+        float dx = (static_cast<float>(x) + 0.5f) / (n / 2.0f) - 1.0f;
+        float dy = (static_cast<float>(y) + 0.5f) / (n / 2.0f) - 1.0f;
+        float r = std::sqrt(dx * dx + dy * dy);
+        uint8_t alpha = r > 1.0f ? 0 : (r > 0.95f ? 255 : 60);
+        size_t i = static_cast<size_t>((y * n + x) * 4);
+        px[i] = px[i + 1] = px[i + 2] = 255;
+        px[i + 3] = alpha;
+      }
+    }
+    tex->Apply();
+    return engine::Sprite::Create(tex, 0, 0, n, n, {0.5f, 0.5f}, n / 2.0f);
+  }();
+  return ring;
+}
+
+// The hp bar: a frame and a fill whose pivot is its left end, so a narrower fill shrinks
+// toward the left.
+void BuildHeartBar(GameObject* root, float size) {
+  GameObject* bar = SceneKit::Child(root, "BarHeart");
+  bar->transform->SetLocalPosition({0, size * 0.5f + 0.18f, 0});
+  SceneKit::Box(bar, "Frame", {0, 0, 0}, {size, 0.08f}, {0.1f, 0.1f, 0.1f, 1}, kOrder + 20);
+  GameObject* fill = SceneKit::Child(bar, "Fill");
+  fill->transform->SetLocalPosition({-size * 0.5f, 0, 0});
+  SceneKit::Box(fill, "Bar", {size * 0.5f, 0, 0}, {size, 0.06f}, {0.2f, 0.85f, 0.25f, 1}, kOrder + 21);
+}
+
+void BuildTower(GameObject& root, int kind) {
+  const Values& values = Current();
+  const TowerKindLook& look = values.looks.at(kind);
+  root.SetTag("Cannon");
+  root.SetLayer(Static_Function::GetNameToLayer(TypeLayer::Cannon));
+  root.AddComponent<engine::CircleCollider2D>()->SetRadius(look.size * 0.5f);
+
+  auto* data = root.AddComponent<Cannon::Cannon_Data_InObj>();
+  data->indexCannonToGetData = kind;
+  if (look.hasSpecialTerrain) root.AddComponent<GetTypeTerrainThis>()->typeTerrainThis = look.specialTerrain;
+  root.AddComponent<Cannon::Cannon_Control_Base>()->isCannonItem = look.isCannonItem;
+
+  auto* hellfire = root.AddComponent<Cannon::Cannon_Hellfire_Base>();
+  hellfire->isItem6 = kind == Sub_DataCannon::kIndexItem6;
+  hellfire->timeLoadHellFire = look.timeLoadHellFire;
+  hellfire->timeHoleXDamage = look.timeHoleXDamage;
+  GameObject* offer = SceneKit::Child(&root, "HellFireToClick", false);
+  SceneKit::Box(offer, "Marker", {look.size * 0.45f, look.size * 0.45f, 0}, {0.16f, 0.16f}, {1, 0.55f, 0.1f, 1},
+                kOrder + 22);
+  GameObject* boosting = SceneKit::Child(&root, "HellFireing", false);
+  SceneKit::Box(boosting, "Marker", {-look.size * 0.45f, look.size * 0.45f, 0}, {0.16f, 0.16f}, {1, 0.15f, 0.1f, 1},
+                kOrder + 22);
+  GameObject* glow = SceneKit::Child(&root, "EfxHellFire", false);
+  SceneKit::Box(glow, "Glow", {0, 0, 0}, {look.size * 1.2f, look.size * 1.2f}, {1, 0.3f, 0.1f, 0.35f}, kOrder - 1);
+  hellfire->objHellFireToClick = offer;
+  hellfire->objHellFireing = boosting;
+  hellfire->objEfxHellFire = glow;
+
+  auto* ranger = root.AddComponent<Cannon::Cannon_Ranger_Base>();
+  GameObject* circle = SceneKit::Child(&root, "Ranger", false);
+  auto* ring = circle->AddComponent<engine::SpriteRenderer>();
+  ring->SetSprite(RingSprite());
+  ring->SetColor(values.white);
+  ring->SetSortingOrder(kOrder - 2);
+  ranger->objRanger = circle;
+  ranger->color = {values.white, values.red};
+
+  auto* rotate = root.AddComponent<Cannon::Cannon_RotateToTarget_Base>();
+  rotate->speedRotate = look.speedRotate;
+  rotate->isNotRotate = look.isNotRotate;
+  std::vector<engine::Handle<GameObject>> bodies;
+  GameObject* levels = SceneKit::Child(&root, "Levels");
+  for (int level = 0; level < kLevels; ++level) {
+    const float s = look.size * (1.0f + 0.06f * static_cast<float>(level));
+    GameObject* body = SceneKit::Child(levels, "Level" + std::to_string(level), level == 0);
+    SceneKit::Box(body, "Base", {0, 0, 0}, {s, s}, Rgb(look.body), kOrder);
+    for (int dot = 0; dot <= level; ++dot) {
+      float x = -s * 0.4f + 0.1f * static_cast<float>(dot);
+      SceneKit::Box(body, "Pip" + std::to_string(dot), {x, -s * 0.4f, 0}, {0.06f, 0.06f}, {1, 0.9f, 0.3f, 1},
+                    kOrder + 1);
+    }
+    GameObject* shadow = SceneKit::Child(body, "ShadowTurret");
+    SceneKit::Box(shadow, "Dark", {0, 0, 0}, {s * 0.55f, s * 0.55f}, {0, 0, 0, 0.35f}, kOrder + 2);
+    GameObject* turret = SceneKit::Child(body, "Turret");
+    SceneKit::Box(turret, "Disc", {0, 0, 0}, {s * 0.55f, s * 0.55f}, Rgb(look.turret), kOrder + 3);
+    SceneKit::Box(turret, "Barrel", {0, s * 0.38f, 0}, {s * 0.14f, s * 0.4f}, Rgb(look.turret, 0.7f), kOrder + 4);
+    rotate->arr_ObjRotate.push_back(turret);
+    rotate->arrEShadow.push_back(EnemyShadow{shadow->transform, values.shadowDistance});
+    bodies.push_back(body);
+  }
+  // The in-battle upgrade hands these over when it joins the template.
+  data->SetObjLevelCannon(bodies);
+
+  BuildHeartBar(&root, look.size);
+  auto* removal = root.AddComponent<InformationEfxToCall>();
+  removal->typeEfx = look.removalEfx;
+  removal->fixSizePecent = look.removalEfxSize;
+}
+
+}  // namespace
+
+const std::vector<int>& Kinds() { return kKinds; }
+
+std::string PathOf(int kind) {
+  if (kind == Sub_DataCannon::kIndexItem6) return "Cannon/CannonItem6";
+  if (kind >= 1 && kind <= 10) return "Cannon/Cannon" + std::to_string(kind);
+  return "";
+}
+
+const TowerKindLook& LookOf(int kind) {
+  static const TowerKindLook none;
+  auto it = Current().looks.find(kind);
+  return it == Current().looks.end() ? none : it->second;
+}
+
+void RegisterTowerTemplates() {
+  ReadValues();
+  for (int kind : kKinds) {
+    engine::Engine::RegisterTemplate(PathOf(kind), [kind](GameObject& root) { BuildTower(root, kind); });
+  }
+}
+
+}  // namespace game::TowerTemplates

@@ -1,0 +1,102 @@
+#include "game/scenes/TowerTemplates.h"
+
+#include "TowerWorld.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "game/foundation/geometry/Static_Function.h"
+#include "game/presentation/effects/pool/InformationEfxToCall.h"
+#include "game/towers/boost/Cannon_Hellfire_Base.h"
+#include "game/towers/control/Cannon_Control_Base.h"
+#include "game/towers/turning/Cannon_Ranger_Base.h"
+#include "game/towers/turning/Cannon_RotateToTarget_Base.h"
+#include "game/towers/unit/Cannon_Data_InObj.h"
+#include "game/towers/unit/GetTypeTerrainThis.h"
+
+using engine::GameObject;
+using engine::Vector3;
+using namespace game::Cannon;
+namespace TowerTemplates = game::TowerTemplates;
+
+namespace {
+
+class TowerTemplatesTest : public TowerWorld {
+ protected:
+  void SetUp() override {
+    TowerWorld::SetUp();
+    TowerTemplates::RegisterTowerTemplates();
+  }
+  // A tower placed and in play, as the control will bring it in.
+  GameObject* Place(int kind, Vector3 pos) {
+    GameObject* tower = engine::Engine::Instantiate(TowerTemplates::PathOf(kind), pos);
+    auto* data = tower->GetComponent<Cannon_Data_InObj>();
+    data->SetDamageWhenStart();
+    tower->GetComponent<Cannon_Ranger_Base>()->Appear();
+    data->SetHeartStart(nullptr);
+    return tower;
+  }
+};
+
+TEST_F(TowerTemplatesTest, EveryKindIsBuiltWithItsParts) {
+  ASSERT_EQ(TowerTemplates::Kinds().size(), 11u);
+  for (int kind : TowerTemplates::Kinds()) {
+    SCOPED_TRACE(kind);
+    ASSERT_TRUE(engine::Engine::HasTemplate(TowerTemplates::PathOf(kind)));
+    GameObject* tower = engine::Engine::Instantiate(TowerTemplates::PathOf(kind), Vector3(0, 0, 0));
+    EXPECT_EQ(tower->Layer(), game::Static_Function::GetNameToLayer(game::TypeLayer::Cannon));
+    auto* data = tower->GetComponent<Cannon_Data_InObj>();
+    ASSERT_TRUE(data);
+    EXPECT_EQ(data->indexCannonToGetData, kind);
+    EXPECT_EQ(data->objRotate.size(), 5u);
+    ASSERT_EQ(data->objUpLevel.size(), 5u);
+    EXPECT_TRUE(data->GetObjLevelCannon()->ActiveSelf());
+    EXPECT_FALSE(data->objUpLevel[1]->ActiveSelf()) << "only the current level's body shows";
+    auto* control = tower->GetComponent<Cannon_Control_Base>();
+    EXPECT_TRUE(control->cannonRotateToTarget && control->cannonRanger && control->cannonHellFire);
+    EXPECT_EQ(control->isCannonItem, kind == 106);
+    EXPECT_EQ(tower->GetComponent<Cannon_Hellfire_Base>()->isItem6, kind == 106);
+    EXPECT_FALSE(tower->GetComponent<Cannon_Ranger_Base>()->objRanger->ActiveSelf());
+    bool hasBar = false;
+    for (engine::Transform* c : tower->transform->Children()) hasBar |= c->gameObject->Name() == "BarHeart";
+    EXPECT_TRUE(hasBar);
+    EXPECT_EQ(tower->GetComponent<Cannon_RotateToTarget_Base>()->arrShadowScript[0].Get() != nullptr, true);
+    EXPECT_TRUE(tower->GetComponent<game::InformationEfxToCall>());
+  }
+}
+
+TEST_F(TowerTemplatesTest, TheValuesComeFromTheTemplateFile) {
+  EXPECT_FLOAT_EQ(TowerTemplates::LookOf(4).speedRotate, 180.0f);
+  EXPECT_TRUE(TowerTemplates::LookOf(8).isNotRotate);
+  EXPECT_TRUE(TowerTemplates::LookOf(1).hasSpecialTerrain);
+  GameObject* gun = engine::Engine::Instantiate(TowerTemplates::PathOf(1), Vector3(0, 0, 0));
+  ASSERT_TRUE(gun->GetComponent<game::GetTypeTerrainThis>());
+  EXPECT_TRUE(gun->GetComponent<game::GetTypeTerrainThis>()->typeTerrainThis.isFly);
+  GameObject* slow = engine::Engine::Instantiate(TowerTemplates::PathOf(2), Vector3(0, 0, 0));
+  EXPECT_FALSE(slow->GetComponent<game::GetTypeTerrainThis>());
+  EXPECT_EQ(gun->GetComponent<Cannon_Hellfire_Base>()->timeLoadHellFire, (std::vector<int>{20, 20, 18, 16, 14}));
+  EXPECT_TRUE(TowerTemplates::PathOf(11).empty());
+}
+
+TEST_F(TowerTemplatesTest, APlacedTowerTracksAWalkingTargetAndShowsItsRange) {
+  GameObject* tower = Place(4, Vector3(0, 0, 0));  // range 3, turning at 180 degrees a second
+  auto* data = tower->GetComponent<Cannon_Data_InObj>();
+  tower->GetComponent<Cannon_Control_Base>()->ChangColorRanger(game::TypeColorRanger::white);
+  GameObject* circle = tower->GetComponent<Cannon_Ranger_Base>()->objRanger.Get();
+  EXPECT_TRUE(circle->ActiveSelf());
+  EXPECT_FLOAT_EQ(circle->transform->LocalScale().x, 3.0f);
+
+  PlainTarget* walker = MakeTarget(Vector3(-2.5f, 1.0f, 0));
+  walker->heart = 1e9f;
+  for (int frame = 0; frame < 200; ++frame) {
+    walker->transform->SetPosition(Vector3(-2.5f + 0.025f * static_cast<float>(frame), 1.0f, 0));
+    data->SetObjTarget(walker->gameObject);
+    Frame();
+  }
+  // Walking left to right above the tower, the turret ends up pointing at it.
+  Vector3 pos = walker->transform->Position();
+  float expected = std::atan2(-pos.x, pos.y) * 57.29578f;
+  float heading = data->GetObjRotate()->transform->EulerAngles().z;
+  float diff = std::fmod(heading - expected + 540.0f, 360.0f) - 180.0f;
+  EXPECT_LT(std::abs(diff), 8.5f);
+}
+
+}  // namespace
