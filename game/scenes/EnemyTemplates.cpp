@@ -7,10 +7,13 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Layers.h"
 #include "engine/render/Color.h"
+#include "engine/render/Material.h"
 #include "game/enemies/kinds/EnemyTables.h"
 #include "game/enemies/unit/Enemy111.h"
 #include "game/enemies/unit/Enemy_Attacked_Parent.h"
 #include "game/enemies/unit/Enemy_Data_InObj.h"
+#include "game/presentation/effects/pool/InformationEfxToCall.h"
+#include "game/presentation/effects/sprite/OnMaterialHit.h"
 #include "game/scenes/SceneKit.h"
 
 namespace game::EnemyTemplates {
@@ -22,53 +25,53 @@ namespace {
 
 // id, role, size, bomb death, death effect, effect size, burn seconds, not slowed, shake.
 const std::vector<EnemyKindRole> kRoles = {
-    {111, "scout, two looks", 0.45f, false, "efxEnemyDie111", 1, 2, false, false},
-    {112, "rifleman", 0.5f, false, "efxEnemyDie112", 1, 2, false, false},
-    {113, "grenadier", 0.5f, false, "efxEnemyDie113", 1, 2, false, false},
-    {114, "raider", 0.55f, false, "efxEnemyDie114", 1, 2, false, false},
-    {115, "heavy infantry", 0.55f, false, "efxEnemyDie115", 1, 2, false, false},
-    {116, "armoured car", 0.6f, false, "efxEnemyDie116", 1, 2, false, false},
-    {117, "light tank", 0.6f, false, "efxEnemyDie117", 1, 2, false, false},
-    {118, "tank", 0.65f, false, "efxEnemyDie118", 1, 2, false, false},
-    {119, "heavy tank", 0.7f, false, "efxEnemyDie119", 1, 2, false, false},
-    {1110, "assault tank", 0.7f, false, "efxEnemyDie1110", 1, 2, false, false},
-    {1111, "siege tank", 0.75f, false, "efxEnemyDie1111", 1, 2, false, false},
-    {1112, "walker", 0.75f, false, "efxEnemyDie1112", 1, 2, false, false},
-    {1113, "heavy walker", 0.8f, false, "efxEnemyDie1113", 1, 2, false, false},
-    {1114, "fortress tank", 0.85f, false, "efxEnemyDie1114", 1, 2, false, false},
-    {1115, "titan", 0.9f, false, "efxEnemyDie1115", 1, 2, false, false},
-    {1116, "boss: laser", 1.2f, false, "efxEnemyDie1116", 1.5f, 2, true, true},
-    {1117, "runner", 0.45f, false, "efxEnemyDie111", 1, 2, false, false},
-    {1118, "boss: random soldier dropper", 1.2f, false, "efxEnemyDie1116", 1.5f, 2, true, true},
-    {1119, "boss: soldier dropper", 1.2f, false, "efxEnemyDie1116", 1.5f, 2, true, true},
-    {1120, "boss: rocket", 1.2f, false, "efxEnemyDie1116", 1.5f, 2, true, true},
-    {1121, "boss: machine gun", 1.2f, false, "efxEnemyDie1116", 1.5f, 2, true, true},
-    {1122, "sprinter", 0.45f, false, "efxEnemyDie111", 1, 2, false, false},
-    {1123, "bomb carrier, bomb death", 0.55f, true, "efxEnemyDie1123", 1, 2, false, true},
-    {1124, "crawler drone", 0.35f, false, "efxEnemyDie111", 0.7f, 2, false, false},
-    {1125, "boss: shield", 1.1f, false, "efxEnemyDie1116", 1.5f, 2, true, true},
-    {1126, "boss: machine gun on bullet", 1.2f, false, "efxEnemyDie1116", 1.5f, 2, true, true},
-    {1127, "boss: tower lock", 1.1f, false, "efxEnemyDie1116", 1.5f, 2, true, true},
-    {1128, "standing gun post", 0.8f, false, "efxEnemyDie1115", 1, 2, true, false},
-    {1129, "standing fortress", 1.2f, false, "efxEnemyDie1116", 1.5f, 2, true, true},
-    {221, "patrol boat", 0.6f, false, "efxEnemyDie221", 1, 2, false, false},
-    {222, "gunboat", 0.7f, false, "efxEnemyDie222", 1, 2, false, false},
-    {223, "battleship", 1.2f, false, "efxEnemyDie223", 1.5f, 2, true, true},
-    {224, "boss: sea laser", 1.2f, false, "efxEnemyDie224", 1.5f, 2, true, true},
-    {225, "frigate", 0.75f, false, "efxEnemyDie222", 1, 2, false, false},
-    {226, "destroyer", 0.8f, false, "efxEnemyDie222", 1, 2, false, false},
-    {227, "cruiser", 0.85f, false, "efxEnemyDie222", 1.2f, 2, false, false},
-    {228, "heavy cruiser", 0.9f, false, "efxEnemyDie222", 1.2f, 2, false, false},
-    {331, "scout plane", 0.45f, false, "efxEnemyDie331", 1, 2, false, false},
-    {332, "airship", 1.1f, false, "efxEnemyDie332", 1.5f, 2, true, true},
-    {333, "fighter", 0.5f, false, "efxEnemyDie333", 1, 2, false, false},
-    {334, "fighter-bomber", 0.55f, false, "efxEnemyDie333", 1, 2, false, false},
-    {335, "gunship", 0.6f, false, "efxEnemyDie333", 1, 2, false, false},
-    {336, "heavy gunship", 0.65f, false, "efxEnemyDie333", 1, 2, false, false},
-    {337, "bomber", 0.7f, false, "efxEnemyDie333", 1.2f, 2, false, false},
-    {338, "heavy bomber", 0.75f, false, "efxEnemyDie333", 1.2f, 2, false, false},
-    {339, "boss: flying detoxification", 1.1f, false, "efxEnemyDie332", 1.5f, 2, true, true},
-    {3310, "boss: flying laser-rocket", 1.4f, false, "efxEnemyDie332", 1.8f, 2, true, true},
+    {111, "scout, two looks", 0.45f, false, TypeEfx::efxEnemyDie111, 1, 2, false, false},
+    {112, "rifleman", 0.5f, false, TypeEfx::efxEnemyDie112, 1, 2, false, false},
+    {113, "grenadier", 0.5f, false, TypeEfx::efxEnemyDie113, 1, 2, false, false},
+    {114, "raider", 0.55f, false, TypeEfx::efxEnemyDie114, 1, 2, false, false},
+    {115, "heavy infantry", 0.55f, false, TypeEfx::efxEnemyDie115, 1, 2, false, false},
+    {116, "armoured car", 0.6f, false, TypeEfx::efxEnemyDie116, 1, 2, false, false},
+    {117, "light tank", 0.6f, false, TypeEfx::efxEnemyDie117, 1, 2, false, false},
+    {118, "tank", 0.65f, false, TypeEfx::efxEnemyDie118, 1, 2, false, false},
+    {119, "heavy tank", 0.7f, false, TypeEfx::efxEnemyDie119, 1, 2, false, false},
+    {1110, "assault tank", 0.7f, false, TypeEfx::efxEnemyDie1110, 1, 2, false, false},
+    {1111, "siege tank", 0.75f, false, TypeEfx::efxEnemyDie1111, 1, 2, false, false},
+    {1112, "walker", 0.75f, false, TypeEfx::efxEnemyDie1112, 1, 2, false, false},
+    {1113, "heavy walker", 0.8f, false, TypeEfx::efxEnemyDie1113, 1, 2, false, false},
+    {1114, "fortress tank", 0.85f, false, TypeEfx::efxEnemyDie1114, 1, 2, false, false},
+    {1115, "titan", 0.9f, false, TypeEfx::efxEnemyDie1115, 1, 2, false, false},
+    {1116, "boss: laser", 1.2f, false, TypeEfx::efxEnemyDie1116, 1.5f, 2, true, true},
+    {1117, "runner", 0.45f, false, TypeEfx::efxEnemyDie111, 1, 2, false, false},
+    {1118, "boss: random soldier dropper", 1.2f, false, TypeEfx::efxEnemyDie1116, 1.5f, 2, true, true},
+    {1119, "boss: soldier dropper", 1.2f, false, TypeEfx::efxEnemyDie1116, 1.5f, 2, true, true},
+    {1120, "boss: rocket", 1.2f, false, TypeEfx::efxEnemyDie1116, 1.5f, 2, true, true},
+    {1121, "boss: machine gun", 1.2f, false, TypeEfx::efxEnemyDie1116, 1.5f, 2, true, true},
+    {1122, "sprinter", 0.45f, false, TypeEfx::efxEnemyDie111, 1, 2, false, false},
+    {1123, "bomb carrier, bomb death", 0.55f, true, TypeEfx::efxEnemyDie1123, 1, 2, false, true},
+    {1124, "crawler drone", 0.35f, false, TypeEfx::efxEnemyDie111, 0.7f, 2, false, false},
+    {1125, "boss: shield", 1.1f, false, TypeEfx::efxEnemyDie1116, 1.5f, 2, true, true},
+    {1126, "boss: machine gun on bullet", 1.2f, false, TypeEfx::efxEnemyDie1116, 1.5f, 2, true, true},
+    {1127, "boss: tower lock", 1.1f, false, TypeEfx::efxEnemyDie1116, 1.5f, 2, true, true},
+    {1128, "standing gun post", 0.8f, false, TypeEfx::efxEnemyDie1115, 1, 2, true, false},
+    {1129, "standing fortress", 1.2f, false, TypeEfx::efxEnemyDie1116, 1.5f, 2, true, true},
+    {221, "patrol boat", 0.6f, false, TypeEfx::efxEnemyDie221, 1, 2, false, false},
+    {222, "gunboat", 0.7f, false, TypeEfx::efxEnemyDie222, 1, 2, false, false},
+    {223, "battleship", 1.2f, false, TypeEfx::efxEnemyDie223, 1.5f, 2, true, true},
+    {224, "boss: sea laser", 1.2f, false, TypeEfx::efxEnemyDie224, 1.5f, 2, true, true},
+    {225, "frigate", 0.75f, false, TypeEfx::efxEnemyDie222, 1, 2, false, false},
+    {226, "destroyer", 0.8f, false, TypeEfx::efxEnemyDie222, 1, 2, false, false},
+    {227, "cruiser", 0.85f, false, TypeEfx::efxEnemyDie222, 1.2f, 2, false, false},
+    {228, "heavy cruiser", 0.9f, false, TypeEfx::efxEnemyDie222, 1.2f, 2, false, false},
+    {331, "scout plane", 0.45f, false, TypeEfx::efxEnemyDie331, 1, 2, false, false},
+    {332, "airship", 1.1f, false, TypeEfx::efxEnemyDie332, 1.5f, 2, true, true},
+    {333, "fighter", 0.5f, false, TypeEfx::efxEnemyDie333, 1, 2, false, false},
+    {334, "fighter-bomber", 0.55f, false, TypeEfx::efxEnemyDie333, 1, 2, false, false},
+    {335, "gunship", 0.6f, false, TypeEfx::efxEnemyDie333, 1, 2, false, false},
+    {336, "heavy gunship", 0.65f, false, TypeEfx::efxEnemyDie333, 1, 2, false, false},
+    {337, "bomber", 0.7f, false, TypeEfx::efxEnemyDie333, 1.2f, 2, false, false},
+    {338, "heavy bomber", 0.75f, false, TypeEfx::efxEnemyDie333, 1.2f, 2, false, false},
+    {339, "boss: flying detoxification", 1.1f, false, TypeEfx::efxEnemyDie332, 1.5f, 2, true, true},
+    {3310, "boss: flying laser-rocket", 1.4f, false, TypeEfx::efxEnemyDie332, 1.8f, 2, true, true},
 };
 
 const char* const kFolders[3] = {"Enemy/Land", "Enemy/Sea", "Enemy/Fly"};
@@ -115,6 +118,13 @@ engine::Transform* BuildHealthBar(GameObject* root, float size) {
   return fill->transform;
 }
 
+// A hit tints the whole unit a light red for two frames.
+std::shared_ptr<engine::Material> HitMaterial() {
+  std::shared_ptr<engine::Material> hit = engine::Material::Load("Material/EnemyHit");
+  hit->SetColor({1, 0.55f, 0.55f, 1});
+  return hit;
+}
+
 void BuildEnemy(GameObject& root, const EnemyKindRole& role) {
   root.SetTag("Enemy");
   root.SetLayer(static_cast<int>(engine::PhysicsLayer::Enemy));
@@ -128,24 +138,35 @@ void BuildEnemy(GameObject& root, const EnemyKindRole& role) {
   data->indexEnemyGetData = role.id;
 
   const int order = SceneKit::kOrderScene + (terrain == 2 ? 12 : 5);
+  auto* flash = root.AddComponent<OnMaterialHit>();
+  flash->materialDefault = engine::Material::Load("Default");
+  flash->materialHit = HitMaterial();
   if (role.id == 111) {
     auto* looks = root.AddComponent<Enemy111>();
-    looks->arrObjOn[0] = SceneKit::Box(&root, "Look0", {0, 0, 0}, body, {0.7f, 0.65f, 0.35f, 1}, order)->gameObject;
-    looks->arrObjOn[1] = SceneKit::Box(&root, "Look1", {0, 0, 0}, body, BodyColour(role), order)->gameObject;
+    for (int i = 0; i < 2; ++i) {
+      const Color colour = i == 0 ? Color{0.7f, 0.65f, 0.35f, 1} : BodyColour(role);
+      engine::SpriteRenderer* look = SceneKit::Box(&root, "Look" + std::to_string(i), {0, 0, 0}, body, colour, order);
+      looks->arrObjOn[static_cast<size_t>(i)] = look->gameObject;
+      flash->lisSrChangeMaterial.emplace_back(look);
+    }
   } else {
-    SceneKit::Box(&root, "Body", {0, 0, 0}, body, BodyColour(role), order);
+    flash->lisSrChangeMaterial.emplace_back(SceneKit::Box(&root, "Body", {0, 0, 0}, body, BodyColour(role), order));
   }
   // A darker nose shows the heading.
-  SceneKit::Box(&root, "Nose", {body.x * 0.35f, 0, 0}, {body.x * 0.2f, body.y * 0.3f}, {0.1f, 0.1f, 0.1f, 1},
-                order + 1);
+  flash->lisSrChangeMaterial.emplace_back(SceneKit::Box(
+      &root, "Nose", {body.x * 0.35f, 0, 0}, {body.x * 0.2f, body.y * 0.3f}, {0.1f, 0.1f, 0.1f, 1}, order + 1));
   if (role.bombDie) {
     SceneKit::Box(&root, "Bomb", {0, 0, 0}, {body.x * 0.4f, body.y * 0.4f}, {0.95f, 0.85f, 0.1f, 1}, order + 1);
   }
+  auto* deathEfx = root.AddComponent<InformationEfxToCall>();
+  deathEfx->typeEfx = role.deathEfx;
+  deathEfx->fixSizePecent = role.deathEfxSize;
   GameObject* burn = SceneKit::Child(&root, "EfxBurned", false);
   SceneKit::Box(burn, "Flame", {0, body.y * 0.3f, 0}, {body.x * 0.6f, body.y * 0.3f}, {1, 0.5f, 0.1f, 0.8f}, order + 2);
   auto* attacked = root.AddComponent<Enemy_Attacked_Parent>();
   attacked->tra_Heart = BuildHealthBar(&root, body.y);
   attacked->objEfxBurned = burn;
+  attacked->onMateHitScript = flash;
   attacked->timeBurned = role.timeBurned;
   attacked->typeMinusSpeed = role.notMinusSpeed ? Enemy_Attacked_Parent::TypeMinusSpeed::notMinusSpeed
                                                 : Enemy_Attacked_Parent::TypeMinusSpeed::normal;

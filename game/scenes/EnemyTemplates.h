@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "game/battlefield/TypeTerrain.h"
+#include "game/presentation/effects/pool/TypeEfx.h"
 
 // The 47 enemy templates an editor would hold: placeholder shapes with the role components
 // and the values set on them, registered under "Enemy/Land", "Enemy/Sea" and "Enemy/Fly".
@@ -19,7 +20,7 @@ struct EnemyKindRole {
   // Explodes when it leaves play, hurting land and sea units within 1.
   bool bombDie;
   // The pooled death effect it names, and its size.
-  const char* deathEfx;
+  TypeEfx deathEfx;
   float deathEfxSize;
   // Seconds a burn lasts after the last burning hit.
   float timeBurned;

@@ -14,6 +14,8 @@
 #include "game/foundation/geometry/Static_Function.h"
 #include "game/foundation/geometry/TypeLayer.h"
 #include "game/heroes/Sub_Item.h"
+#include "game/presentation/effects/pool/Sub_Efx.h"
+#include "game/presentation/effects/sprite/OnMaterialHit.h"
 
 namespace game {
 
@@ -97,12 +99,17 @@ void Enemy_Attacked_Parent::SetAddHeart(TypeTerrain typeTerrain, float minusHear
 
 void Enemy_Attacked_Parent::SetAddHeart(float minusHeart) {
   if (!dataEnemy) return;
+  if (minusHeart > 0 && dataEnemy->GetHeart() < dataEnemy->GetHeartDefault() &&
+      (!objEfxPlusHeart || !objEfxPlusHeart->ActiveInHierarchy())) {
+    objEfxPlusHeart = Sub_Efx::CallEfx(TypeEfx::efxPlusHeart, transform, transform->Position(), 1);
+  }
   dataEnemy->AddHeart(engine::Time::TimeScale() * minusHeart);
 }
 
 void Enemy_Attacked_Parent::CheckEnemyDie() {
   if (!dataEnemy) return;
   heartCurrent = dataEnemy->GetHeart();
+  if (heartCurrent < heartOld && onMateHitScript) onMateHitScript->OnMaterial();
   const float full = dataEnemy->GetHeartDefault();
   engine::Transform* frame = BarFrame();
   if (heartCurrent >= full - 1) {

@@ -14,6 +14,7 @@ namespace game {
 
 class Enemy_Die_Parent;
 class IGetDamage;
+class OnMaterialHit;
 
 // The damage handler of an enemy: health changes scaled by the time scale, slows by towers,
 // items and the freezing kind, burns, the health bar, and the death report.
@@ -27,6 +28,7 @@ class Enemy_Attacked_Parent : public Enemy_GetComponentData {
   engine::Handle<engine::Transform> tra_Heart;
   engine::Handle<engine::GameObject> objEfxBurned;
   TypeMinusSpeed typeMinusSpeed = TypeMinusSpeed::normal;
+  engine::Handle<OnMaterialHit> onMateHitScript;
   engine::Handle<engine::BoxCollider2D> boxThis;
   engine::Handle<Enemy_Die_Parent> enemyDie;
 

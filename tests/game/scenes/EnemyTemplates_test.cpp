@@ -12,6 +12,8 @@
 #include "game/enemies/unit/Enemy111.h"
 #include "game/enemies/unit/Enemy_Attacked_Parent.h"
 #include "game/enemies/unit/Enemy_Data_InObj.h"
+#include "game/presentation/effects/pool/InformationEfxToCall.h"
+#include "game/presentation/effects/sprite/OnMaterialHit.h"
 
 namespace et = game::EnemyTemplates;
 using engine::Engine;
@@ -102,6 +104,12 @@ TEST_F(EnemyTemplatesTest, EveryTemplateIsAnEnemyOfItsKind) {
               et::RoleOf(row.id)->notMinusSpeed)
         << row.id;
     EXPECT_GT(attacked->timeBurned, 0) << row.id;
+    auto* efx = obj->GetComponent<game::InformationEfxToCall>();
+    ASSERT_NE(efx, nullptr) << row.id;
+    EXPECT_EQ(efx->typeEfx, et::RoleOf(row.id)->deathEfx) << row.id;
+    EXPECT_TRUE(game::IsTypeEfx(efx->typeEfx) && static_cast<int>(efx->typeEfx) < 24) << row.id;
+    ASSERT_TRUE(attacked->onMateHitScript) << row.id;
+    EXPECT_GE(attacked->onMateHitScript->lisSrChangeMaterial.size(), 2u) << row.id;
   }
 }
 

@@ -7,11 +7,15 @@
 #include "engine/core/Time.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Layers.h"
+#include "engine/render/Material.h"
+#include "engine/render/SpriteRenderer.h"
 #include "game/battle/CheckLisEnemy.h"
 #include "game/battle/interfaces/IGetDamage.h"
 #include "game/enemies/unit/Enemy_Data_InObj.h"
 #include "game/enemies/unit/Enemy_Die_Parent.h"
 #include "game/heroes/Sub_Item.h"
+#include "game/presentation/effects/pool/CallEfxController.h"
+#include "game/presentation/effects/sprite/OnMaterialHit.h"
 
 using engine::GameObject;
 using engine::Time;
@@ -262,6 +266,40 @@ TEST_F(Enemy_Attacked_ParentTest, HealthBelowOneReportsAKill) {
   ASSERT_FALSE(die->deaths.empty());
   EXPECT_EQ(die->deaths[0].first, TypeEnemyDie::heartZero);
   EXPECT_EQ(die->deaths[0].second, 6);
+}
+
+TEST_F(Enemy_Attacked_ParentTest, HealsShowOneHealMarkOnlyWhenHurt) {
+  engine::Engine::RegisterTemplate("Test/Heal", [](GameObject&) {});
+  auto* pool = GameObject::Create("CallEfxController")->AddComponent<game::CallEfxController>();
+  pool->lisPrefabEfxPlusHeart = {"Test/Heal"};
+  MakeEnemy();
+  handler->SetAddHeart(50);
+  EXPECT_FALSE(handler->objEfxPlusHeart);
+  handler->SetAddHeart(-500);
+  handler->SetAddHeart(100);
+  ASSERT_TRUE(handler->objEfxPlusHeart);
+  GameObject* mark = handler->objEfxPlusHeart.Get();
+  EXPECT_EQ(mark->transform->Parent(), enemy->transform);
+  EXPECT_TRUE(mark->ActiveInHierarchy());
+  handler->SetAddHeart(100);
+  EXPECT_EQ(handler->objEfxPlusHeart.Get(), mark);
+  EXPECT_FLOAT_EQ(data->GetHeart(), data->GetHeartDefault() - 300);
+}
+
+TEST_F(Enemy_Attacked_ParentTest, HitsFlashTheUnit) {
+  MakeEnemy();
+  auto* flash = enemy->AddComponent<game::OnMaterialHit>();
+  auto* sr = GameObject::Create("Body")->AddComponent<engine::SpriteRenderer>();
+  flash->lisSrChangeMaterial.emplace_back(sr);
+  flash->materialDefault = engine::Material::Load("Default");
+  flash->materialHit = engine::Material::Load("Test/Hit");
+  handler->onMateHitScript = flash;
+  handler->SetAddHeart(-10);
+  EXPECT_EQ(sr->SharedMaterial(), flash->materialHit);
+  Frames(4);
+  EXPECT_EQ(sr->SharedMaterial(), flash->materialDefault);
+  handler->SetAddHeart(5);  // a heal does not flash
+  EXPECT_EQ(sr->SharedMaterial(), flash->materialDefault);
 }
 
 TEST_F(Enemy_Attacked_ParentTest, NothingBeforeTheFirstAppearance) {
