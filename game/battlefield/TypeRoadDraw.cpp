@@ -19,4 +19,32 @@ bool IsRoadLandFamily(TypeRoadDraw typeRoadDraw) { return InFamily(typeRoadDraw,
 bool IsRoadSeaFamily(TypeRoadDraw typeRoadDraw) { return InFamily(typeRoadDraw, kSeaFamily); }
 bool IsRoadSkyFamily(TypeRoadDraw typeRoadDraw) { return InFamily(typeRoadDraw, kSkyFamily); }
 
+namespace {
+constexpr const char* kNames[] = {"land",
+                                  "sea",
+                                  "sky",
+                                  "flyDropSoldier",
+                                  "seaDropSoldier1",
+                                  "landDropSoldier1",
+                                  "seaDropSoldier2",
+                                  "landDropSoldier2",
+                                  "seaDropSoldier3",
+                                  "landDropSoldier3",
+                                  "seaDropSoldier4",
+                                  "landDropSoldier4",
+                                  "seaDropSoldier5",
+                                  "landDropSoldier5"};
+}  // namespace
+
+const char* TypeRoadDrawName(TypeRoadDraw typeRoadDraw) {
+  int v = static_cast<int>(typeRoadDraw);
+  return v >= 0 && v <= 13 ? kNames[v] : "";
+}
+
+std::optional<TypeRoadDraw> TypeRoadDrawFromName(const std::string& name) {
+  for (int v = 0; v <= 13; ++v)
+    if (name == kNames[v]) return static_cast<TypeRoadDraw>(v);
+  return std::nullopt;
+}
+
 }  // namespace game

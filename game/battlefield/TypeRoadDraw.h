@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <string>
+
 namespace game {
 
 // The kind of a road and of each of its lanes. Kinds 4 to 13 come in numbered pairs:
@@ -25,5 +28,10 @@ enum class TypeRoadDraw : int {
 bool IsRoadLandFamily(TypeRoadDraw typeRoadDraw);
 bool IsRoadSeaFamily(TypeRoadDraw typeRoadDraw);
 bool IsRoadSkyFamily(TypeRoadDraw typeRoadDraw);
+
+// The value's name as written ("land", "seaDropSoldier2"); "" outside 0..13.
+const char* TypeRoadDrawName(TypeRoadDraw typeRoadDraw);
+// The kind of a name, or none.
+std::optional<TypeRoadDraw> TypeRoadDrawFromName(const std::string& name);
 
 }  // namespace game

@@ -10,20 +10,22 @@
 #include "game/battle/Btn_Pause.h"
 #include "game/battle/CheckLisEnemy.h"
 #include "game/battle/Sub_BoardSetting.h"
+#include "game/battlefield/map/CallMapToPlay.h"
+#include "game/battlefield/map/MapTemplate.h"
 #include "game/campaign/UIChooseMap.h"
 #include "game/foundation/sceneflow/BackAndroid.h"
 #include "game/foundation/sceneflow/BtnBack.h"
 #include "game/foundation/sceneflow/Btn_TabToPlay.h"
 #include "game/foundation/sceneflow/ControlClickPobup.h"
-#include "game/foundation/store/DataController.h"
-#include "game/foundation/store/Data_MapExpStar.h"
+#include "game/foundation/sceneflow/Sub_DoorLoading.h"
+#include "game/foundation/sound/PlaySoundBackGround.h"
 #include "game/foundation/startup/DownloadAssetBundle.h"
 #include "game/foundation/startup/LoadSceneStart.h"
-#include "game/foundation/sound/PlaySoundBackGround.h"
-#include "game/foundation/sceneflow/Sub_DoorLoading.h"
 #include "game/foundation/startup/TargetFrameRate.h"
-#include "game/foundation/time/TimeFromToGoogle.h"
 #include "game/foundation/startup/VSyncCount.h"
+#include "game/foundation/store/DataController.h"
+#include "game/foundation/store/Data_MapExpStar.h"
+#include "game/foundation/time/TimeFromToGoogle.h"
 #include "game/presentation/text/LanguageControl.h"
 #include "game/presentation/text/Tex.h"
 #include "game/progression/VipManager.h"
@@ -167,8 +169,8 @@ void BuildPlayGame() {
   GameObject::Create("PlayGame");
   SceneBasics("PlayGame", {0.1f, 0.12f, 0.08f, 1}, true);
   Box(nullptr, "Field", {0, 0, 5}, {2 * kHalfWidth, 2 * kHalfHeight}, {0.32f, 0.42f, 0.22f, 1}, kOrderBackground);
-  Box(nullptr, "Road", {0, 0, 4}, {2 * kHalfWidth, 1.4f}, {0.55f, 0.46f, 0.32f, 1}, kOrderBackground + 1);
-  Box(nullptr, "Road2", {2.0f, -2.5f, 4}, {1.4f, 5.0f}, {0.55f, 0.46f, 0.32f, 1}, kOrderBackground + 1);
+  // The map of the battle, with its roads and build spots.
+  GameObject::Create("CallMapToPlay")->AddComponent<CallMapToPlay>()->lisObjMapBranch = {{1}};
   Label(nullptr, "MapName", {0, kHalfHeight - 0.6f, 0}, 0.5f,
         Tex::MAP() + " " + std::to_string(Data_MapExpStar::GetMapCurrent()), kOrderScene, kGold);
   GameObject::Create("CheckLisEnemy")->AddComponent<CheckLisEnemy>();
@@ -197,17 +199,8 @@ void BuildPlayGame() {
 }  // namespace
 
 int RegisterMapTemplates() {
-  int count = 0;
-  for (const std::string& file : engine::Assets::ListFolder("map/MapNormal", engine::AssetType::Json)) {
-    std::string name = file.substr(file.find_last_of('/') + 1);
-    // Only "Map" followed by a map number names a campaign map.
-    if (name.size() <= 3 || name.compare(0, 3, "Map") != 0 ||
-        name.find_first_not_of("0123456789", 3) != std::string::npos || name[3] == '0')
-      continue;
-    Engine::RegisterTemplate("Map/MapNormal/" + name, [name](GameObject& root) { root.SetName(name); });
-    ++count;
-  }
-  return count;
+  MapTemplate::RegisterFolder("map/MapNormalBranch");
+  return MapTemplate::RegisterFolder("map/MapNormal");
 }
 
 void RegisterScenes() {

@@ -5,8 +5,8 @@ namespace game {
 // Registers the game's scenes and templates with the current engine.
 void RegisterScenes();
 
-// Registers a template under "Map/MapNormal/Map" + n for every campaign map file of the
-// assets ("map/MapNormal/Map" + n); returns how many.
+// Registers a template for every accepted map file of the assets: "Map/MapNormal/Map" + n
+// and "Map/MapNormalBranch/Map" + n; returns how many campaign maps.
 int RegisterMapTemplates();
 
 // The scene the executable starts in.

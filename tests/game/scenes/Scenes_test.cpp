@@ -83,7 +83,7 @@ TEST_F(ScenesTest, EveryPersistentServiceKeepsItsFirstCopy) {
 
 TEST_F(ScenesTest, TheShippedCampaignMapsAreCounted) {
   game::LoadMapFromResource::ResetCount();
-  EXPECT_EQ(game::LoadMapFromResource::GetNumberMapNormal(), 3);
+  EXPECT_EQ(game::LoadMapFromResource::GetNumberMapNormal(), 5);
   EXPECT_TRUE(engine::Engine::HasTemplate("map/mapnormal/Map2"));
 }
 
