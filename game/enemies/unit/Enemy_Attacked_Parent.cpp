@@ -48,6 +48,8 @@ float Enemy_Attacked_Parent::BarWidth(float heartFull) {
 }
 
 void Enemy_Attacked_Parent::Start() {
+  // The layer table is fixed for the run, so the mask is looked up once.
+  bulletMask_ = Static_Function::GetMask(TypeLayer::BulletCannon);
   if (!enemyDie) enemyDie = gameObject->GetComponent<Enemy_Die_Parent>();
   if (!boxThis) boxThis = gameObject->GetComponent<engine::BoxCollider2D>();
   if (boxThis) {
@@ -58,6 +60,7 @@ void Enemy_Attacked_Parent::Start() {
 }
 
 void Enemy_Attacked_Parent::Appear() {
+  if (bulletMask_ == 0) bulletMask_ = Static_Function::GetMask(TypeLayer::BulletCannon);
   if (objEfxBurned) objEfxBurned->SetActive(false);
   engine::Transform* frame = BarFrame();
   if (frame) frame->gameObject->SetActive(false);
@@ -172,11 +175,12 @@ void Enemy_Attacked_Parent::TouchDamage(engine::Collider2D* colli, IGetDamage& s
 void Enemy_Attacked_Parent::Update() {
   if (!isInit || !dataEnemy) return;
   if (engine::Transform* frame = BarFrame(); frame && frame->gameObject->ActiveSelf()) {
-    frame->SetRotation(engine::Quaternion::Identity());
+    // Only a turned bar is set back, so a level one is not marked as moved every frame.
+    if (!(frame->Rotation() == engine::Quaternion::Identity())) frame->SetRotation(engine::Quaternion::Identity());
   }
 
-  const engine::LayerMask mask{Static_Function::GetMask(TypeLayer::BulletCannon)};
-  engine::Physics2D::OverlapCircleAll(engine::Vector2(transform->Position()), radiusCheckAttacked, touching_, mask);
+  engine::Physics2D::OverlapCircleAll(engine::Vector2(transform->Position()), radiusCheckAttacked, touching_,
+                                      engine::LayerMask{bulletMask_});
   const TypeTerrain terrain = dataEnemy->GetTypeTerrain();
   for (engine::Collider2D* colli : touching_) {
     engine::GameObject* obj = colli->gameObject;
@@ -207,9 +211,9 @@ void Enemy_Attacked_Parent::Update() {
   if (checkTimeBurn < timeBurned) {
     SetAddHeart(-mHeartWhenBurning);
     checkTimeBurn += engine::Time::DeltaTime();
-    if (objEfxBurned) objEfxBurned->SetActive(true);
-  } else if (objEfxBurned) {
-    objEfxBurned->SetActive(false);
+    if (engine::GameObject* flame = objEfxBurned.Get(); flame && !flame->ActiveSelf()) flame->SetActive(true);
+  } else if (engine::GameObject* flame = objEfxBurned.Get(); flame && flame->ActiveSelf()) {
+    flame->SetActive(false);
   }
 
   if (dataEnemy->GetHeart() < 1) ReportDeath();

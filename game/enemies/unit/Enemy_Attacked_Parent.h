@@ -72,6 +72,7 @@ class Enemy_Attacked_Parent : public Enemy_GetComponentData {
   void ReportDeath();
   engine::Transform* BarFrame() const;
 
+  int bulletMask_ = 0;
   // Reused between frames, so the per-frame query allocates nothing.
   std::vector<engine::Collider2D*> touching_;
 };
