@@ -34,6 +34,12 @@ bool NestingWithin(std::string_view text, int maxDepth) {
 }  // namespace
 
 std::optional<JsonValue> Json::Parse(std::string_view text) {
+  // The parser takes a NUL for the end of the text and would drop whatever follows it; a
+  // raw NUL is never valid JSON (inside a string it must be escaped).
+  if (text.find('\0') != std::string_view::npos) {
+    Log::Error("JSON: a NUL byte in the text");
+    return std::nullopt;
+  }
   if (!NestingWithin(text, kMaxDepth)) {
     Log::Error("JSON: nested deeper than " + std::to_string(kMaxDepth) + " levels");
     return std::nullopt;

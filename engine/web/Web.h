@@ -31,8 +31,10 @@ enum class NetworkReachability { NotReachable, Reachable };
 using WebFields = std::vector<std::pair<std::string, std::string>>;
 
 struct WebOptions {
-  // Whole-request limit in seconds of real time; 0 means none.
-  float timeoutSeconds = 0.0f;
+  static constexpr float kDefaultTimeoutSeconds = 30.0f;
+  // Whole-request limit in seconds of real time; 0 or less means none. A request made with
+  // default options never hangs for good on a server that stops answering.
+  float timeoutSeconds = kDefaultTimeoutSeconds;
   // Request headers, sent as given.
   WebFields headers;
   // A larger answer fails instead of filling memory.

@@ -106,6 +106,21 @@ TEST(Json, FailuresGiveNoValueAndOneLogLine) {
   EXPECT_EQ(errors.lines.size(), 2u);
 }
 
+TEST(Json, NulByteMakesTheTextMalformed) {
+  using namespace std::string_literals;
+  // Each is valid JSON up to the NUL, so the parser alone would accept a prefix.
+  const std::string bad[] = {"[1]\0garbage"s, "{\"a\":1}\0"s, "\0[1]"s, "\"a\0b\""s, "[1,\0 2]"s};
+  for (const std::string& text : bad) {
+    ErrorLines errors;
+    EXPECT_FALSE(Json::Parse(text)) << text.size();
+    EXPECT_EQ(errors.lines.size(), 1u) << text.size();
+  }
+  // An escaped NUL inside a string is fine.
+  auto v = Json::Parse(R"(["a\u0000b"])");
+  ASSERT_TRUE(v);
+  EXPECT_EQ((*v)[0].get<std::string>(), "a\0b"s);
+}
+
 TEST(Json, DeepNestingIsRefusedNotRecursed) {
   ErrorLines errors;
   std::string deep(100000, '[');

@@ -129,6 +129,18 @@ TEST_F(WebTest, TimeOutIsAResult) {
   EXPECT_LT(took, 2.5);
 }
 
+TEST_F(WebTest, DefaultOptionsHaveATimeOut) {
+  WebOptions defaults;
+  EXPECT_GT(defaults.timeoutSeconds, 0.0f);
+  EXPECT_LE(defaults.timeoutSeconds, 60.0f);
+  EXPECT_EQ(defaults.timeoutSeconds, WebOptions::kDefaultTimeoutSeconds);
+  // A caller's own limit is kept, and 0 still asks for none.
+  WebOptions none;
+  none.timeoutSeconds = 0.0f;
+  server_.release = true;
+  EXPECT_EQ(Fetch("/slow", none)->Result(), WebResult::Success);
+}
+
 TEST_F(WebTest, FormPostSendsEscapedFieldsInOrder) {
   auto r = Web::PostForm(server_.Url("/form"), {{"entry.1", "a b+c&d=e"}, {"name", "Đà"}, {"empty", ""}});
   ASSERT_TRUE(PollUntil([&] { return r->IsDone(); }));
