@@ -2,7 +2,8 @@
 
 #include <algorithm>
 #include <cctype>
-#include <unordered_set>
+#include <cmath>
+#include <utility>
 
 #include "engine/storage/Settings.h"
 
@@ -43,6 +44,11 @@ namespace detail {
 int64_t CurrentFrame() { return current ? current->clocks.frameCount : 0; }
 double CurrentGameTime() { return current ? current->clocks.gameTime : 0.0; }
 double CurrentRealTime() { return current ? current->clocks.realTime : 0.0; }
+double FiniteWaitSeconds(float seconds) {
+  if (std::isfinite(seconds)) return seconds;
+  Log::Error("A wait of a non-finite number of seconds ends at the next frame");
+  return 0.0;
+}
 }  // namespace detail
 
 Routine::promise_type::SubAwaiter Routine::promise_type::await_transform(Routine&& r) {
@@ -56,16 +62,30 @@ Engine::Engine() {
 }
 
 Engine::~Engine() {
-  // Everything goes, kept objects included, each with OnDisable and OnDestroy.
-  for (GameObject* root : std::vector<GameObject*>(roots_)) MarkDestroyed(root);
-  for (GameObject* root : std::vector<GameObject*>(roots_)) pendingDestroy_.push_back(root);
-  ProcessDestroys();
-  for (auto& r : routines_) {
-    if (r->h) r->h.destroy();
+  // Everything goes, kept objects included, each with OnDisable and OnDestroy. A hook that
+  // makes new objects meanwhile gets them destroyed too, in a few rounds at most.
+  for (int round = 0; round < 8 && !roots_.empty(); ++round) {
+    for (GameObject* root : std::vector<GameObject*>(roots_)) MarkDestroyed(root);
+    ProcessDestroys();
   }
+  // By index, each frame taken out before it goes: what a routine holds may start or stop
+  // routines from its destructor.
+  for (size_t i = 0; i < routines_.size(); ++i) {
+    Routine::Handle h = std::exchange(routines_[i]->h, nullptr);
+    if (h) h.destroy();
+  }
+  // Moved out first, so code run by what they hold never meets a list being cleared.
+  auto invokes = std::move(invokes_);
+  invokes.clear();
+  auto hooks = std::move(hooks_);
+  hooks.clear();
+  auto objects = std::move(objects_);
+  objects.clear();
+  auto graveyard = std::move(graveyard_);
+  graveyard.clear();
+  auto refused = std::move(refusedComponents_);
+  refused.clear();
   routines_.clear();
-  invokes_.clear();
-  objects_.clear();
   if (current == this) current = nullptr;
 }
 
@@ -88,6 +108,11 @@ void Engine::StepFrames(int n) {
 }
 
 void Engine::Step(double realDelta) {
+  if (!std::isfinite(realDelta)) {
+    // Would poison game and real time for good.
+    Log::Error("A non-finite frame delta counts as one frame of 1/49 s");
+    realDelta = kFrameSeconds;
+  }
   if (realDelta < 0.0) realDelta = 0.0;
   Clocks& c = clocks;
   c.frameCount++;
@@ -285,8 +310,13 @@ void Engine::MarkDestroyed(GameObject* obj) {
     c->destroyed_ = true;
     c->MarkDead();
   }
+  // Every marked object is listed, so it is finished at the end of the frame even when it
+  // leaves its parent before then.
+  pendingDestroy_.push_back(obj);
   for (Transform* child : obj->transform->Children()) MarkDestroyed(child->gameObject);
 }
+
+void Engine::KeepRefused(std::unique_ptr<Component> c) { refusedComponents_.push_back(std::move(c)); }
 
 void Engine::Destroy(GameObject* obj, float delaySeconds) {
   if (!obj || obj->destroyed_) return;
@@ -296,7 +326,6 @@ void Engine::Destroy(GameObject* obj, float delaySeconds) {
     return;
   }
   e.MarkDestroyed(obj);
-  e.pendingDestroy_.push_back(obj);
 }
 
 void Engine::Destroy(Component* c) {
@@ -349,17 +378,30 @@ void Engine::SetApplicationPaused(bool paused) {
 }
 
 // Runs OnDisable and OnDestroy over a subtree already marked destroyed, children first
-// detached from the dying parent, then frees it.
+// detached from the dying parent, then moves it to the graveyard. Hooks may add to the
+// lists walked here, so every walk is by index over what existed.
 void Engine::FinishDestroy(GameObject* obj) {
-  std::vector<Transform*> children = obj->transform->Children();
-  for (Transform* child : children) FinishDestroy(child->gameObject);
+  obj->finished_ = true;
+  Transform* t = obj->transform;
+  std::vector<Transform*> children = t->Children();
+  for (Transform* child : children) {
+    GameObject* g = child->gameObject;
+    // A hook may have taken it elsewhere; if it is destroyed it is listed on its own.
+    if (g->finished_ || child->parent_ != t) continue;
+    // Put under the object after its destroy: it goes with it.
+    if (!g->destroyed_) MarkDestroyed(g);
+    FinishDestroy(g);
+  }
   bool wasActive = obj->activeInHierarchy_;
-  for (auto& c : obj->components_) {
+  const size_t count = obj->components_.size();
+  for (size_t i = 0; i < count; ++i) {
+    Component* c = obj->components_[i].get();
     if (!c->awoken_) continue;
     if (wasActive && c->enabled_) c->OnDisable();
     c->OnDestroy();
   }
-  for (auto& c : obj->components_) {
+  for (size_t i = 0; i < obj->components_.size(); ++i) {
+    Component* c = obj->components_[i].get();
     c->StopAllRoutines();
     c->CancelInvoke();
     if (c->updateIndex_ >= 0 && static_cast<size_t>(c->updateIndex_) < updateList_.size()) {
@@ -367,22 +409,22 @@ void Engine::FinishDestroy(GameObject* obj) {
     }
     c->updateIndex_ = -1;
   }
-  if (Transform* p = obj->transform->parent_) {
-    p->RemoveChild(obj->transform);
-    obj->transform->parent_ = nullptr;
+  if (t->parent_) {
+    t->DetachFromParent();
   } else {
     auto it = std::find(roots_.begin(), roots_.end(), obj);
     if (it != roots_.end()) roots_.erase(it);
   }
   int idx = obj->engineIndex_;
   if (idx >= 0 && static_cast<size_t>(idx) < objects_.size() && objects_[static_cast<size_t>(idx)].get() == obj) {
-    objects_[static_cast<size_t>(idx)].reset();
+    graveyard_.push_back(std::move(objects_[static_cast<size_t>(idx)]));
   }
   needsCompact_ = true;
 }
 
 void Engine::ProcessDestroys() {
-  // Bounded: OnDestroy may destroy more, but each object dies only once.
+  // Bounded: OnDestroy may destroy more, but each object dies only once. Finished objects
+  // stay in memory until the end, so any entry of these lists can still be read.
   for (int pass = 0; pass < 64 && (!pendingDestroy_.empty() || !pendingComponentDestroy_.empty()); ++pass) {
     std::vector<Component*> comps;
     comps.swap(pendingComponentDestroy_);
@@ -396,9 +438,11 @@ void Engine::ProcessDestroys() {
       c->StopAllRoutines();
       c->CancelInvoke();
       if (c->updateIndex_ >= 0) updateList_[static_cast<size_t>(c->updateIndex_)] = nullptr;
+      c->updateIndex_ = -1;
       auto& list = owner->components_;
       for (size_t i = 0; i < list.size(); ++i) {
         if (list[i].get() == c) {
+          graveyardComponents_.push_back(std::move(list[i]));
           list.erase(list.begin() + static_cast<long>(i));
           break;
         }
@@ -407,23 +451,27 @@ void Engine::ProcessDestroys() {
     }
     std::vector<GameObject*> objs;
     objs.swap(pendingDestroy_);
-    // The same object may have been asked for twice (a destroy, then a scene unload).
-    {
-      std::unordered_set<GameObject*> seen;
-      std::erase_if(objs, [&](GameObject* o) { return !seen.insert(o).second; });
-    }
     for (GameObject* o : objs) {
-      // A child of an object destroyed in the same batch goes with its parent.
-      bool ancestorPending = false;
+      if (o->finished_) continue;
+      // Under a destroyed object not finished yet: goes with it, wherever it is listed.
+      bool withAncestor = false;
       for (Transform* p = o->transform->parent_; p; p = p->parent_) {
-        if (std::find(objs.begin(), objs.end(), p->gameObject) != objs.end()) {
-          ancestorPending = true;
+        if (p->gameObject->destroyed_ && !p->gameObject->finished_) {
+          withAncestor = true;
           break;
         }
       }
-      if (!ancestorPending) FinishDestroy(o);
+      if (!withAncestor) FinishDestroy(o);
     }
   }
+  // Nothing may point into the memory about to be freed.
+  std::erase_if(pendingDestroy_, [](const GameObject* o) { return o->finished_; });
+  std::erase_if(pendingComponentDestroy_, [](const Component* c) { return c->gameObject->finished_; });
+  // Moved out first: component destructors may make objects or components.
+  auto objects = std::move(graveyard_);
+  auto comps = std::move(graveyardComponents_);
+  comps.clear();
+  objects.clear();
 }
 
 void Engine::Compact() {
@@ -445,12 +493,22 @@ void Engine::Compact() {
   }
   objects_.resize(w);
   std::erase_if(routines_, [](const std::unique_ptr<RoutineState>& r) { return r->dead && !r->running; });
-  std::erase_if(invokes_, [](const std::unique_ptr<InvokeState>& i) { return i->dead; });
-  std::erase_if(hooks_, [](const std::shared_ptr<PhaseHook>& h) { return h->removed; });
+  // What a call or a hook holds may add calls or hooks as it goes: freed after the sweep.
+  std::vector<std::unique_ptr<InvokeState>> deadInvokes;
+  for (auto& i : invokes_) {
+    if (i->dead) deadInvokes.push_back(std::move(i));
+  }
+  std::erase_if(invokes_, [](const std::unique_ptr<InvokeState>& i) { return !i; });
+  std::vector<std::shared_ptr<PhaseHook>> deadHooks;
+  for (auto& h : hooks_) {
+    if (h->removed) deadHooks.push_back(std::move(h));
+  }
+  std::erase_if(hooks_, [](const std::shared_ptr<PhaseHook>& h) { return !h; });
 }
 
 void Engine::EndOfFrame() {
   ProcessDestroys();
+  { auto refused = std::move(refusedComponents_); }
   if (hasPendingScene_) {
     if (pendingSceneDelayFrames_ > 0) {
       --pendingSceneDelayFrames_;
@@ -515,10 +573,7 @@ void Engine::DoSceneLoad(const std::string& name) {
   std::string old = activeScene_;
   if (!old.empty() || !roots_.empty()) {
     for (GameObject* root : std::vector<GameObject*>(roots_)) {
-      if (!root->kept_ && !root->destroyed_) {
-        MarkDestroyed(root);
-        pendingDestroy_.push_back(root);
-      }
+      if (!root->kept_) MarkDestroyed(root);
     }
     ProcessDestroys();
     if (!old.empty()) sceneUnloaded.Invoke(old);
@@ -592,6 +647,8 @@ GameObject* Engine::InstantiateUnder(const std::string& path, Transform* parent,
 
 GameObject* Engine::CloneImpl(const GameObject* original, Transform* parent) {
   GameObject* copy = NewObject(original->name_);
+  detail::NoteCopy(original, copy);
+  detail::NoteCopy(original->transform, copy->transform);
   copy->tag_ = original->tag_;
   copy->layer_ = original->layer_;
   copy->activeSelf_ = original->activeSelf_;
@@ -601,8 +658,7 @@ GameObject* Engine::CloneImpl(const GameObject* original, Transform* parent) {
   t->localScale_ = original->transform->localScale_;
   if (parent) {
     RemoveRoot(copy);
-    t->parent_ = parent;
-    parent->children_.push_back(t);
+    t->AttachTo(parent);
   }
   Transform* p = t->parent_;
   copy->activeInHierarchy_ = copy->activeSelf_ && (!p || p->gameObject->activeInHierarchy_);
@@ -613,8 +669,11 @@ GameObject* Engine::CloneImpl(const GameObject* original, Transform* parent) {
       Log::Error("Component on \"" + original->name_ + "\" cannot be copied; the clone goes without it");
       continue;
     }
+    detail::noteCopiedHandles = true;
     std::unique_ptr<Component> cc(c->cloner_(*c));
+    detail::noteCopiedHandles = false;
     Component* raw = cc.get();
+    detail::NoteCopy(c, raw);
     raw->gameObject = copy;
     raw->transform = t;
     copy->components_.push_back(std::move(cc));
@@ -629,6 +688,9 @@ GameObject* Engine::Clone(const GameObject* original, Transform* parent) {
   Engine& e = Current();
   e.BeginBuild();
   GameObject* copy = e.CloneImpl(original, nullptr);
+  // Handles into the copied subtree now name the copies, before any Awake sees them;
+  // those pointing outside it are kept.
+  detail::RemapNotedHandles();
   if (parent) copy->transform->SetParent(parent, false);
   e.EndBuild();
   return copy;
@@ -669,10 +731,7 @@ void Engine::ResumeOne(RoutineState& r) {
     r.owner->routineCount_--;
     routineById_.erase(r.id);
   }
-  if (r.dead && r.h) {
-    r.h.destroy();
-    r.h = nullptr;
-  }
+  if (r.dead && r.h) std::exchange(r.h, nullptr).destroy();
 }
 
 void Engine::StopRoutine(uint64_t id) {
@@ -683,17 +742,17 @@ void Engine::StopRoutine(uint64_t id) {
   r->dead = true;
   r->owner->routineCount_--;
   // A routine stopping itself is destroyed once its current step returns.
-  if (!r->running && r->h) {
-    r->h.destroy();
-    r->h = nullptr;
-  }
+  if (!r->running && r->h) std::exchange(r->h, nullptr).destroy();
 }
 
 void Engine::StopRoutines(Component* owner, const std::string* name) {
-  for (auto& r : routines_) {
-    if (r->dead || r->owner != owner) continue;
-    if (name && r->name != *name) continue;
-    StopRoutine(r->id);
+  // By index over what existed: a routine's locals may start routines as they go.
+  const size_t count = routines_.size();
+  for (size_t i = 0; i < count; ++i) {
+    RoutineState& r = *routines_[i];
+    if (r.dead || r.owner != owner) continue;
+    if (name && r.name != *name) continue;
+    StopRoutine(r.id);
   }
 }
 

@@ -138,6 +138,8 @@ class Engine {
   void ActivateComponent(Component* c);
   void DeactivateComponent(Component* c);
   void QueueStart(Component* c);
+  // Holds a component refused by a destroyed object until the end of the frame.
+  void KeepRefused(std::unique_ptr<Component> c);
   bool InBuild() const { return buildDepth_ > 0; }
   void BeginBuild() { ++buildDepth_; }
   void EndBuild();
@@ -205,6 +207,9 @@ class Engine {
   std::vector<Handle<Component>> startQueue_;
   std::vector<Handle<Component>> builtComponents_;
   std::vector<GameObject*> pendingDestroy_;
+  std::vector<std::unique_ptr<GameObject>> graveyard_;
+  std::vector<std::unique_ptr<Component>> graveyardComponents_;
+  std::vector<std::unique_ptr<Component>> refusedComponents_;
   std::vector<Component*> pendingComponentDestroy_;
   std::vector<TimedDestroy> timedDestroys_;
   std::vector<std::unique_ptr<RoutineState>> routines_;

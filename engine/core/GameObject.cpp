@@ -6,7 +6,13 @@ namespace engine {
 
 GameObject::GameObject(std::string name) : name_(std::move(name)) {}
 
-GameObject::~GameObject() = default;
+GameObject::~GameObject() {
+  // Last created first, the transform last: a component may still read its placement.
+  while (!components_.empty()) {
+    std::unique_ptr<Component> c = std::move(components_.back());
+    components_.pop_back();
+  }
+}
 
 GameObject* GameObject::Create(const std::string& name) { return Engine::Current().NewObject(name); }
 
@@ -20,10 +26,16 @@ void GameObject::AttachComponent(std::unique_ptr<Component> c) {
   Component* raw = c.get();
   raw->gameObject = this;
   raw->transform = transform;
-  components_.push_back(std::move(c));
   Engine& e = Engine::Current();
+  if (destroyed_) {
+    Log::Error("AddComponent on \"" + name_ + "\", which is destroyed: the component was not added");
+    raw->destroyed_ = true;
+    raw->MarkDead();
+    e.KeepRefused(std::move(c));
+    return;
+  }
+  components_.push_back(std::move(c));
   e.Register(raw);
-  if (destroyed_) return;
   if (activeInHierarchy_) e.ActivateComponent(raw);
 }
 

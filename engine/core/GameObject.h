@@ -41,6 +41,8 @@ class GameObject final : public Object {
 
   Transform* transform = nullptr;
 
+  // On a destroyed object the component is refused with an error line: the pointer
+  // returned stays valid for the current call but reads as destroyed and never runs.
   template <class T>
   T* AddComponent();
 
@@ -81,6 +83,8 @@ class GameObject final : public Object {
   bool activeSelf_ = true;
   bool activeInHierarchy_ = true;
   bool destroyed_ = false;
+  // Its OnDestroy has run and its memory waits to be freed.
+  bool finished_ = false;
   bool kept_ = false;
   int sceneId_ = 0;
   // Index into the engine's object list, for O(1) removal.

@@ -1,5 +1,6 @@
 #include "engine/core/Object.h"
 
+#include <unordered_map>
 #include <vector>
 
 namespace engine {
@@ -68,5 +69,34 @@ Object* ObjectRef::Get() const {
   const Slot& s = Slots()[slot_];
   return (s.generation == generation_ && !s.dead) ? s.object : nullptr;
 }
+
+namespace detail {
+namespace {
+struct CloneNotes {
+  std::unordered_map<void*, void (*)(void*)> handles;
+  std::unordered_map<const Object*, Object*> copies;
+};
+CloneNotes& Notes() {
+  static auto* notes = new CloneNotes();
+  return *notes;
+}
+}  // namespace
+
+void NoteCopiedHandle(void* handle, void (*remap)(void*)) { Notes().handles[handle] = remap; }
+void ForgetCopiedHandle(void* handle) { Notes().handles.erase(handle); }
+Object* CopyOf(const Object* original) {
+  if (!original) return nullptr;
+  auto& copies = Notes().copies;
+  auto it = copies.find(original);
+  return it == copies.end() ? nullptr : it->second;
+}
+void NoteCopy(const Object* original, Object* copy) { Notes().copies[original] = copy; }
+void RemapNotedHandles() {
+  CloneNotes& n = Notes();
+  for (auto& [handle, remap] : n.handles) remap(handle);
+  n.handles.clear();
+  n.copies.clear();
+}
+}  // namespace detail
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <type_traits>
 
@@ -57,6 +58,19 @@ class ObjectRef {
   uint32_t generation_ = 0;
 };
 
+namespace detail {
+// While Clone copies components, every handle copied is noted, so that the ones pointing
+// into the copied subtree can be turned to the copies once the whole subtree exists.
+inline bool noteCopiedHandles = false;
+void NoteCopiedHandle(void* handle, void (*remap)(void*));
+void ForgetCopiedHandle(void* handle);
+// The copy made of an object of the subtree being cloned, or null.
+Object* CopyOf(const Object* original);
+void NoteCopy(const Object* original, Object* copy);
+// Turns every noted handle that points into the subtree to the copy, then forgets both.
+void RemapNotedHandles();
+}  // namespace detail
+
 // A typed generation-checked reference. T may be an Object subclass or an interface
 // implemented by one (the pointer stays valid exactly as long as its owner lives).
 template <class T>
@@ -65,6 +79,18 @@ class Handle {
   Handle() = default;
   Handle(std::nullptr_t) {}
   Handle(T* p) { Set(p); }
+  Handle(const Handle& o) : ref_(o.ref_), ptr_(o.ptr_) {
+    if (detail::noteCopiedHandles) detail::NoteCopiedHandle(this, &RemapCopied);
+  }
+  Handle& operator=(const Handle& o) {
+    ref_ = o.ref_;
+    ptr_ = o.ptr_;
+    if (detail::noteCopiedHandles) detail::NoteCopiedHandle(this, &RemapCopied);
+    return *this;
+  }
+  ~Handle() {
+    if (detail::noteCopiedHandles) detail::ForgetCopiedHandle(this);
+  }
 
   T* Get() const { return ref_.Get() ? ptr_ : nullptr; }
   T* operator->() const { return Get(); }
@@ -87,6 +113,18 @@ class Handle {
       ref_ = ObjectRef(p ? dynamic_cast<const Object*>(p) : nullptr);
       if (!ref_.IsSet()) ptr_ = nullptr;
     }
+  }
+  // A handle to an object of the cloned subtree now names that object's copy. The copy has
+  // the same type as the original, so T lies at the same offset from the Object part; this
+  // way T need not be a complete type wherever a handle is copied.
+  static void RemapCopied(void* p) {
+    auto* h = static_cast<Handle*>(p);
+    Object* original = h->ref_.Get();
+    Object* copy = detail::CopyOf(original);
+    if (!copy || !h->ptr_) return;
+    std::ptrdiff_t offset = reinterpret_cast<const char*>(h->ptr_) - reinterpret_cast<const char*>(original);
+    h->ptr_ = reinterpret_cast<T*>(reinterpret_cast<char*>(copy) + offset);
+    h->ref_ = ObjectRef(copy);
   }
   ObjectRef ref_;
   T* ptr_ = nullptr;

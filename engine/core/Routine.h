@@ -100,6 +100,8 @@ namespace detail {
 int64_t CurrentFrame();
 double CurrentGameTime();
 double CurrentRealTime();
+// A non-finite wait would never end: it is logged and ends at the next frame.
+double FiniteWaitSeconds(float seconds);
 
 template <WaitKind K>
 struct TimedAwaiter {
@@ -110,7 +112,7 @@ struct TimedAwaiter {
     w = WaitState{};
     w.kind = K;
     w.frame = CurrentFrame();
-    w.seconds = seconds;
+    w.seconds = FiniteWaitSeconds(seconds);
     w.start = K == WaitKind::RealSeconds ? CurrentRealTime() : CurrentGameTime();
   }
   void await_resume() {}
@@ -129,7 +131,8 @@ struct NextFrame {
 };
 
 // Resume at the first later frame where at least this much game time has passed; a wait
-// shorter than a frame ends at the next frame, and the wait is frozen at time scale 0.
+// shorter than a frame ends at the next frame, and the wait is frozen at time scale 0. A
+// non-finite wait ends at the next frame, with a log line.
 inline detail::TimedAwaiter<WaitKind::GameSeconds> WaitForSeconds(float seconds) { return {seconds}; }
 // The same on real time, ignoring the time scale.
 inline detail::TimedAwaiter<WaitKind::RealSeconds> WaitForSecondsRealtime(float seconds) { return {seconds}; }

@@ -7,6 +7,81 @@
 
 namespace engine {
 
+std::vector<Transform*>& Transform::MovedList() {
+  // Never freed: transforms of a static engine may leave it at exit.
+  static auto* list = new std::vector<Transform*>();
+  return *list;
+}
+
+Transform::~Transform() {
+  if (movedIndex_ < 0) return;
+  auto& list = MovedList();
+  Transform* last = list.back();
+  list[static_cast<size_t>(movedIndex_)] = last;
+  last->movedIndex_ = movedIndex_;
+  list.pop_back();
+  movedIndex_ = -1;
+}
+
+namespace {
+size_t followerTotal = 0;
+}  // namespace
+
+void Transform::AddFollower() {
+  ++followers_;
+  AddFollowersUp(1);
+  // The list holds each followed transform at most once: room made here means a frame
+  // of moves allocates nothing.
+  auto& list = MovedList();
+  if (list.capacity() < ++followerTotal) list.reserve(2 * followerTotal);
+}
+
+void Transform::RemoveFollower() {
+  if (followers_ <= 0) return;
+  --followers_;
+  --followerTotal;
+  AddFollowersUp(-1);
+}
+
+void Transform::AddFollowersUp(int delta) {
+  for (Transform* t = this; t; t = t->parent_) t->followersBelow_ += delta;
+}
+
+void Transform::MarkMoved() {
+  if (followersBelow_ <= 0) return;
+  if (followers_ > 0 && movedIndex_ < 0) {
+    auto& list = MovedList();
+    movedIndex_ = static_cast<int>(list.size());
+    list.push_back(this);
+  }
+  for (Transform* c : children_) c->MarkMoved();
+}
+
+void Transform::TakeMoved(std::vector<Transform*>& into) {
+  // Copied, not swapped: both vectors keep their room, so a steady frame allocates nothing.
+  auto& list = MovedList();
+  into.assign(list.begin(), list.end());
+  list.clear();
+  for (Transform* t : into) t->movedIndex_ = -1;
+}
+
+void Transform::DetachFromParent() {
+  if (!parent_) return;
+  parent_->RemoveChild(this);
+  if (followersBelow_ != 0) {
+    for (Transform* t = parent_; t; t = t->parent_) t->followersBelow_ -= followersBelow_;
+  }
+  parent_ = nullptr;
+}
+
+void Transform::AttachTo(Transform* parent) {
+  parent_ = parent;
+  parent_->children_.push_back(this);
+  if (followersBelow_ != 0) {
+    for (Transform* t = parent_; t; t = t->parent_) t->followersBelow_ += followersBelow_;
+  }
+}
+
 Matrix4x4 Transform::LocalToWorldMatrix() const {
   Matrix4x4 local = Matrix4x4::TRS(localPosition_, localRotation_, localScale_);
   return parent_ ? parent_->LocalToWorldMatrix() * local : local;
@@ -17,7 +92,7 @@ Vector3 Transform::Position() const {
 }
 
 void Transform::SetPosition(const Vector3& p) {
-  MarkChanged();
+  Changed();
   localPosition_ = parent_ ? parent_->LocalToWorldMatrix().Inverse().MultiplyPoint(p) : p;
 }
 
@@ -26,7 +101,7 @@ Quaternion Transform::Rotation() const {
 }
 
 void Transform::SetRotation(const Quaternion& q) {
-  MarkChanged();
+  Changed();
   localRotation_ = parent_ ? (Quaternion::Inverse(parent_->Rotation()) * q).Normalized() : q.Normalized();
 }
 
@@ -43,7 +118,7 @@ void Transform::Translate(const Vector3& delta, Space space) {
 }
 
 void Transform::Rotate(const Vector3& e, Space space) {
-  MarkChanged();
+  Changed();
   Quaternion r = Quaternion::Euler(e);
   if (space == Space::Self) {
     localRotation_ = (localRotation_ * r).Normalized();
@@ -81,16 +156,17 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   Quaternion worldRot = Rotation();
   Vector3 worldScale = LossyScale();
   if (parent_) {
-    parent_->RemoveChild(this);
+    DetachFromParent();
   } else {
     Engine::Current().RemoveRoot(gameObject);
   }
-  parent_ = parent;
-  if (parent_) {
-    parent_->children_.push_back(this);
+  if (parent) {
+    AttachTo(parent);
   } else {
     Engine::Current().AddRoot(gameObject);
   }
+  // The world placement changes with the parent whether or not the local values do.
+  Changed();
   if (worldPositionStays) {
     SetPosition(worldPos);
     SetRotation(worldRot);

@@ -19,25 +19,38 @@ class Transform final : public Component {
   static uint64_t ChangeStamp() { return changeStamp_; }
   static void MarkChanged() { ++changeStamp_; }
 
+  ~Transform() override;
+
+  // Parts that follow the world placement of their object (colliders) register on its
+  // transform. A change of the placement of a followed transform, or of any ancestor's,
+  // puts it once on the moved list until the list is taken, so such a part updates only
+  // what moved. The mark is set by the setters themselves, children included.
+  void AddFollower();
+  void RemoveFollower();
+  bool IsMarkedMoved() const { return movedIndex_ >= 0; }
+  static bool AnyMoved() { return !MovedList().empty(); }
+  // Copies the moved list into `into` (replacing its contents) and clears every mark.
+  static void TakeMoved(std::vector<Transform*>& into);
+
   Vector3 LocalPosition() const { return localPosition_; }
   void SetLocalPosition(const Vector3& p) {
     localPosition_ = p;
-    MarkChanged();
+    Changed();
   }
   Quaternion LocalRotation() const { return localRotation_; }
   void SetLocalRotation(const Quaternion& q) {
     localRotation_ = q.Normalized();
-    MarkChanged();
+    Changed();
   }
   Vector3 LocalEulerAngles() const { return localRotation_.EulerAngles(); }
   void SetLocalEulerAngles(const Vector3& e) {
     localRotation_ = Quaternion::Euler(e);
-    MarkChanged();
+    Changed();
   }
   Vector3 LocalScale() const { return localScale_; }
   void SetLocalScale(const Vector3& s) {
     localScale_ = s;
-    MarkChanged();
+    Changed();
   }
 
   Vector3 Position() const;
@@ -90,12 +103,27 @@ class Transform final : public Component {
   friend class GameObject;
   friend class Engine;
   void RemoveChild(Transform* child);
+  // The parent's child list and the follower counts up the chain, kept together.
+  void DetachFromParent();
+  void AttachTo(Transform* parent);
+  void AddFollowersUp(int delta);
+  void Changed() {
+    MarkChanged();
+    if (followersBelow_ > 0) MarkMoved();
+  }
+  void MarkMoved();
+  static std::vector<Transform*>& MovedList();
 
   Vector3 localPosition_;
   Quaternion localRotation_;
   Vector3 localScale_ = Vector3::One();
   Transform* parent_ = nullptr;
   std::vector<Transform*> children_;
+  int followers_ = 0;
+  // Followers in this subtree, this transform's included.
+  int followersBelow_ = 0;
+  // Position in the moved list, -1 when not marked.
+  int movedIndex_ = -1;
   static inline uint64_t changeStamp_ = 1;
 };
 

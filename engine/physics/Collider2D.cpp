@@ -44,11 +44,14 @@ void Collider2D::SetOffset(Vector2 offset) {
   ShapeChanged();
 }
 
+void Collider2D::OnEnable() { PhysicsWorld2D::Get().Queue(this); }
 void Collider2D::OnDisable() { PhysicsWorld2D::Get().DropProxy(this); }
 void Collider2D::OnDestroy() { PhysicsWorld2D::Get().DropProxy(this); }
 
 Bounds2D Collider2D::Bounds() {
-  if (PhysicsWorld2D::Get().Refresh(this)) {
+  PhysicsWorld2D& w = PhysicsWorld2D::Get();
+  w.Sync();
+  if (w.Refresh(this)) {
     const b2AABB& a = state_->aabb;
     return {{a.lowerBound.x, a.lowerBound.y}, {a.upperBound.x, a.upperBound.y}};
   }
@@ -57,7 +60,9 @@ Bounds2D Collider2D::Bounds() {
 }
 
 bool Collider2D::OverlapPoint(Vector2 point) {
-  return PhysicsWorld2D::Get().Refresh(this) && ShapesContain(*state_, b2Vec2(point.x, point.y));
+  PhysicsWorld2D& w = PhysicsWorld2D::Get();
+  w.Sync();
+  return w.Refresh(this) && ShapesContain(*state_, b2Vec2(point.x, point.y));
 }
 
 // ---------------------------------------------------------------------------------------

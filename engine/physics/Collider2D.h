@@ -30,7 +30,8 @@ struct Bounds2D {
 // lengths of the world matrix's x and y axes), as game engines do. The world shape is
 // rebuilt lazily, just before a query, when a local position, rotation or scale on the
 // object's chain of transforms, the chain itself, or the shape's own values changed since
-// the shape was last built.
+// the shape was last built; the transforms' setters mark what moved, so a query touches
+// only those colliders.
 //
 // A collider is hit only while it is enabled, its object is active in the hierarchy and
 // neither has been destroyed. It is known to the physics from its creation to its
@@ -58,6 +59,7 @@ class Collider2D : public Component {
   // Rank in creation order: query results come sorted by it.
   uint64_t CreationOrder() const { return serial_; }
 
+  void OnEnable() override;
   void OnDisable() override;
   void OnDestroy() override;
 

@@ -48,7 +48,7 @@ template <class Test>
 Collider2D* Run(const b2AABB& box, LayerMask mask, Test test, std::vector<Collider2D*>* all) {
   W& w = W::Get();
   if (all) all->clear();
-  w.Sync(mask);
+  w.Sync();
   Collect<Test> q{w, mask, box, test, all};
   w.tree.Query(&q, box);
   if (all) {
@@ -135,7 +135,7 @@ RaycastHit2D Cast(b2Vec2 p1, b2Vec2 p2, float length, float requested, LayerMask
   W& w = W::Get();
   RaycastHit2D hit;
   float t0, t1;
-  w.Sync(mask);
+  w.Sync();
   if (!ClipToReach(w, p1, p2, t0, t1)) return hit;
   b2Vec2 q1 = p1 + t0 * (p2 - p1), q2 = p1 + t1 * (p2 - p1);
   if (b2DistanceSquared(q1, q2) < 1e-12f) q2 = q1 + 1e-4f * (p2 - p1);
@@ -218,7 +218,7 @@ RaycastHit2D Physics2D::Raycast(Vector2 origin, Vector2 direction, float distanc
   if (!std::isfinite(length)) {
     // Unlimited: far enough to leave every shape placed so far.
     W& w = W::Get();
-    w.Sync(mask);
+    w.Sync();
     if (!w.hasReach) return {};
     length = 1.0f;
     const b2AABB& r = w.reach;
@@ -281,7 +281,7 @@ RaycastHit2D RayIntersection(const Ray& ray, float distance, LayerMask mask, std
   }
   if (std::fabs(d.z) < 1e-6f) return {};
   W& w = W::Get();
-  w.Sync(mask);
+  w.Sync();
   RayPlaneHits q{w, mask, o, d, distance, all, {}};
   if (std::fabs(d.x) < 1e-6f && std::fabs(d.y) < 1e-6f) {
     // Along z, as from an orthographic camera: every plane is met at the same x, y.

@@ -149,92 +149,93 @@ PhysicsWorld2D& PhysicsWorld2D::Get() {
   return *world;
 }
 
+PhysicsWorld2D::Entry* PhysicsWorld2D::EntryOf(const Collider2D* c) {
+  int i = c->registryIndex_;
+  if (i < 0 || static_cast<size_t>(i) >= entries.size() || entries[static_cast<size_t>(i)].c != c) return nullptr;
+  return &entries[static_cast<size_t>(i)];
+}
+
 void PhysicsWorld2D::Add(Collider2D* c) {
-  Transform::MarkChanged();
   c->registryIndex_ = static_cast<int>(entries.size());
   entries.push_back({});
   entries.back().c = c;
+  // Neither list outgrows the registry, so the queries never grow them.
+  if (queue_.capacity() < entries.size()) {
+    queue_.reserve(2 * entries.size());
+    moved_.reserve(2 * entries.size());
+  }
+  Queue(c);
 }
 
 void PhysicsWorld2D::Remove(Collider2D* c) {
-  Transform::MarkChanged();
-  int i = c->registryIndex_;
-  if (i < 0 || static_cast<size_t>(i) >= entries.size() || entries[static_cast<size_t>(i)].c != c) return;
-  entries[static_cast<size_t>(i)] = entries.back();
-  entries[static_cast<size_t>(i)].c->registryIndex_ = i;
+  Entry* e = EntryOf(c);
+  if (!e) return;
+  if (e->queued >= 0) queue_[static_cast<size_t>(e->queued)] = nullptr;
+  if (e->followed) e->followed->RemoveFollower();
+  size_t i = static_cast<size_t>(c->registryIndex_);
+  entries[i] = entries.back();
+  entries[i].c->registryIndex_ = static_cast<int>(i);
   entries.pop_back();
   c->registryIndex_ = -1;
-  if (entries.empty()) hasReach = false;
+  if (entries.empty()) {
+    hasReach = false;
+    queue_.clear();
+  }
+}
+
+void PhysicsWorld2D::Queue(Collider2D* c) {
+  Entry* e = EntryOf(c);
+  if (!e || e->queued >= 0) return;
+  e->queued = static_cast<int>(queue_.size());
+  queue_.push_back(c);
 }
 
 void PhysicsWorld2D::Stale(Collider2D* c) {
-  Transform::MarkChanged();
   c->state_->shapeChanged = true;
-  int i = c->registryIndex_;
-  if (i >= 0 && static_cast<size_t>(i) < entries.size()) entries[static_cast<size_t>(i)].fresh = false;
+  Queue(c);
 }
 
 void PhysicsWorld2D::DropProxy(Collider2D* c) {
-  Transform::MarkChanged();
   ColliderState2D& s = *c->state_;
   if (s.proxy >= 0) tree.DestroyProxy(s.proxy);
   s.proxy = -1;
-  int i = c->registryIndex_;
-  if (i >= 0 && static_cast<size_t>(i) < entries.size()) entries[static_cast<size_t>(i)].fresh = false;
 }
 
-bool PhysicsWorld2D::AncestorsMatch(const Entry& e) const {
-  const auto& up = e.c->state_->ancestors;
-  size_t i = 0;
-  for (const Transform* t = e.t->Parent(); t; t = t->Parent(), ++i) {
-    if (i >= up.size() || !up[i].Matches(*t)) return false;
-  }
-  return i == up.size();
-}
-
-void PhysicsWorld2D::Sync(LayerMask mask) {
-  // Nothing moved, switched or changed shape since the last pass over these layers.
-  uint64_t stamp = Transform::ChangeStamp();
-  if (stamp == syncedStamp_ && (mask.value & ~syncedLayers_) == 0) return;
-  if (stamp != syncedStamp_) {
-    syncedStamp_ = stamp;
-    syncedLayers_ = 0;
-  }
-  syncedLayers_ |= mask.value;
-  // The hot loop of every query, so it touches as little as it can: for a collider placed
-  // on one of the mask's layers, the entry and the transform's values. Switching an object
-  // or a collider off drops its proxy (the entry is no longer fresh), so a fresh entry
-  // needs no activity check here; the queries test activity and the true layer of every
-  // candidate anyway. Destroyed colliders may be refreshed here harmlessly.
-  for (Entry& e : entries) {
-    if (!mask.Contains(e.layer)) {
-      if (!e.g) {
-        if (!e.c->gameObject) continue;
-        e.g = e.c->gameObject;
-        e.t = e.c->transform;
-      }
-      e.layer = e.g->Layer();
-      if (!mask.Contains(e.layer)) continue;
+void PhysicsWorld2D::Sync() {
+  if (!Transform::AnyMoved() && queue_.empty()) return;
+  // The colliders on each moved transform; a transform is followed only by the colliders
+  // of its own object.
+  Transform::TakeMoved(moved_);
+  for (Transform* t : moved_) {
+    for (const auto& comp : t->gameObject->Components()) {
+      if (auto* c = dynamic_cast<Collider2D*>(comp.get())) Stale(c);
     }
-    if (e.fresh && e.self.SameValues(*e.t) && (e.deep ? AncestorsMatch(e) : e.t->Parent() == nullptr)) continue;
-    if (e.g->ActiveInHierarchy()) Refresh(e.c);
   }
+  // Refreshing runs no game code, so the queue cannot change under this walk.
+  for (Collider2D* c : queue_) {
+    if (!c) continue;
+    entries[static_cast<size_t>(c->registryIndex_)].queued = -1;
+    if (c->IsAlive() && c->gameObject && c->gameObject->ActiveInHierarchy()) {
+      Refresh(c);
+    } else {
+      DropProxy(c);
+    }
+  }
+  queue_.clear();
 }
 
 bool PhysicsWorld2D::Refresh(Collider2D* c) {
-  if (!c->transform || c->registryIndex_ < 0) return false;
-  Entry& e = entries[static_cast<size_t>(c->registryIndex_)];
-  e.g = c->gameObject;
-  e.t = c->transform;
-  e.layer = e.g->Layer();
+  Entry* e = EntryOf(c);
+  if (!c->transform || !e) return false;
+  // From now on its transform tells when it moves; a destroyed one needs no telling.
+  if (!e->followed && c->IsAlive()) {
+    e->followed = c->transform;
+    e->followed->AddFollower();
+  }
   ColliderState2D& s = *c->state_;
-  bool moved = s.shapeChanged || !e.self.SameValues(*e.t) || !AncestorsMatch(e);
+  bool moved = s.shapeChanged;
   if (moved) {
     s.shapeChanged = false;
-    e.self = TransformLink::Of(*e.t);
-    s.ancestors.clear();
-    for (const Transform* t = e.t->Parent(); t; t = t->Parent()) s.ancestors.push_back(TransformLink::Of(*t));
-    e.deep = !s.ancestors.empty();
     s.ClearParts();
     Matrix4x4 m = c->transform->LocalToWorldMatrix();
     bool finite = true;
@@ -300,7 +301,6 @@ bool PhysicsWorld2D::Refresh(Collider2D* c) {
   } else if (moved) {
     tree.MoveProxy(s.proxy, s.aabb, b2Vec2(0.0f, 0.0f));
   }
-  e.fresh = true;
   return true;
 }
 

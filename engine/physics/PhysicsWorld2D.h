@@ -5,7 +5,6 @@
 
 #include <box2d/box2d.h>
 
-#include <bit>
 #include <cstdint>
 #include <vector>
 
@@ -14,30 +13,6 @@
 #include "engine/physics/Layers.h"
 
 namespace engine {
-
-// The local values of one transform, compared bit for bit: any change at all moves the shape.
-struct TransformLink {
-  Vector3 position;
-  Quaternion rotation;
-  Vector3 scale;
-  int id = 0;
-
-  static TransformLink Of(const Transform& t) {
-    return {t.LocalPosition(), t.LocalRotation(), t.LocalScale(), t.InstanceId()};
-  }
-  // Runs for every collider before every query: one branch, values kept in registers.
-  // The identity is left out for the collider's own transform, which never changes.
-  bool Matches(const Transform& t) const { return SameValues(t) && id == t.InstanceId(); }
-  bool SameValues(const Transform& t) const {
-    Vector3 p = t.LocalPosition(), s = t.LocalScale();
-    Quaternion r = t.LocalRotation();
-    auto d = [](float a, float b) { return std::bit_cast<uint32_t>(a) ^ std::bit_cast<uint32_t>(b); };
-    uint32_t diff = d(position.x, p.x) | d(position.y, p.y) | d(position.z, p.z) | d(rotation.x, r.x) |
-                    d(rotation.y, r.y) | d(rotation.z, r.z) | d(rotation.w, r.w) | d(scale.x, s.x) | d(scale.y, s.y) |
-                    d(scale.z, s.z);
-    return diff == 0;
-  }
-};
 
 // A collider's shape in world space, so every exact test runs with identity transforms.
 struct ColliderState2D {
@@ -48,9 +23,9 @@ struct ColliderState2D {
   bool hasParts = false;  // at least one part that can be hit
   int proxy = -1;
   float worldZ = 0.0f;
+  // The world shape must be rebuilt: its own values or its placement changed.
   bool shapeChanged = true;
   bool warnedBadTransform = false;
-  std::vector<TransformLink> ancestors;  // parent first
 
   void ClearParts() {
     circles.clear();
@@ -87,17 +62,18 @@ class PhysicsWorld2D {
   void Add(Collider2D* c);
   void Remove(Collider2D* c);
   uint64_t NextSerial() { return ++serial_; }
-  // The collider's own values changed: rebuild at the next query.
+  // The collider's own values or its placement changed: rebuild at the next query.
   void Stale(Collider2D* c);
+  // Look at the collider again at the next query (it was switched on).
+  void Queue(Collider2D* c);
 
   // Whether the collider can be a result for this mask at all.
   static bool Eligible(const Collider2D* c, LayerMask mask) {
     return c->gameObject && c->IsActiveAndEnabled() && mask.Contains(c->gameObject->Layer());
   }
-  // Brings the world shape of every collider that could answer for this mask up to date.
-  void Sync(LayerMask mask);
-  uint64_t syncedStamp_ = 0;
-  int syncedLayers_ = 0;
+  // Brings up to date the colliders whose transforms moved or whose values or activity
+  // changed since the last sync, and only those.
+  void Sync();
   // Brings one collider up to date; false when it has nothing to hit.
   bool Refresh(Collider2D* c);
   void DropProxy(Collider2D* c);
@@ -111,20 +87,19 @@ class PhysicsWorld2D {
   b2AABB reach;
   bool hasReach = false;
 
-  // The registry, laid out for the check that runs before every query.
   struct Entry {
     Collider2D* c = nullptr;
-    const Transform* t = nullptr;  // filled at the first sync: set only once attached
-    const GameObject* g = nullptr;
-    TransformLink self;
-    int layer = -1;      // the object's layer when last read
-    bool fresh = false;  // shape built and placed, and none of its own values changed since
-    bool deep = false;   // under a parent: the ancestors are compared too
+    // The transform it follows, registered at its first refresh (once attached).
+    Transform* followed = nullptr;
+    // Position in the queue of colliders to look at, -1 when not queued.
+    int queued = -1;
   };
   std::vector<Entry> entries;
 
  private:
-  bool AncestorsMatch(const Entry& e) const;
+  Entry* EntryOf(const Collider2D* c);
+  std::vector<Collider2D*> queue_;
+  std::vector<Transform*> moved_;
   uint64_t serial_ = 0;
 };
 

@@ -1,5 +1,8 @@
+#include <cmath>
+#include <limits>
 #include <vector>
 
+#include "../codecs/ErrorLines.h"
 #include "TestWorld.h"
 #include "engine/core/Engine.h"
 
@@ -158,4 +161,20 @@ TEST_F(RoutineTest, StopByHandleAndByName) {
   int steps = r->steps;
   Frames(2);
   EXPECT_EQ(r->steps, steps);
+}
+
+TEST_F(RoutineTest, NonFiniteWaitEndsAtTheNextFrame) {
+  const float nan = std::numeric_limits<float>::quiet_NaN(), inf = std::numeric_limits<float>::infinity();
+  for (float seconds : {nan, inf, -inf}) {
+    for (bool real : {false, true}) {
+      ErrorLines errors;
+      auto* r = GameObject::Create("r")->AddComponent<Runner>();
+      int64_t start = Time::FrameCount();
+      r->StartRoutine(real ? r->WaitReal(seconds) : r->WaitGame(seconds));
+      Frames(3);
+      ASSERT_EQ(r->resumedAt.size(), 1u) << seconds << " real " << real;
+      EXPECT_EQ(r->resumedAt[0] - start, 1) << seconds;
+      EXPECT_EQ(errors.lines.size(), 1u) << seconds;
+    }
+  }
 }
