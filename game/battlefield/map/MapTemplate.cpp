@@ -10,6 +10,7 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/battlefield/map/MapCheckScene.h"
+#include "game/battlefield/masks/MaskOnePlane.h"
 #include "game/battlefield/roads/DrawPath.h"
 #include "game/battlefield/roads/PosAppearEnemyInMap.h"
 #include "game/battlefield/roads/PosCheckFlyToDropSoldier.h"
@@ -18,6 +19,7 @@
 #include "game/battlefield/spots/Control_LandPutCannon.h"
 #include "game/battlefield/spots/LandToPutCannon.h"
 #include "game/battlefield/spots/LisPosToCheckCanPut.h"
+#include "game/battlefield/walls/WallNotGunOver.h"
 #include "game/foundation/geometry/Static_Function.h"
 #include "game/presentation/buttons/ChangeSpriteMap.h"
 
@@ -443,13 +445,21 @@ void MapTemplate::Build(const MapTemplate& map, GameObject& root) {
     GameObject* w = Child(walls, "Wall" + std::to_string(i));
     w->SetLayer(Static_Function::GetNameToLayer(map.walls[i].layer));
     AddShape(w, map.walls[i].shape);
+    // Tower fire calls OnWall on whatever it hits on this layer; the picture flashes.
+    if (map.walls[i].layer == TypeLayer::WallNotGunThrough) {
+      auto* sr = w->AddComponent<engine::SpriteRenderer>();
+      sr->SetSprite("map/Wall");
+      w->AddComponent<WallNotGunOver>()->srWall = sr;
+    }
   }
   GameObject* masks = Child(content, "TerrainMasks");
   for (size_t i = 0; i < map.terrainMasks.size(); ++i) {
-    // The outline only: it is drawn as a patch and blocks nothing.
-    auto* outline = Child(masks, "Terrain" + std::to_string(i))->AddComponent<engine::PolygonCollider2D>();
+    // The outline is drawn as a patch; its collider is off, so it blocks no query.
+    GameObject* patch = Child(masks, "Terrain" + std::to_string(i));
+    auto* outline = patch->AddComponent<engine::PolygonCollider2D>();
     outline->SetPoints(map.terrainMasks[i]);
     outline->SetEnabled(false);
+    patch->AddComponent<MaskTerrain::MaskOnePlane>()->polyThis = outline;
   }
 
   GameObject* landArt = Child(&root, "LandArt");

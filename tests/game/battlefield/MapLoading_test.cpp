@@ -4,14 +4,18 @@
 #include "BattlefieldWorld.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/Physics2D.h"
 #include "engine/storage/Settings.h"
 #include "game/battlefield/LoadMapFromResource.h"
 #include "game/battlefield/map/CallMapToPlay.h"
 #include "game/battlefield/map/Data_MapPlay_Parent.h"
 #include "game/battlefield/map/MapCheckScene.h"
 #include "game/battlefield/map/Sub_DataMapPlay.h"
+#include "game/battlefield/masks/MaskOnePlane.h"
+#include "game/battlefield/walls/WallNotGunOver.h"
 #include "game/enemies/kinds/Data_Enemy_Save.h"
 #include "game/enemies/waves/ScriptableMapMorvane3.h"
+#include "game/foundation/geometry/Static_Function.h"
 #include "game/foundation/store/DataController.h"
 #include "game/foundation/store/Data_MapExpStar.h"
 
@@ -237,6 +241,54 @@ TEST_F(MapLoadingTest, ThePreviewShowsTheSpotArtOfTheDifficultyAndBuildsNoRoads)
   EXPECT_FALSE(r->gameObject->ActiveSelf());
   Frame();
   EXPECT_EQ(check->arrSr[0]->SortingOrder(), 0) << "the preview flattens the art";
+}
+
+TEST_F(MapLoadingTest, TheTemplateBuildsItsObjectsOnTheirLayers) {
+  engine::GameObject* map = PlaceMap(R"({"nameMap": "Layers", "position": [1, 0, 0],
+    "roads": {"lanes": [{"kind": "seaDropSoldier2", "points": [[0, -3], [3, -3]]},
+                        {"kind": "land", "points": [[-2, 0], [2, 0]]}]},
+    "spots": {"normal": [], "veryHard": []},
+    "putCannon": [{"box": [0, 2, 2, 1]}],
+    "walls": [{"layer": "WallNotGunThrough", "box": [3, 2, 1, 1]}, {"layer": "WallEnemy", "polygon": [[4, 4], [5, 4], [5, 5]]}],
+    "terrainMasks": [{"outline": [[-4, -4], [-3, -4], [-3, -3]]}]})");
+  ASSERT_NE(map, nullptr);
+  using game::Static_Function;
+  using game::TypeLayer;
+  auto at = [](float x, float y, TypeLayer layer) {
+    return engine::Physics2D::OverlapPoint({x, y}, engine::LayerMask{Static_Function::GetMask(layer)});
+  };
+  ASSERT_NE(at(1, 2, TypeLayer::PutCannon), nullptr) << "ground follows the map's position";
+  engine::Collider2D* wall = at(4, 2, TypeLayer::WallNotGunThrough);
+  ASSERT_NE(wall, nullptr);
+  auto* flash = wall->gameObject->GetComponent<game::WallNotGunOver>();
+  ASSERT_NE(flash, nullptr) << "every tower-fire wall can flash";
+  EXPECT_TRUE(flash->srWall);
+  EXPECT_NE(at(5.8f, 4.2f, TypeLayer::WallEnemy), nullptr);
+  EXPECT_EQ(engine::Physics2D::OverlapPoint({-2.8f, -3.8f}), nullptr) << "a mask outline blocks nothing";
+  EXPECT_NE(map->GetComponentInChildren<game::MaskTerrain::MaskOnePlane>(), nullptr);
+  engine::Transform* registry = map->transform->GetChild(0)->GetChild(0);
+  EXPECT_EQ(registry->GetChild(0)->gameObject->GetComponent<game::DrawPath>()->typeRoadDraw,
+            TypeRoadDraw::seaDropSoldier2)
+      << "boat lanes are the registry's own children";
+  EXPECT_EQ(RoundController::instan->lisRoadSeaDropSoldier[1].size(), 1u);
+}
+
+TEST_F(MapLoadingTest, AWaveListWrittenAsJsonReadsBack) {
+  game::ScriptableMapMorvane3 list;
+  list.lisWave.resize(2);
+  list.lisWave[0].lisParaEnemyInWave = {game::ParameterSortEnemy(111, 10, 1.5f, 0.0f),
+                                        game::ParameterSortEnemy(331, 3, 1.0f, 4.0f)};
+  std::string fault;
+  auto back = game::ScriptableMapMorvane3::FromJson(*engine::Json::Parse(engine::Json::ToText(list)), &fault);
+  ASSERT_TRUE(back) << fault;
+  ASSERT_EQ(back->lisWave.size(), 2u);
+  ASSERT_EQ(back->lisWave[0].lisParaEnemyInWave.size(), 2u);
+  const auto& e = back->lisWave[0].lisParaEnemyInWave[1];
+  EXPECT_EQ(e.enemyID, 331);
+  EXPECT_EQ(e.numberEnemy, 3);
+  EXPECT_FLOAT_EQ(e.timeAppearEnemy, 1.0f);
+  EXPECT_FLOAT_EQ(e.timeAppearTop, 4.0f);
+  EXPECT_TRUE(back->lisWave[1].lisParaEnemyInWave.empty());
 }
 
 // The content the game ships: every map and wave file loads, each map's waves have roads
