@@ -19,6 +19,7 @@
 #include "game/towers/boost/Cannon_Hellfire_Base.h"
 #include "game/towers/control/Cannon_Control_Base.h"
 #include "game/towers/kinds/Sub_DataCannon.h"
+#include "game/towers/targeting/Cannon_FindChooseTargetAttack_Base.h"
 #include "game/towers/turning/Cannon_Ranger_Base.h"
 #include "game/towers/turning/Cannon_RotateToTarget_Base.h"
 #include "game/towers/unit/Cannon_Data_InObj.h"
@@ -233,6 +234,8 @@ void BuildTower(GameObject& root, int kind) {
   ranger->objRanger = circle;
   ranger->color = {values.white, values.red};
 
+  // The target choice runs before the turning in each frame.
+  root.AddComponent<Cannon::Cannon_FindChooseTargetAttack_Base>();
   auto* rotate = root.AddComponent<Cannon::Cannon_RotateToTarget_Base>();
   rotate->speedRotate = look.speedRotate;
   rotate->isNotRotate = look.isNotRotate;

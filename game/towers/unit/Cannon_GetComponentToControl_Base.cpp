@@ -2,6 +2,7 @@
 
 #include "game/towers/attacks/Cannon_Attack_Base.h"
 #include "game/towers/boost/Cannon_Hellfire_Base.h"
+#include "game/towers/targeting/Cannon_FindChooseTargetAttack_Base.h"
 #include "game/towers/turning/Cannon_Ranger_Base.h"
 #include "game/towers/turning/Cannon_RotateToTarget_Base.h"
 
@@ -13,6 +14,7 @@ void Cannon_GetComponentToControl_Base::Awake() {
   cannonRotateToTarget = GetComponent<Cannon_RotateToTarget_Base>();
   cannonRanger = GetComponent<Cannon_Ranger_Base>();
   cannonHellFire = GetComponent<Cannon_Hellfire_Base>();
+  cannonFindTarget = GetComponent<Cannon_FindChooseTargetAttack_Base>();
 }
 
 }  // namespace game::Cannon

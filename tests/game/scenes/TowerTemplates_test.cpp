@@ -84,19 +84,32 @@ TEST_F(TowerTemplatesTest, APlacedTowerTracksAWalkingTargetAndShowsItsRange) {
   EXPECT_TRUE(circle->ActiveSelf());
   EXPECT_FLOAT_EQ(circle->transform->LocalScale().x, 3.0f);
 
-  PlainTarget* walker = MakeTarget(Vector3(-2.5f, 1.0f, 0));
-  walker->heart = 1e9f;
+  // Enemies walk left to right above the tower; it chooses, turns to and follows them.
+  PlainTarget* first = MakeEnemy(Vector3(-4.5f, 1.0f, 0), game::TypeLayer::Enemy, "First");
+  PlainTarget* second = MakeEnemy(Vector3(-7.0f, 1.5f, 0), game::TypeLayer::Enemy, "Second");
+  first->heart = second->heart = 1e9f;
+  auto heading = [&](const PlainTarget* t) {
+    Vector3 p = t->transform->Position();
+    float expected = std::atan2(-p.x, p.y) * 57.29578f;
+    float h = data->GetObjRotate()->transform->EulerAngles().z;
+    return std::abs(std::fmod(h - expected + 540.0f, 360.0f) - 180.0f);
+  };
+  bool tracked = false;
   for (int frame = 0; frame < 200; ++frame) {
-    walker->transform->SetPosition(Vector3(-2.5f + 0.025f * static_cast<float>(frame), 1.0f, 0));
-    data->SetObjTarget(walker->gameObject);
+    float x = 0.025f * static_cast<float>(frame);
+    first->transform->SetPosition(Vector3(-4.5f + x, 1.0f, 0));
+    second->transform->SetPosition(Vector3(-7.0f + x, 1.5f, 0));
     Frame();
+    if (frame > 100 && data->GetObjTarget() == first->gameObject) tracked |= heading(first) < 8.5f;
   }
-  // Walking left to right above the tower, the turret ends up pointing at it.
-  Vector3 pos = walker->transform->Position();
-  float expected = std::atan2(-pos.x, pos.y) * 57.29578f;
-  float heading = data->GetObjRotate()->transform->EulerAngles().z;
-  float diff = std::fmod(heading - expected + 540.0f, 360.0f) - 180.0f;
-  EXPECT_LT(std::abs(diff), 8.5f);
+  EXPECT_TRUE(tracked);
+  EXPECT_EQ(data->GetObjTarget(), first->gameObject);
+  // Killed: the tower chooses the next one, and holds it once it faces it (until then the
+  // turning clears the target each frame and the choice makes it again).
+  first->heart = 0;
+  Frames(60);
+  EXPECT_EQ(data->GetObjTarget(), second->gameObject);
+  EXPECT_LT(heading(second), 8.5f);
 }
 
 }  // namespace
