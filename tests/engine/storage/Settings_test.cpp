@@ -14,6 +14,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 
 using engine::Settings;
@@ -446,4 +447,20 @@ TEST_F(SettingsTest, CopiesStartingTogetherWaitForTheLock) {
     for (int c = 0; c < 3; ++c) EXPECT_EQ(Settings::GetInt("copy" + std::to_string(c), -1), c);
     Settings::UseMemory();
   }
+}
+
+TEST_F(SettingsTest, TheEngineCheckpointsAtAPauseAndAtSceneLoads) {
+  engine::Engine world;
+  engine::Engine::RegisterScene("Next", [] {});
+  ASSERT_TRUE(Settings::OpenFile(path_));
+  Settings::Checkpoint();
+  Settings::SetInt("paused", 1);
+  EXPECT_FALSE(IntInMainFile(path_, "paused").has_value());
+  world.SetApplicationPaused(true);
+  EXPECT_EQ(IntInMainFile(path_, "paused"), 1);
+  world.SetApplicationPaused(false);
+  Settings::SetInt("loaded", 2);
+  EXPECT_FALSE(IntInMainFile(path_, "loaded").has_value());
+  world.LoadSceneImmediately("Next");
+  EXPECT_EQ(IntInMainFile(path_, "loaded"), 2);
 }
