@@ -1,6 +1,7 @@
 #include "game/enemies/unit/Enemy111.h"
 
 #include "engine/core/Random.h"
+#include "game/enemies/unit/Enemy_Data_InObj.h"
 
 namespace game {
 
@@ -14,6 +15,7 @@ void Enemy111::ApplyLook() {
   for (auto& look : arrObjOn) {
     if (look) look->SetActive(false);
   }
+  if (dataEnemy) dataEnemy->shadowThis = arrShadow[static_cast<size_t>(index)];
   if (arrObjOn[static_cast<size_t>(index)]) arrObjOn[static_cast<size_t>(index)]->SetActive(true);
 }
 

@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "game/enemies/unit/Enemy_GetComponentData.h"
+#include "game/presentation/effects/shadow/Shadow.h"
 
 namespace game {
 
@@ -13,6 +14,8 @@ namespace game {
 class Enemy111 : public Enemy_GetComponentData {
  public:
   std::array<engine::Handle<engine::GameObject>, 2> arrObjOn;
+  // The shadow settings of each look.
+  std::array<EnemyShadow, 2> arrShadow;
   int index = 0;
 
   void Awake() override;

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "game/battlefield/roads/IntityPath.h"
 #include "game/enemies/kinds/Data_Enemy_Save.h"
 #include "game/foundation/store/Data_MapExpStar.h"
 
@@ -53,6 +54,11 @@ void Enemy_Data_InObj::AddSpeedMoveToSlow(int s) {
 void Enemy_Data_InObj::SetSpeedMoveDefaultWhenAwake() {
   speedMoveDefault = GetIntityEnemy().speedMove;
   speedMove = speedMoveDefault;
+}
+
+int Enemy_Data_InObj::GetDistanIndexFromCurrentToEndPoint() const {
+  if (!intityPath || !intityPath->lisPosToMove) return 50000;
+  return static_cast<int>(intityPath->lisPosToMove->size()) - indexInLisMoveCurrent;
 }
 
 }  // namespace game

@@ -1,13 +1,17 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 #include "engine/core/Component.h"
 #include "game/battlefield/TypeTerrain.h"
 #include "game/enemies/kinds/IntityEnemy.h"
+#include "game/presentation/effects/shadow/Shadow.h"
 
 namespace game {
+
+class IntityPath;
 
 // The runtime state of one enemy: its kind, stats, health, damage, speed and place on its
 // lane, read by every role component of the unit.
@@ -24,6 +28,8 @@ class Enemy_Data_InObj : public engine::Behaviour {
   int speedMoveDefault = 0;
   int indexInLisMoveCurrent = 0;
   int indexInLisMax = 0;
+  // Shadow settings of the current look.
+  EnemyShadow shadowThis;
 
   // The stats of the id, fetched on first need and kept for the object's life.
   const IntityEnemy& GetIntityEnemy();
@@ -59,9 +65,16 @@ class Enemy_Data_InObj : public engine::Behaviour {
   void SetIndexInLisMoveAtCurrent(int i) { indexInLisMoveCurrent = i; }
   int GetIndexInLisMax() const { return indexInLisMax; }
   void SetIndexInLisMax(int i) { indexInLisMax = i; }
+  const std::shared_ptr<IntityPath>& GetIntityPath() const { return intityPath; }
+  void SetIntityPath(std::shared_ptr<IntityPath> path) { intityPath = std::move(path); }
+  // Points left to the lane's end: its point count less the current index; 50000 while no
+  // lane is set.
+  int GetDistanIndexFromCurrentToEndPoint() const;
 
  private:
   std::optional<IntityEnemy> intityDataThis;
+  // The lane being walked; none until the first walk starts.
+  std::shared_ptr<IntityPath> intityPath;
 };
 
 }  // namespace game
