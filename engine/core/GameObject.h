@@ -27,6 +27,8 @@ class GameObject final : public Object {
   void SetLayer(int layer) {
     layer_ = layer;
     Transform::MarkChanged();
+    // The colliders keep a broad phase per layer: they look again at the next query.
+    transform->MarkMovedSelf();
   }
 
   bool ActiveSelf() const { return activeSelf_; }

@@ -47,13 +47,17 @@ void Transform::AddFollowersUp(int delta) {
   for (Transform* t = this; t; t = t->parent_) t->followersBelow_ += delta;
 }
 
-void Transform::MarkMoved() {
-  if (followersBelow_ <= 0) return;
+void Transform::MarkMovedSelf() {
   if (followers_ > 0 && movedIndex_ < 0) {
     auto& list = MovedList();
     movedIndex_ = static_cast<int>(list.size());
     list.push_back(this);
   }
+}
+
+void Transform::MarkMoved() {
+  if (followersBelow_ <= 0) return;
+  MarkMovedSelf();
   for (Transform* c : children_) c->MarkMoved();
 }
 

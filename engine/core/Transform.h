@@ -112,6 +112,8 @@ class Transform final : public Component {
     if (followersBelow_ > 0) MarkMoved();
   }
   void MarkMoved();
+  // This transform alone (its object changed in a way its followers care about).
+  void MarkMovedSelf();
   static std::vector<Transform*>& MovedList();
 
   Vector3 localPosition_;

@@ -24,7 +24,7 @@ b2AABB Box(b2Vec2 center, float half) {
 // Collects the colliders passing an exact test, all of them or only the first created.
 template <class Test>
 struct Collect {
-  const W& world;
+  const b2DynamicTree* tree;
   LayerMask mask;
   b2AABB box;
   Test test;
@@ -32,7 +32,7 @@ struct Collect {
   Collider2D* first = nullptr;
 
   bool QueryCallback(int32 proxyId) {
-    auto* c = static_cast<Collider2D*>(world.tree.GetUserData(proxyId));
+    auto* c = static_cast<Collider2D*>(tree->GetUserData(proxyId));
     // The tree keeps padded boxes; the collider's own tight box is a cheaper first cut.
     if (!b2TestOverlap(W::State(c).aabb, box) || !W::Eligible(c, mask) || !test(W::State(c))) return true;
     if (all) {
@@ -49,8 +49,11 @@ Collider2D* Run(const b2AABB& box, LayerMask mask, Test test, std::vector<Collid
   W& w = W::Get();
   if (all) all->clear();
   w.Sync();
-  Collect<Test> q{w, mask, box, test, all};
-  w.tree.Query(&q, box);
+  Collect<Test> q{nullptr, mask, box, test, all};
+  w.ForEachTree(mask, [&](const b2DynamicTree& tree) {
+    q.tree = &tree;
+    tree.Query(&q, box);
+  });
   if (all) {
     std::sort(all->begin(), all->end(), [](const Collider2D* a, const Collider2D* b) { return Earlier(a, b); });
     return all->empty() ? nullptr : all->front();
@@ -82,7 +85,7 @@ Collider2D* PointQuery(Vector2 point, LayerMask mask, std::vector<Collider2D*>* 
 
 // The nearest hit on p1 -> p2; ties go to the collider created first.
 struct FirstHit {
-  const W& world;
+  const b2DynamicTree* tree;
   LayerMask mask;
   b2Vec2 p1, p2;
   Collider2D* best = nullptr;
@@ -90,7 +93,7 @@ struct FirstHit {
   b2Vec2 normal{0.0f, 0.0f};
 
   float RayCastCallback(const b2RayCastInput&, int32 proxyId) {
-    auto* c = static_cast<Collider2D*>(world.tree.GetUserData(proxyId));
+    auto* c = static_cast<Collider2D*>(tree->GetUserData(proxyId));
     if (!W::Eligible(c, mask)) return -1.0f;  // ignore, keep the current clip
     float f;
     b2Vec2 n;
@@ -139,12 +142,16 @@ RaycastHit2D Cast(b2Vec2 p1, b2Vec2 p2, float length, float requested, LayerMask
   if (!ClipToReach(w, p1, p2, t0, t1)) return hit;
   b2Vec2 q1 = p1 + t0 * (p2 - p1), q2 = p1 + t1 * (p2 - p1);
   if (b2DistanceSquared(q1, q2) < 1e-12f) q2 = q1 + 1e-4f * (p2 - p1);
-  FirstHit q{w, mask, q1, q2};
-  b2RayCastInput in;
-  in.p1 = q1;
-  in.p2 = q2;
-  in.maxFraction = 1.0f;
-  w.tree.RayCast(&q, in);
+  FirstHit q{nullptr, mask, q1, q2};
+  w.ForEachTree(mask, [&](const b2DynamicTree& tree) {
+    b2RayCastInput in;
+    in.p1 = q1;
+    in.p2 = q2;
+    // A later layer only needs to look as far as the best hit so far (ties included).
+    in.maxFraction = q.best ? std::max(q.fraction, 1e-9f) : 1.0f;
+    q.tree = &tree;
+    tree.RayCast(&q, in);
+  });
   if (!q.best) return hit;
   hit.collider = Handle<Collider2D>(q.best);
   b2Vec2 p = q1 + q.fraction * (q2 - q1);
@@ -240,7 +247,7 @@ bool FrontToBack(const RaycastHit2D& a, const RaycastHit2D& b) {
 
 // Meeting the plane of each collider; see Physics2D.h.
 struct RayPlaneHits {
-  const W& world;
+  const b2DynamicTree* tree;
   LayerMask mask;
   Vector3 origin, dir;
   float distance;
@@ -264,7 +271,7 @@ struct RayPlaneHits {
     }
   }
   bool QueryCallback(int32 proxyId) {
-    auto* c = static_cast<Collider2D*>(world.tree.GetUserData(proxyId));
+    auto* c = static_cast<Collider2D*>(tree->GetUserData(proxyId));
     if (W::Eligible(c, mask)) Consider(c);
     return true;
   }
@@ -282,11 +289,14 @@ RaycastHit2D RayIntersection(const Ray& ray, float distance, LayerMask mask, std
   if (std::fabs(d.z) < 1e-6f) return {};
   W& w = W::Get();
   w.Sync();
-  RayPlaneHits q{w, mask, o, d, distance, all, {}};
+  RayPlaneHits q{nullptr, mask, o, d, distance, all, {}};
   if (std::fabs(d.x) < 1e-6f && std::fabs(d.y) < 1e-6f) {
     // Along z, as from an orthographic camera: every plane is met at the same x, y.
     q.dir = {0.0f, 0.0f, d.z > 0.0f ? 1.0f : -1.0f};
-    w.tree.Query(&q, Box(b2Vec2(o.x, o.y), 0.0f));
+    w.ForEachTree(mask, [&](const b2DynamicTree& tree) {
+      q.tree = &tree;
+      tree.Query(&q, Box(b2Vec2(o.x, o.y), 0.0f));
+    });
   } else {
     // A slanted ray meets each plane somewhere else; the few such rays test every collider.
     for (const W::Entry& e : w.entries) {

@@ -197,8 +197,13 @@ void PhysicsWorld2D::Stale(Collider2D* c) {
 
 void PhysicsWorld2D::DropProxy(Collider2D* c) {
   ColliderState2D& s = *c->state_;
-  if (s.proxy >= 0) tree.DestroyProxy(s.proxy);
+  if (s.proxy >= 0) {
+    int layer = s.proxyLayer;
+    trees[layer].DestroyProxy(s.proxy);
+    if (--treeCounts[layer] == 0) occupied &= ~(1u << layer);
+  }
   s.proxy = -1;
+  s.proxyLayer = -1;
 }
 
 void PhysicsWorld2D::Sync() {
@@ -292,14 +297,21 @@ bool PhysicsWorld2D::Refresh(Collider2D* c) {
       }
     }
   }
-  if (!c->IsActiveAndEnabled() || !s.hasParts) {
+  // A layer no mask can name leaves the collider out of every query.
+  const int layer = c->gameObject->Layer();
+  const bool placeable = layer >= 0 && layer < kLayers;
+  if (!c->IsActiveAndEnabled() || !s.hasParts || !placeable) {
     DropProxy(c);
     return s.hasParts;
   }
+  if (s.proxy >= 0 && s.proxyLayer != layer) DropProxy(c);
   if (s.proxy < 0) {
-    s.proxy = tree.CreateProxy(s.aabb, c);
+    s.proxy = trees[layer].CreateProxy(s.aabb, c);
+    s.proxyLayer = layer;
+    ++treeCounts[layer];
+    occupied |= 1u << layer;
   } else if (moved) {
-    tree.MoveProxy(s.proxy, s.aabb, b2Vec2(0.0f, 0.0f));
+    trees[layer].MoveProxy(s.proxy, s.aabb, b2Vec2(0.0f, 0.0f));
   }
   return true;
 }

@@ -5,6 +5,7 @@
 
 #include <box2d/box2d.h>
 
+#include <bit>
 #include <cstdint>
 #include <vector>
 
@@ -22,6 +23,8 @@ struct ColliderState2D {
   b2AABB aabb;
   bool hasParts = false;  // at least one part that can be hit
   int proxy = -1;
+  // The layer whose tree holds the proxy.
+  int proxyLayer = -1;
   float worldZ = 0.0f;
   // The world shape must be rebuilt: its own values or its placement changed.
   bool shapeChanged = true;
@@ -81,7 +84,19 @@ class PhysicsWorld2D {
   static float WorldZ(const Collider2D* c) { return c->state_->worldZ; }
   static int Proxy(const Collider2D* c) { return c->state_->proxy; }
 
-  b2DynamicTree tree;
+  // One tree per layer, so a query walks only the layers of its mask.
+  static constexpr int kLayers = 32;
+  b2DynamicTree trees[kLayers];
+  int treeCounts[kLayers] = {};
+  // The layers whose trees hold proxies.
+  uint32_t occupied = 0;
+  // Calls f(tree) for each non-empty tree of the mask's layers, lowest layer first.
+  template <class F>
+  void ForEachTree(LayerMask mask, F f) const {
+    for (uint32_t bits = static_cast<uint32_t>(mask.value) & occupied; bits != 0; bits &= bits - 1) {
+      f(trees[std::countr_zero(bits)]);
+    }
+  }
   // A box holding every shape placed since the world was last empty, so unlimited or far
   // casts can be clipped to a short, precise segment.
   b2AABB reach;
