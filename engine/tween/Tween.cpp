@@ -109,14 +109,21 @@ void RunTweens() {
     auto fn = std::move(t->onComplete);
     if (fn && (!t->hasOwner || t->owner.Get())) fn();
   }
-  std::erase_if(m.tweens, [](const std::unique_ptr<TweenState>& t) { return t->dead; });
+  // What a dropped tween holds may start tweens as it goes: freed after the sweep.
+  std::vector<std::unique_ptr<TweenState>> finished;
+  for (auto& t : m.tweens) {
+    if (t->dead) finished.push_back(std::move(t));
+  }
+  std::erase_if(m.tweens, [](const std::unique_ptr<TweenState>& t) { return !t; });
 }
 
 void EnsureHook() {
   TweenModule& m = Module();
   if (!m.hookToken.expired()) return;
   // A new engine: tweens of the previous one belonged to objects that are gone.
+  auto old = std::move(m.tweens);
   m.tweens.clear();
+  old.clear();
   auto token = std::make_shared<int>(0);
   m.hookToken = token;
   Engine::AddPhaseHook(Engine::Phase::Animation, [token] {
@@ -222,10 +229,15 @@ bool Tween::IsTweening(const GameObject* obj) {
 
 void Tween::Cancel(const GameObject* obj) {
   if (!obj) return;
-  for (auto& t : Module().tweens) {
-    if (!t->dead && t->obj.Get() == obj) {
-      t->dead = true;
-      t->onComplete = nullptr;
+  // Completion calls are dropped after the walk: what they hold may start tweens as it goes.
+  std::vector<std::function<void()>> dropped;
+  auto& tweens = Module().tweens;
+  for (size_t i = 0; i < tweens.size(); ++i) {
+    TweenState& t = *tweens[i];
+    if (!t.dead && t.obj.Get() == obj) {
+      t.dead = true;
+      dropped.push_back(std::move(t.onComplete));
+      t.onComplete = nullptr;
     }
   }
 }

@@ -1,6 +1,7 @@
 #include "engine/tween/Tween.h"
 
 #include <cmath>
+#include <memory>
 
 #include "TestWorld.h"
 #include "engine/core/Time.h"
@@ -147,6 +148,36 @@ TEST_F(TweenTest, CompletionWithDestroyedOwnerIsDropped) {
   Frames(10);
   EXPECT_EQ(completed, 0);
   EXPECT_EQ(obj->transform->LocalScale(), Vector3(2, 2, 2));
+}
+
+// A completion call's captured state that starts a tween when it goes.
+struct TweensOnDestruction {
+  Handle<GameObject> target;
+  int* started = nullptr;
+  ~TweensOnDestruction() {
+    if (target && Tween::Move(target.Get(), Vector3(1, 0, 0), 1.0f).IsActive()) ++*started;
+  }
+};
+
+TEST_F(TweenTest, DroppedCompletionStateMayStartTweens) {
+  GameObject* other = GameObject::Create("Other");
+  int started = 0;
+  auto make = [&] {
+    for (int i = 0; i < 20; ++i) {
+      auto state = std::make_shared<TweensOnDestruction>();
+      state->target = other;
+      state->started = &started;
+      Tween::Scale(obj, Vector3(2, 2, 2), 1.0f).OnComplete([state] { (void)state; });
+    }
+  };
+  make();
+  Tween::Cancel(obj);  // drops twenty completion calls while walking the tweens
+  EXPECT_EQ(started, 20);
+  make();
+  Engine::Destroy(obj);
+  Frames(2);  // the tweens of the destroyed object are swept in the frame
+  EXPECT_EQ(started, 40);
+  EXPECT_EQ(Tween::ActiveCount(), 40);
 }
 
 TEST_F(TweenTest, ZeroTimeAndMissingObject) {
