@@ -1,5 +1,6 @@
 #include "game/scenes/EffectTemplates.h"
 
+#include <array>
 #include <cmath>
 
 #include "engine/core/Engine.h"
@@ -32,28 +33,22 @@ struct EfxLook {
   bool isLoop;
 };
 
-EfxLook LookOf(TypeEfx kind) {
-  switch (kind) {
-    case TypeEfx::efxExplosionRocket:
-      return {"Efx/Sprites/Burst", 0.5f, 0.5f, 1.8f, 0.0f, false};
-    case TypeEfx::efxHitBullet:
-      return {"Efx/Sprites/Spark", 0.25f, 0.3f, 0.8f, 180.0f, false};
-    case TypeEfx::efxExploseSkillHero:
-      return {"Efx/Sprites/Star", 0.6f, 0.5f, 2.2f, 120.0f, false};
-    case TypeEfx::efxUpLevelCannon:
-      return {"Efx/Sprites/Ring", 0.7f, 0.3f, 1.6f, 0.0f, false};
-    case TypeEfx::efxHeroDie:
-      return {"Efx/Sprites/Burst", 0.9f, 0.6f, 2.4f, 0.0f, false};
-    case TypeEfx::efxPlusHeart:
-      return {"Efx/Sprites/Plus", 0.6f, 0.5f, 0.8f, 0.0f, true};
-    case TypeEfx::efxBurnHeartCannon:
-      return {"Efx/Sprites/Flame", 0.4f, 0.7f, 1.0f, 0.0f, true};
-    case TypeEfx::efxExploseGunLighting:
-      return {"Efx/Sprites/Spark", 0.4f, 0.6f, 1.7f, 360.0f, false};
-    default:
-      // Enemy deaths.
-      return {"Efx/Sprites/Burst", 0.5f, 0.4f, 1.3f, 0.0f, false};
-  }
+// Enemy deaths share one look; the other kinds follow in their order.
+constexpr EfxLook kLookEnemyDie{"Efx/Sprites/Burst", 0.5f, 0.4f, 1.3f, 0.0f, false};
+constexpr std::array<EfxLook, kTypeEfxCount - static_cast<int>(TypeEfx::efxExplosionRocket)> kLooks = {{
+    {"Efx/Sprites/Burst", 0.5f, 0.5f, 1.8f, 0.0f, false},     // efxExplosionRocket
+    {"Efx/Sprites/Spark", 0.25f, 0.3f, 0.8f, 180.0f, false},  // efxHitBullet
+    {"Efx/Sprites/Star", 0.6f, 0.5f, 2.2f, 120.0f, false},    // efxExploseSkillHero
+    {"Efx/Sprites/Ring", 0.7f, 0.3f, 1.6f, 0.0f, false},      // efxUpLevelCannon
+    {"Efx/Sprites/Burst", 0.9f, 0.6f, 2.4f, 0.0f, false},     // efxHeroDie
+    {"Efx/Sprites/Plus", 0.6f, 0.5f, 0.8f, 0.0f, true},       // efxPlusHeart
+    {"Efx/Sprites/Flame", 0.4f, 0.7f, 1.0f, 0.0f, true},      // efxBurnHeartCannon
+    {"Efx/Sprites/Spark", 0.4f, 0.6f, 1.7f, 360.0f, false},   // efxExploseGunLighting
+}};
+
+const EfxLook& LookOf(TypeEfx kind) {
+  const int i = static_cast<int>(kind) - static_cast<int>(TypeEfx::efxExplosionRocket);
+  return i < 0 ? kLookEnemyDie : kLooks[static_cast<size_t>(i)];
 }
 
 // Hues a golden-ratio turn apart, so neighbouring kinds never look alike.
@@ -79,7 +74,7 @@ Color ColourOf(TypeEfx kind) {
 }
 
 void BuildEffect(TypeEfx kind, GameObject& root) {
-  const EfxLook look = LookOf(kind);
+  const EfxLook& look = LookOf(kind);
   GameObject* shapeObj = GameObject::Create("Shape");
   shapeObj->transform->SetParent(root.transform, false);
   auto* sr = shapeObj->AddComponent<engine::SpriteRenderer>();

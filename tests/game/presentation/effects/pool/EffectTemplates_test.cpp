@@ -66,6 +66,26 @@ TEST_F(EffectTemplatesTest, APlayedShapeFadesAndAReturnedEffectPlaysAgainWhenSho
   EXPECT_EQ(pool->CountMade(), 1);
 }
 
+TEST_F(EffectTemplatesTest, AReloadedBattleTakesItsOwnPoolAndDropsTheOldInstances) {
+  Engine::RegisterScene("Battle", [] { BuildBattleEffects(); });
+  World().LoadSceneImmediately("Battle");
+  Frame();
+  Handle<CallEfxController> first = CallEfxController::instan;
+  ASSERT_TRUE(first);
+  Handle<GameObject> shown(Sub_Efx::CallEfx(TypeEfx::efxHeroDie, nullptr, Vector3(0, 0, 0), 1.0f));
+  ASSERT_TRUE(shown);
+
+  Engine::LoadScene("Battle");
+  Frames(2);
+  CallEfxController* second = CallEfxController::instan.Get();
+  ASSERT_NE(second, nullptr);
+  EXPECT_FALSE(first);
+  EXPECT_FALSE(shown);
+  EXPECT_EQ(second->CountMade(), 0);
+  EXPECT_NE(Sub_Efx::CallEfx(TypeEfx::efxHeroDie, nullptr, Vector3(0, 0, 0), 1.0f), nullptr);
+  EXPECT_EQ(second->CountMade(), 1);
+}
+
 TEST_F(EffectTemplatesTest, RegisteringTwiceKeepsOneTemplatePerKind) {
   RegisterEffectTemplates();
   RegisterEffectTemplates();
