@@ -19,6 +19,11 @@ bool IsRoadLandFamily(TypeRoadDraw typeRoadDraw) { return InFamily(typeRoadDraw,
 bool IsRoadSeaFamily(TypeRoadDraw typeRoadDraw) { return InFamily(typeRoadDraw, kSeaFamily); }
 bool IsRoadSkyFamily(TypeRoadDraw typeRoadDraw) { return InFamily(typeRoadDraw, kSkyFamily); }
 
+bool IsRoadSeaDropSoldier(TypeRoadDraw typeRoadDraw) {
+  int v = static_cast<int>(typeRoadDraw);
+  return v >= 4 && v <= 12 && v % 2 == 0;
+}
+
 namespace {
 constexpr const char* kNames[] = {"land",
                                   "sea",

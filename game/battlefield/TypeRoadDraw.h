@@ -28,6 +28,8 @@ enum class TypeRoadDraw : int {
 bool IsRoadLandFamily(TypeRoadDraw typeRoadDraw);
 bool IsRoadSeaFamily(TypeRoadDraw typeRoadDraw);
 bool IsRoadSkyFamily(TypeRoadDraw typeRoadDraw);
+// The five soldier-boat kinds, whose roads have one lane each.
+bool IsRoadSeaDropSoldier(TypeRoadDraw typeRoadDraw);
 
 // The value's name as written ("land", "seaDropSoldier2"); "" outside 0..13.
 const char* TypeRoadDrawName(TypeRoadDraw typeRoadDraw);

@@ -192,11 +192,6 @@ double LaneLength(const MapTemplate::Lane& lane) {
   return length;
 }
 
-bool IsSeaDropKind(TypeRoadDraw kind) {
-  int v = static_cast<int>(kind);
-  return v >= 4 && v <= 12 && v % 2 == 0;
-}
-
 std::string PointName(const MapTemplate::Point& p) {
   std::string name = p.tunnel ? "TUNNEL" : "";
   if (p.fast) name += "_FAST";
@@ -320,7 +315,7 @@ std::optional<MapTemplate> MapTemplate::FromJson(const JsonValue& json, std::str
   if (r.fault.empty()) {
     double points = 0;
     for (const Lane& lane : map.lanes) {
-      int copies = IsSeaDropKind(lane.kind) ? 1 : 1 + map.numberPathEachRoad;
+      int copies = IsRoadSeaDropSoldier(lane.kind) ? 1 : 1 + map.numberPathEachRoad;
       double perLane =
           lane.racing ? (20.0 * static_cast<double>(lane.points.size())) / lane.step
                       : (LaneLength(lane) + 2.0 * map.withOfLane * static_cast<double>(lane.points.size())) / lane.step;
@@ -410,10 +405,10 @@ void MapTemplate::Build(const MapTemplate& map, GameObject& root) {
   // Boat roads are direct children of the registry; the grouped kinds get their parents.
   int index = 0;
   for (const Lane& lane : map.lanes)
-    if (IsSeaDropKind(lane.kind)) BuildLane(lane, roadsObj, index++);
+    if (IsRoadSeaDropSoldier(lane.kind)) BuildLane(lane, roadsObj, index++);
   for (int v = 0; v <= 13; ++v) {
     auto kind = static_cast<TypeRoadDraw>(v);
-    if (IsSeaDropKind(kind)) continue;
+    if (IsRoadSeaDropSoldier(kind)) continue;
     GameObject* group = nullptr;
     for (const Lane& lane : map.lanes) {
       if (lane.kind != kind) continue;

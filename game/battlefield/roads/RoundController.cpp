@@ -44,11 +44,6 @@ constexpr TypeRoadDraw kMarkerKinds[] = {TypeRoadDraw::flyDropSoldier,   TypeRoa
                                          TypeRoadDraw::seaDropSoldier3,  TypeRoadDraw::seaDropSoldier4,
                                          TypeRoadDraw::seaDropSoldier5,  TypeRoadDraw::sky};
 
-bool IsSeaDropKind(TypeRoadDraw kind) {
-  int v = static_cast<int>(kind);
-  return v >= 4 && v <= 12 && v % 2 == 0;
-}
-
 void SampleLane(DrawPath& lane) { lane.DrawPathHelper(lane.PosArray(true), true); }
 
 RoundController* Registry() {
@@ -127,7 +122,7 @@ void RoundController::Build() {
 
   for (Transform* child : std::vector<Transform*>(transform->Children())) {
     DrawPath* lane = child->gameObject->GetComponent<DrawPath>();
-    if (!lane || !IsSeaDropKind(lane->typeRoadDraw)) continue;
+    if (!lane || !IsRoadSeaDropSoldier(lane->typeRoadDraw)) continue;
     Road road;
     SampleLane(*lane);
     road.lisDrawPathChil->emplace_back(lane);

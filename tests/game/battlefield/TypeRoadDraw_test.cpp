@@ -56,3 +56,15 @@ TEST(TypeRoadDrawTest, EnemyLevelsAndSpawnPointLists) {
   EXPECT_EQ(static_cast<int>(game::TypeGetPointToAppearEnemy::pointInRoadSky), 2);
   EXPECT_EQ(static_cast<int>(game::TypeGetPointToAppearEnemy::pointInAllRoad), 3);
 }
+
+TEST(TypeRoadDrawTest, NamesReadBackAndBoatKinds) {
+  for (int v = 0; v <= 13; ++v) {
+    auto kind = static_cast<game::TypeRoadDraw>(v);
+    EXPECT_EQ(game::TypeRoadDrawFromName(game::TypeRoadDrawName(kind)), kind) << v;
+    EXPECT_EQ(game::IsRoadSeaDropSoldier(kind), v >= 4 && v % 2 == 0 && v <= 12) << v;
+  }
+  EXPECT_STREQ(game::TypeRoadDrawName(game::TypeRoadDraw::landDropSoldier3), "landDropSoldier3");
+  EXPECT_STREQ(game::TypeRoadDrawName(static_cast<game::TypeRoadDraw>(14)), "");
+  EXPECT_FALSE(game::TypeRoadDrawFromName("Land"));
+  EXPECT_FALSE(game::IsRoadSeaDropSoldier(static_cast<game::TypeRoadDraw>(14)));
+}
