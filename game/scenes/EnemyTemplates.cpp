@@ -200,6 +200,10 @@ std::vector<std::string> PathsOf(TypeTerrain terrain) {
   return paths;
 }
 
+LisPrefabEnemy PrefabLists() {
+  return {PathsOf({true, false, false}), PathsOf({false, true, false}), PathsOf({false, false, true})};
+}
+
 void RegisterEnemyTemplates() {
   for (const EnemyKindRole& role : kRoles) {
     engine::Engine::RegisterTemplate(PathOf(role.id), [&role](GameObject& root) { BuildEnemy(root, role); });

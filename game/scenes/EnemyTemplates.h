@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "game/battlefield/TypeTerrain.h"
+#include "game/enemies/waves/CallEnemyAppear.h"
 #include "game/presentation/effects/pool/TypeEfx.h"
 
 // The 47 enemy templates an editor would hold: placeholder shapes with the role components
@@ -40,6 +41,9 @@ const EnemyKindRole* RoleOf(int id);
 std::string PathOf(int id);
 // The template paths of the first terrain flag set (land, sea, then fly), in kind-index order.
 std::vector<std::string> PathsOf(TypeTerrain terrain);
+
+// The spawner's template lists: every terrain's paths in kind-index order.
+LisPrefabEnemy PrefabLists();
 
 // Registers every enemy template; the battle scene's spawner takes its template lists from
 // PathsOf. Registering again replaces the builders.

@@ -3,12 +3,46 @@
 #include <algorithm>
 #include <limits>
 
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Transform.h"
+#include "engine/math/Quaternion.h"
+#include "game/battle/interfaces/IAppearEnemy.h"
+#include "game/battle/interfaces/IGetTypeTerrain.h"
+#include "game/foundation/geometry/Static_Function.h"
+
 namespace game {
+
+namespace {
+
+using ObjRef = engine::Handle<engine::GameObject>;
+
+std::vector<LisNumberEnemyEachSort> IdleBuckets(engine::GameObject* holder) {
+  std::vector<LisNumberEnemyEachSort> out;
+  if (!holder) return out;
+  for (int i = 0; i < holder->transform->ChildCount(); ++i) {
+    engine::GameObject* child = holder->transform->GetChild(i)->gameObject;
+    child->SetActive(false);
+    out.push_back({{ObjRef(child)}});
+  }
+  return out;
+}
+
+std::vector<LisNumberEnemyEachSort> LiveBuckets(engine::GameObject* holder) {
+  return std::vector<LisNumberEnemyEachSort>(holder ? static_cast<size_t>(holder->transform->ChildCount()) : 0);
+}
+
+void Remove(std::vector<ObjRef>& list, const engine::GameObject* obj) {
+  list.erase(std::remove_if(list.begin(), list.end(), [obj](const ObjRef& h) { return h.Get() == obj; }), list.end());
+}
+
+}  // namespace
 
 engine::Handle<CallEnemyAppear> CallEnemyAppear::instan;
 
 void CallEnemyAppear::Awake() {
   if (!instan) instan = this;
+  SetUpEnemy();
 }
 
 int CallEnemyAppear::GetIndexSortEnemy(TypeTerrain tTerrain, int indexEnemyGetData) {
@@ -23,6 +57,153 @@ int CallEnemyAppear::GetIndexSortEnemy(TypeTerrain tTerrain, int indexEnemyGetDa
   const long long index = static_cast<long long>(indexEnemyGetData) - 1 - base;
   return static_cast<int>(
       std::clamp<long long>(index, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
+void CallEnemyAppear::SetUpEnemy() {
+  if (!objParentEnemys.objParentLand) objParentEnemys.objParentLand = CreatObjParent("EnemyLands");
+  if (!objParentEnemys.objParentSea) objParentEnemys.objParentSea = CreatObjParent("EnemySeas");
+  if (!objParentEnemys.objParentFly) objParentEnemys.objParentFly = CreatObjParent("EnemyFlys");
+  const std::pair<engine::GameObject*, const std::vector<std::string>*> terrains[] = {
+      {objParentEnemys.objParentLand.Get(), &lisPrefabEnemys.lisPrefabEnemyLand},
+      {objParentEnemys.objParentSea.Get(), &lisPrefabEnemys.lisPrefabEnemySea},
+      {objParentEnemys.objParentFly.Get(), &lisPrefabEnemys.lisPrefabEnemyFly},
+  };
+  for (const auto& [holder, prefabs] : terrains) {
+    if (!isCheckSaveObjEnemy(holder, *prefabs)) CreatObjChild(holder, *prefabs);
+  }
+  StartSetAddLisEnemyOff();
+  StartSetAddLisEnemyOn();
+}
+
+engine::GameObject* CallEnemyAppear::CreatObjParent(const std::string& name) {
+  engine::GameObject* holder = engine::GameObject::Create(name);
+  holder->transform->SetParent(transform, false);
+  holder->transform->SetLocalPosition({0, 0, 0});
+  return holder;
+}
+
+bool CallEnemyAppear::isCheckSaveObjEnemy(engine::GameObject* objParent, const std::vector<std::string>& lisPrefab) {
+  return objParent && objParent->transform->ChildCount() == static_cast<int>(lisPrefab.size());
+}
+
+void CallEnemyAppear::CreatObjChild(engine::GameObject* objParent, const std::vector<std::string>& lisPrefab) {
+  if (!objParent) return;
+  const std::vector<engine::Transform*> old = objParent->transform->Children();
+  for (engine::Transform* child : old) Static_Function::CreatObjToDestroyAndSetChild(child->gameObject);
+  for (const std::string& path : lisPrefab) {
+    engine::GameObject* obj = engine::Engine::InstantiateUnder(path, objParent->transform, false);
+    if (!obj) {
+      // Keeps the kind indexes of the later templates in place.
+      engine::Log::Error("Enemy template \"" + path + "\" is missing; its kind gets an empty holder");
+      obj = engine::GameObject::Create(path);
+      obj->transform->SetParent(objParent->transform, false);
+    }
+    obj->SetName(path.substr(path.find_last_of('/') + 1));
+    obj->SetActive(false);
+  }
+}
+
+void CallEnemyAppear::StartSetAddLisEnemyOff() {
+  lisEnemyLandOff = IdleBuckets(objParentEnemys.objParentLand.Get());
+  lisEnemyFlyOff = IdleBuckets(objParentEnemys.objParentFly.Get());
+  lisEnemySeaOff = IdleBuckets(objParentEnemys.objParentSea.Get());
+}
+
+void CallEnemyAppear::StartSetAddLisEnemyOn() {
+  lisEnemyLandOn = LiveBuckets(objParentEnemys.objParentLand.Get());
+  lisEnemyFlyOn = LiveBuckets(objParentEnemys.objParentFly.Get());
+  lisEnemySeaOn = LiveBuckets(objParentEnemys.objParentSea.Get());
+}
+
+engine::GameObject* CallEnemyAppear::CreatNewObjOff(const std::string& path) {
+  return engine::Engine::Instantiate(path, {-100, -100, -100}, engine::Quaternion::Identity(), false);
+}
+
+void CallEnemyAppear::CallNewEnemyWhenAuto(int indexSortEnemy, TypeTerrain typeTerrain, int indexPosAppearInLisToMove,
+                                           std::shared_ptr<IntityPath> intityPathEnemyMove, bool isEnemyFromFlyDrop) {
+  if (typeTerrain.isLand) {
+    AppearNewEnemyFromLis(lisEnemyLandOff, lisEnemyLandOn, lisPrefabEnemys.lisPrefabEnemyLand, indexSortEnemy,
+                          indexPosAppearInLisToMove, std::move(intityPathEnemyMove), isEnemyFromFlyDrop);
+  } else if (typeTerrain.isSea) {
+    AppearNewEnemyFromLis(lisEnemySeaOff, lisEnemySeaOn, lisPrefabEnemys.lisPrefabEnemySea, indexSortEnemy,
+                          indexPosAppearInLisToMove, std::move(intityPathEnemyMove), isEnemyFromFlyDrop);
+  } else if (typeTerrain.isFly) {
+    AppearNewEnemyFromLis(lisEnemyFlyOff, lisEnemyFlyOn, lisPrefabEnemys.lisPrefabEnemyFly, indexSortEnemy,
+                          indexPosAppearInLisToMove, std::move(intityPathEnemyMove), isEnemyFromFlyDrop);
+  }
+}
+
+void CallEnemyAppear::AppearNewEnemyFromLis(std::vector<LisNumberEnemyEachSort>& lisEnemyOff,
+                                            std::vector<LisNumberEnemyEachSort>& lisEnemyOn,
+                                            const std::vector<std::string>& lisPrefabEnemy, int indexSortEnemy,
+                                            int indexPosAppearInLisToMove,
+                                            std::shared_ptr<IntityPath> intityPathEnemyMove, bool isEnemyFromFlyDrop) {
+  const size_t i = static_cast<size_t>(indexSortEnemy);
+  if (indexSortEnemy < 0 || i >= lisEnemyOff.size() || i >= lisEnemyOn.size() || i >= lisPrefabEnemy.size()) {
+    engine::Log::Error("No enemy template for kind index " + std::to_string(indexSortEnemy) + "; nothing sent");
+    return;
+  }
+  std::vector<ObjRef>& idle = lisEnemyOff[i].lisNumberEnemy;
+  engine::GameObject* obj = nullptr;
+  while (!idle.empty() && !obj) {
+    engine::GameObject* first = idle.front().Get();
+    idle.erase(idle.begin());
+    // Objects still in play, or gone, leave the idle bucket.
+    if (first && !first->ActiveInHierarchy()) obj = first;
+  }
+  if (!obj) obj = CreatNewObjOff(lisPrefabEnemy[i]);
+  if (!obj) {
+    engine::Log::Error("Enemy template \"" + lisPrefabEnemy[i] + "\" is missing; nothing sent");
+    return;
+  }
+  auto* appear = obj->GetComponent<IAppearEnemy>();
+  if (!appear) {
+    engine::Log::Error("Enemy \"" + obj->Name() + "\" cannot appear; it stays in its pool");
+    idle.push_back(ObjRef(obj));
+    return;
+  }
+  lisEnemyOn[i].lisNumberEnemy.push_back(ObjRef(obj));
+  appear->AppearEnemy(indexPosAppearInLisToMove, std::move(intityPathEnemyMove), isEnemyFromFlyDrop);
+}
+
+void CallEnemyAppear::AddObjEnemyOff(engine::GameObject* objEnemyOff, int indexEnemyGetData) {
+  if (!objEnemyOff) return;
+  auto* terrainOf = objEnemyOff->GetComponent<IGetTypeTerrain>();
+  if (!terrainOf) return;
+  const TypeTerrain terrain = terrainOf->GetTypeTerrain();
+  std::vector<LisNumberEnemyEachSort>* off = nullptr;
+  std::vector<LisNumberEnemyEachSort>* on = nullptr;
+  if (terrain.isLand) {
+    off = &lisEnemyLandOff;
+    on = &lisEnemyLandOn;
+  } else if (terrain.isFly) {
+    off = &lisEnemyFlyOff;
+    on = &lisEnemyFlyOn;
+  } else if (terrain.isSea) {
+    off = &lisEnemySeaOff;
+    on = &lisEnemySeaOn;
+  } else {
+    return;
+  }
+  const int index = GetIndexSortEnemy(terrain, indexEnemyGetData);
+  if (index < 0 || static_cast<size_t>(index) >= off->size() || static_cast<size_t>(index) >= on->size()) return;
+  const size_t i = static_cast<size_t>(index);
+  Remove((*on)[i].lisNumberEnemy, objEnemyOff);
+  // A second return of the same death would hand the object out twice.
+  Remove((*off)[i].lisNumberEnemy, objEnemyOff);
+  (*off)[i].lisNumberEnemy.push_back(ObjRef(objEnemyOff));
+}
+
+std::vector<engine::Handle<engine::GameObject>> CallEnemyAppear::GetLisEnemyOn(TypeTerrain typeTerrain) const {
+  std::vector<ObjRef> out;
+  auto add = [&out](const std::vector<LisNumberEnemyEachSort>& buckets) {
+    for (const auto& bucket : buckets)
+      out.insert(out.end(), bucket.lisNumberEnemy.begin(), bucket.lisNumberEnemy.end());
+  };
+  if (typeTerrain.isLand) add(lisEnemyLandOn);
+  if (typeTerrain.isSea) add(lisEnemySeaOn);
+  if (typeTerrain.isFly) add(lisEnemyFlyOn);
+  return out;
 }
 
 }  // namespace game

@@ -1,25 +1,82 @@
 #pragma once
 
+#include <memory>
+#include <string>
+#include <vector>
+
 #include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "game/battlefield/TypeTerrain.h"
 
 namespace game {
 
-// The battle's wave spawner and owner of the enemy pools. Only the kind index and the
-// tournament wave counter are here so far.
+class IntityPath;
+
+// The pool bucket of one kind.
+struct LisNumberEnemyEachSort {
+  std::vector<engine::Handle<engine::GameObject>> lisNumberEnemy;
+};
+
+// The holders of the pooled enemy objects per terrain; made when missing.
+struct ObjParentEnemy {
+  engine::Handle<engine::GameObject> objParentLand;
+  engine::Handle<engine::GameObject> objParentSea;
+  engine::Handle<engine::GameObject> objParentFly;
+};
+
+// The enemy templates per terrain, by resource path, in kind-index order.
+struct LisPrefabEnemy {
+  std::vector<std::string> lisPrefabEnemyLand;
+  std::vector<std::string> lisPrefabEnemySea;
+  std::vector<std::string> lisPrefabEnemyFly;
+};
+
+// The battle's wave spawner and owner of the enemy pools: one bucket of idle and one of live
+// objects per terrain and kind, first in, first out. The wave routines are not here yet.
 class CallEnemyAppear : public engine::Behaviour {
  public:
   static engine::Handle<CallEnemyAppear> instan;
 
+  ObjParentEnemy objParentEnemys;
+  LisPrefabEnemy lisPrefabEnemys;
+  std::vector<LisNumberEnemyEachSort> lisEnemyLandOff, lisEnemyFlyOff, lisEnemySeaOff;
+  std::vector<LisNumberEnemyEachSort> lisEnemyLandOn, lisEnemyFlyOn, lisEnemySeaOn;
   // The number of tournament waves already sent; enemy stats grow with it.
   int currentWaveTournament = 0;
 
+  // Registers unless a live spawner is registered, then sets the pools up.
   void Awake() override;
 
   // The position of a kind in its terrain's template and pool lists: id - 1 - base, the base
   // picked by the first terrain flag set (land, sea, else fly) and by the id's size.
   static int GetIndexSortEnemy(TypeTerrain tTerrain, int indexEnemyGetData);
+
+  // One enemy of a kind index on the lists of the first terrain flag set (land, sea, fly);
+  // nothing without a flag.
+  void CallNewEnemyWhenAuto(int indexSortEnemy, TypeTerrain typeTerrain, int indexPosAppearInLisToMove,
+                            std::shared_ptr<IntityPath> intityPathEnemyMove, bool isEnemyFromFlyDrop);
+  // The first switched-off idle object of the kind (a new one when there is none), brought
+  // into play and listed live.
+  void AppearNewEnemyFromLis(std::vector<LisNumberEnemyEachSort>& lisEnemyOff,
+                             std::vector<LisNumberEnemyEachSort>& lisEnemyOn,
+                             const std::vector<std::string>& lisPrefabEnemy, int indexSortEnemy,
+                             int indexPosAppearInLisToMove, std::shared_ptr<IntityPath> intityPathEnemyMove,
+                             bool isEnemyFromFlyDrop);
+  // A dead or escaped enemy back to the end of its kind's idle bucket.
+  void AddObjEnemyOff(engine::GameObject* objEnemyOff, int indexEnemyGetData);
+  // The live enemies of the terrains set: land, then sea, then fly; kinds in index order.
+  std::vector<engine::Handle<engine::GameObject>> GetLisEnemyOn(TypeTerrain typeTerrain) const;
+  // A switched-off instance at (-100, -100, -100) without a holder; null for no template.
+  static engine::GameObject* CreatNewObjOff(const std::string& path);
+
+  // Set-up steps.
+  void SetUpEnemy();
+  engine::GameObject* CreatObjParent(const std::string& name);
+  static bool isCheckSaveObjEnemy(engine::GameObject* objParent, const std::vector<std::string>& lisPrefab);
+  static void CreatObjChild(engine::GameObject* objParent, const std::vector<std::string>& lisPrefab);
+  void StartSetAddLisEnemyOff();
+  void StartSetAddLisEnemyOn();
 };
 
 }  // namespace game

@@ -75,6 +75,10 @@ TEST_F(EnemyTemplatesTest, PathsInKindIndexOrderPerTerrain) {
     }
   }
   EXPECT_TRUE(et::PathsOf(TypeTerrain()).empty());
+  const game::LisPrefabEnemy lists = et::PrefabLists();
+  EXPECT_EQ(lists.lisPrefabEnemyLand, et::PathsOf({true, false, false}));
+  EXPECT_EQ(lists.lisPrefabEnemySea, et::PathsOf({false, true, false}));
+  EXPECT_EQ(lists.lisPrefabEnemyFly, et::PathsOf({false, false, true}));
 }
 
 TEST_F(EnemyTemplatesTest, EveryTemplateIsAnEnemyOfItsKind) {
