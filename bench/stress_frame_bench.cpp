@@ -29,20 +29,15 @@ struct Battle {
 
   explicit Battle(int n) {
     std::uniform_real_distribution<float> x(-20.0f, 20.0f), y(-12.0f, 12.0f);
-    for (int i = 0; i < n; ++i) {
-      GameObject* o = GameObject::Create("Enemy");
-      o->SetLayer(static_cast<int>(PhysicsLayer::Enemy));
+    auto spawn = [&](const char* name, PhysicsLayer layer, float radius) {
+      GameObject* o = GameObject::Create(name);
+      o->SetLayer(static_cast<int>(layer));
       o->transform->SetPosition({x(rng), y(rng), 0.0f});
-      o->AddComponent<CircleCollider2D>()->SetRadius(0.3f);
-      enemies.push_back(o->transform);
-    }
-    for (int i = 0; i < 200; ++i) {
-      GameObject* o = GameObject::Create("Bullet");
-      o->SetLayer(static_cast<int>(PhysicsLayer::BulletCannon));
-      o->transform->SetPosition({x(rng), y(rng), 0.0f});
-      o->AddComponent<CircleCollider2D>()->SetRadius(0.1f);
-      bullets.push_back(o->transform);
-    }
+      o->AddComponent<CircleCollider2D>()->SetRadius(radius);
+      return o->transform;
+    };
+    for (int i = 0; i < n; ++i) enemies.push_back(spawn("Enemy", PhysicsLayer::Enemy, 0.3f));
+    for (int i = 0; i < 200; ++i) bullets.push_back(spawn("Bullet", PhysicsLayer::BulletCannon, 0.1f));
     for (int i = 0; i < 30; ++i) {
       Vector2 at{x(rng), y(rng)};
       GameObject* o = GameObject::Create("Tower");

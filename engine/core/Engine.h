@@ -41,7 +41,14 @@ namespace engine {
 //   returned, then run per object in creation order, so a component's Awake sees every
 //   component of its template.
 // - A destroyed object reads as missing at once (handles empty, IsAlive false, no more
-//   Update); its memory, OnDisable and OnDestroy follow at the end of the frame.
+//   Update); its memory, OnDisable and OnDestroy follow at the end of the frame, wherever
+//   it hangs by then (a child taken out of a destroyed parent goes all the same, and an
+//   object put under a destroyed parent goes with it). Adding a component to a destroyed
+//   object is refused with an error line.
+// - A frame delta that is not a finite number counts as one frame of 1/49 s, with a log
+//   line; so does a wait of a non-finite number of seconds (it ends at the next frame).
+// - Hooks, routine locals and delayed calls' captured state may start, stop, add or destroy
+//   anything while the engine walks its lists: every such walk is by index over what existed.
 // - The tag search returns only objects active in the hierarchy.
 // - The scaled frame delta is capped at 1/3 s, so a stall does not make one huge step.
 class Engine {
@@ -90,6 +97,8 @@ class Engine {
     return true;
   }
   // Copies a subtree with its components and their values (components must be copyable).
+  // A copied Handle naming an object or component inside the subtree names its copy; one
+  // naming anything outside is kept.
   static GameObject* Clone(const GameObject* original, Transform* parent = nullptr);
   static std::vector<GameObject*> FindGameObjectsWithTag(const std::string& tag);
   // The first active object with that name, or null.

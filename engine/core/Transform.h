@@ -15,7 +15,7 @@ enum class Space { World, Self };
 class Transform final : public Component {
  public:
   // A counter raised by every change of any placement, parent, activation, layer or
-  // enabled flag, so caches (the physics broad phase) can skip work when nothing moved.
+  // enabled flag, so a cache can skip work when nothing changed at all.
   static uint64_t ChangeStamp() { return changeStamp_; }
   static void MarkChanged() { ++changeStamp_; }
 
