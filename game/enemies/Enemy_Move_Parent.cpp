@@ -35,6 +35,7 @@ void Enemy_Move_Parent::Start() {
 }
 
 void Enemy_Move_Parent::Appear() {
+  WireData();
   transform->SetPosition({-88, -88, 0});
   isThisFirst = false;
   isMoveInTunnel = false;

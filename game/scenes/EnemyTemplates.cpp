@@ -10,8 +10,10 @@
 #include "engine/render/Material.h"
 #include "game/enemies/kinds/EnemyTables.h"
 #include "game/enemies/unit/Enemy111.h"
+#include "game/enemies/unit/Enemy_Appear_Parent.h"
 #include "game/enemies/unit/Enemy_Attacked_Parent.h"
 #include "game/enemies/unit/Enemy_Data_InObj.h"
+#include "game/enemies/unit/Sub_Enemy.h"
 #include "game/presentation/effects/pool/InformationEfxToCall.h"
 #include "game/presentation/effects/sprite/OnMaterialHit.h"
 #include "game/scenes/SceneKit.h"
@@ -167,6 +169,8 @@ void BuildEnemy(GameObject& root, const EnemyKindRole& role) {
   attacked->tra_Heart = BuildHealthBar(&root, body.y);
   attacked->objEfxBurned = burn;
   attacked->onMateHitScript = flash;
+  root.AddComponent<Enemy_Appear_Parent>();
+  root.AddComponent<Sub_Enemy>();
   attacked->timeBurned = role.timeBurned;
   attacked->typeMinusSpeed = role.notMinusSpeed ? Enemy_Attacked_Parent::TypeMinusSpeed::notMinusSpeed
                                                 : Enemy_Attacked_Parent::TypeMinusSpeed::normal;

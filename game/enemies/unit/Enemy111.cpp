@@ -12,6 +12,7 @@ void Enemy111::Awake() {
 }
 
 void Enemy111::ApplyLook() {
+  WireData();
   for (auto& look : arrObjOn) {
     if (look) look->SetActive(false);
   }

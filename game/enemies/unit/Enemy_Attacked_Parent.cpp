@@ -60,6 +60,7 @@ void Enemy_Attacked_Parent::Start() {
 }
 
 void Enemy_Attacked_Parent::Appear() {
+  WireData();
   if (bulletMask_ == 0) bulletMask_ = Static_Function::GetMask(TypeLayer::BulletCannon);
   if (objEfxBurned) objEfxBurned->SetActive(false);
   engine::Transform* frame = BarFrame();

@@ -7,4 +7,8 @@ namespace game {
 
 void Enemy_GetComponentData::Awake() { dataEnemy = gameObject->GetComponent<Enemy_Data_InObj>(); }
 
+void Enemy_GetComponentData::WireData() {
+  if (!dataEnemy) dataEnemy = gameObject->GetComponent<Enemy_Data_InObj>();
+}
+
 }  // namespace game

@@ -14,6 +14,11 @@ class Enemy_GetComponentData : public engine::Behaviour {
   engine::Handle<Enemy_Data_InObj> dataEnemy;
 
   void Awake() override;
+
+ protected:
+  // Pooled objects are made switched off and wake only when they first appear, so the
+  // appearance operations look the state up themselves when it is not known yet.
+  void WireData();
 };
 
 }  // namespace game
