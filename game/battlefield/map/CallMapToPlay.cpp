@@ -27,7 +27,8 @@ void CallMapToPlay::Awake() {
   int n = Sub_DataMapPlay::GetLevelMapPlay();
   std::string path = PathOfMap(n, Data_MapExpStar::GetIsMapBranch());
   if (path.empty()) {
-    engine::Log::Error("No map template for map " + std::to_string(n) + ": the battle has no map");
+    engine::Log::Error("No map template \"map/mapnormal/Map" + std::to_string(n) + "\" for map " + std::to_string(n) +
+                       ": the battle has no map");
     return;
   }
   objMap = engine::Engine::Instantiate(path);

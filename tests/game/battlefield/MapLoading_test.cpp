@@ -196,7 +196,7 @@ TEST_F(MapLoadingTest, TheBattlePlacesTheSideMapOnlyWhenListed) {
   EXPECT_EQ(place(true, {{7}}), "Campaign4") << "not listed: the campaign template";
   Sub_DataMapPlay::SetDataMapPlay(8);
   EXPECT_EQ(place(false, {}), "none");
-  EXPECT_TRUE(Logged("No map template for map 8"));
+  EXPECT_TRUE(Logged("No map template \"map/mapnormal/Map8\" for map 8"));
 }
 
 TEST_F(MapLoadingTest, TheSpotSetFollowsTheDifficulty) {
