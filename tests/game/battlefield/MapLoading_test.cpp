@@ -18,6 +18,7 @@
 #include "game/foundation/geometry/Static_Function.h"
 #include "game/foundation/store/DataController.h"
 #include "game/foundation/store/Data_MapExpStar.h"
+#include "game/scenes/Scenes.h"
 
 namespace fs = std::filesystem;
 using game::Data_MapExpStar;
@@ -325,6 +326,27 @@ TEST_F(MapLoadingTest, ShippedMapsAndWaveListsLoadAndFitTogether) {
     engine::Engine::Destroy(map);
     Frame();
   }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MapLoadingTest, TheBattleSceneBuildsTheStoredMap) {
+  game::RegisterScenes();
+  Sub_DataMapPlay::SetDataMapPlay(3);
+  World().LoadSceneImmediately("PlayGame");
+  RoundController* r = RoundController::instan.Get();
+  ASSERT_NE(r, nullptr);
+  EXPECT_EQ(r->transform->Root()->gameObject->Name(), "Map3");
+  EXPECT_EQ(RoundController::GetIndexMaxOnRoadType(TypeRoadDraw::land), 1);
+  EXPECT_EQ(RoundController::GetIndexMaxOnRoadType(TypeRoadDraw::sea), 1);
+  EXPECT_EQ(RoundController::GetIndexMaxOnRoadType(TypeRoadDraw::seaDropSoldier1), 1);
+  EXPECT_EQ(RoundController::GetIndexMaxOnRoadType(TypeRoadDraw::landDropSoldier1), 1);
+  ASSERT_NE(game::Control_LandPutCannon::instan.Get(), nullptr);
+  EXPECT_EQ(game::Control_LandPutCannon::instan->landUse->lisLand.size(), 9u);
+  Frames(3);
+  EXPECT_NE(RoundController::GetIntityPathOnRoadIndex(TypeRoadDraw::sea), nullptr);
 }
 
 }  // namespace
