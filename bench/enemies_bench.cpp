@@ -80,8 +80,10 @@ void Drift(Field& f, long frame) {
   }
 }
 
-// The enemies' own per-frame work: the damage handlers of all 300.
-void BM_EnemyDamageUpdate300(benchmark::State& state) {
+// Runs a field of 300 enemies: each iteration drifts them (untimed), steps the frame
+// (untimed unless the frame itself is what is timed), then runs the timed work.
+template <class Timed>
+void RunField(benchmark::State& state, bool timeTheFrame, Timed timed) {
   Log::SetEcho(false);
   Random::Seed(3);
   Engine engine;
@@ -91,52 +93,37 @@ void BM_EnemyDamageUpdate300(benchmark::State& state) {
   for (auto _ : state) {
     state.PauseTiming();
     Drift(f, ++frame);
-    engine.Step(Engine::kFrameSeconds);
+    if (!timeTheFrame) engine.Step(Engine::kFrameSeconds);
     state.ResumeTiming();
-    for (Enemy_Attacked_Parent* h : f.handlers) h->Update();
+    if (timeTheFrame) engine.Step(Engine::kFrameSeconds);
+    timed(f);
   }
   CheckLisEnemy::lisEnemyOn.clear();
+}
+
+// The enemies' own per-frame work: the damage handlers of all 300.
+void BM_EnemyDamageUpdate300(benchmark::State& state) {
+  RunField(state, false, [](Field& f) {
+    for (Enemy_Attacked_Parent* h : f.handlers) h->Update();
+  });
 }
 BENCHMARK(BM_EnemyDamageUpdate300)->Unit(benchmark::kMicrosecond);
 
 // The part of it that is the engine's overlap query alone, for comparison.
 void BM_BulletLayerQuery300(benchmark::State& state) {
-  Log::SetEcho(false);
-  Random::Seed(3);
-  Engine engine;
-  Field f = MakeField();
-  engine.StepFrames(2);
   std::vector<Collider2D*> found;
   const LayerMask mask = LayerMask::Of(static_cast<int>(PhysicsLayer::BulletCannon));
-  long frame = 0;
-  for (auto _ : state) {
-    state.PauseTiming();
-    Drift(f, ++frame);
-    engine.Step(Engine::kFrameSeconds);
-    state.ResumeTiming();
+  RunField(state, false, [&](Field& f) {
     for (size_t i = 0; i < f.enemies.size(); ++i) {
       Physics2D::OverlapCircleAll(Vector2(f.enemies[i]->Position()), f.handlers[i]->radiusCheckAttacked, found, mask);
     }
-  }
-  CheckLisEnemy::lisEnemyOn.clear();
+  });
 }
 BENCHMARK(BM_BulletLayerQuery300)->Unit(benchmark::kMicrosecond);
 
 // A whole battle frame with the 300 enemies (drawing and the effect pool included).
 void BM_EnemyFrame300(benchmark::State& state) {
-  Log::SetEcho(false);
-  Random::Seed(3);
-  Engine engine;
-  Field f = MakeField();
-  engine.StepFrames(2);
-  long frame = 0;
-  for (auto _ : state) {
-    state.PauseTiming();
-    Drift(f, ++frame);
-    state.ResumeTiming();
-    engine.Step(Engine::kFrameSeconds);
-  }
-  CheckLisEnemy::lisEnemyOn.clear();
+  RunField(state, true, [](Field&) {});
 }
 BENCHMARK(BM_EnemyFrame300)->Unit(benchmark::kMicrosecond);
 

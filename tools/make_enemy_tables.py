@@ -24,34 +24,15 @@ def fail(message):
     sys.exit(1)
 
 
-def section(text, title):
-    lines = text.split("\n")
-    start = None
-    for i, line in enumerate(lines):
-        if re.match(r"^# .*: " + re.escape(title) + r"\s*$", line):
-            start = i
-            break
-    if start is None:
-        fail('no section titled "%s"' % title)
-    end = len(lines)
-    for i in range(start + 1, len(lines)):
-        if lines[i].startswith("# "):
-            end = i
-            break
-    return lines[start:end]
+# The document readers of the text table tool, with their faults reported under this
+# tool's name.
+sys.dont_write_bytecode = True
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import make_text_table as design  # noqa: E402
 
-
-def table_after(lines, header):
-    """Rows (lists of raw cells) of the markdown table whose header line is `header`."""
-    for i, line in enumerate(lines):
-        if line.strip() == header:
-            rows = []
-            for row in lines[i + 2:]:
-                if not row.startswith("|"):
-                    break
-                rows.append([c.strip() for c in row.strip().strip("|").split("|")])
-            return rows
-    fail("no table with header " + header)
+design.fail = fail
+section = design.section
+table_after = design.table_after
 
 
 def number(cell, what):
