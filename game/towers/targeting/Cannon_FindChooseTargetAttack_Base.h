@@ -5,6 +5,7 @@
 #include "engine/core/Object.h"
 #include "engine/physics/Collider2D.h"
 #include "game/towers/targeting/FindTargetParent.h"
+#include "game/towers/targeting/TypeTarget.h"
 
 namespace game::Cannon {
 
@@ -31,6 +32,7 @@ class Cannon_FindChooseTargetAttack_Base : public FindTargetParent {
   // Whether an enemy in the outer ring faces away from the tower: one unit along its own
   // x axis (rotation and mirroring included) lies farther from the tower than it does.
   bool FacesAway(const engine::GameObject* enemy) const;
+  ObjRef Pick(const Colliders& list, TypeTarget mode, float range) const;
   Colliders scratch_;
 };
 

@@ -8,6 +8,7 @@
 #include "game/foundation/geometry/GetAnglePlugin.h"
 #include "game/foundation/geometry/Static_Function.h"
 #include "game/heroes/Sub_Hero.h"
+#include "game/towers/targeting/TowerLayerMask.h"
 
 using engine::Collider2D;
 using engine::GameObject;
@@ -63,8 +64,7 @@ bool More(float a, float b) { return a > b; }
 }  // namespace
 
 Colliders FindTargetParent::Overlap(TypeLayer layer, float radius) const {
-  engine::LayerMask mask{Static_Function::GetMask(layer)};
-  return engine::Physics2D::OverlapCircleAll(Vector2(transform->Position()), radius, mask);
+  return engine::Physics2D::OverlapCircleAll(Vector2(transform->Position()), radius, TowerLayerMask(layer));
 }
 
 bool FindTargetParent::IsHero(const Collider2D* c) {

@@ -6,6 +6,7 @@
 #include "engine/physics/Physics2D.h"
 #include "game/foundation/geometry/Static_Function.h"
 #include "game/towers/control/Cannon_Control_Base.h"
+#include "game/towers/targeting/TowerLayerMask.h"
 #include "game/towers/unit/Cannon_Data_InObj.h"
 
 namespace game::Cannon {
@@ -53,7 +54,7 @@ void Cannon_RotateToTarget_Base::Update() {
   }
 
   // An enemy wall in the line of fire is shot first; the turret keeps aiming at the enemy.
-  engine::LayerMask walls{Static_Function::GetMask(TypeLayer::WallEnemy)};
+  const engine::LayerMask walls = TowerLayerMask(TypeLayer::WallEnemy);
   engine::RaycastHit2D hit = engine::Physics2D::Linecast(
       engine::Vector2(transform->Position()), engine::Vector2(objTargetRotate->transform->Position()), walls);
   if (hit) data.SetObjTarget(hit.collider->gameObject);
