@@ -25,7 +25,9 @@ constexpr int kRetryMs = 5;
 // 40 MB, far beyond a scene's writes) SQLite folds it in on its own.
 constexpr int kAutoCheckpointPages = 10000;
 // Rows carried out of a damaged file at most (the store holds a few hundred).
-constexpr int kMaxSalvagedRows = 1000000;
+constexpr size_t kMaxSalvagedRows = 1000000;
+// Seeks past damaged pages at most, each one further than the last that found nothing.
+constexpr int kMaxSalvageSeeks = 256;
 
 bool IsDamage(int code) {
   int primary = code & 0xff;
@@ -274,34 +276,58 @@ class Store {
     return out;
   }
 
+  // Every row of a file, or false. A salvage (partial) keeps what it read and goes on past
+  // a damaged page from ever further row ids, so rows beyond it are carried too.
   static bool ReadRows(const std::string& uri, std::vector<StoredRow>* rows, bool partial) {
     sqlite3* db = nullptr;
-    bool ok = sqlite3_open_v2(uri.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) == SQLITE_OK;
     sqlite3_stmt* st = nullptr;
-    ok = ok && sqlite3_prepare_v2(db, "SELECT key, kind, value FROM settings", -1, &st, nullptr) == SQLITE_OK;
+    bool whole = sqlite3_open_v2(uri.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) == SQLITE_OK &&
+                 sqlite3_prepare_v2(db, "SELECT rowid, key, kind, value FROM settings WHERE rowid > ?1 ORDER BY rowid",
+                                    -1, &st, nullptr) == SQLITE_OK;
     std::vector<StoredRow> read;
-    int code = SQLITE_DONE;
-    while (ok && static_cast<int>(read.size()) < kMaxSalvagedRows && (code = sqlite3_step(st)) == SQLITE_ROW) {
-      StoredRow r;
-      const unsigned char* k = sqlite3_column_text(st, 0);
-      r.key.assign(k ? reinterpret_cast<const char*>(k) : "", static_cast<size_t>(sqlite3_column_bytes(st, 0)));
-      r.kind = sqlite3_column_int(st, 1);
-      r.type = sqlite3_column_type(st, 2);
-      if (r.type == SQLITE_INTEGER) r.i = sqlite3_column_int64(st, 2);
-      if (r.type == SQLITE_FLOAT) r.f = sqlite3_column_double(st, 2);
-      if (r.type == SQLITE_TEXT || r.type == SQLITE_BLOB) {
-        const unsigned char* t = sqlite3_column_text(st, 2);
-        r.text.assign(t ? reinterpret_cast<const char*>(t) : "", static_cast<size_t>(sqlite3_column_bytes(st, 2)));
+    int64_t after = 0;  // the store's row ids are all above 0
+    int64_t skip = 1;
+    for (int attempt = 0; whole || (partial && st && attempt < kMaxSalvageSeeks); ++attempt) {
+      sqlite3_reset(st);
+      sqlite3_bind_int64(st, 1, after);
+      int code = SQLITE_DONE;
+      bool moved = false;
+      while (read.size() < kMaxSalvagedRows && (code = sqlite3_step(st)) == SQLITE_ROW) {
+        after = sqlite3_column_int64(st, 0);
+        moved = true;
+        read.push_back(RowAt(st));
       }
-      read.push_back(std::move(r));
+      if (code != SQLITE_ROW && code != SQLITE_DONE) {
+        whole = false;
+      } else {
+        break;  // the end, or as many rows as a salvage takes
+      }
+      skip = moved ? 1 : skip * 2;
+      if (after > INT64_MAX / 2 - skip) break;
+      after += skip;
     }
-    if (ok && code != SQLITE_ROW && code != SQLITE_DONE) ok = false;
     sqlite3_finalize(st);
     sqlite3_close(db);
-    if (ok || partial) {
+    if (whole || partial) {
       for (StoredRow& r : read) rows->push_back(std::move(r));
     }
-    return ok;
+    return whole;
+  }
+
+  // The key, kind and value columns (1 to 3) of a row.
+  static StoredRow RowAt(sqlite3_stmt* st) {
+    StoredRow r;
+    const unsigned char* k = sqlite3_column_text(st, 1);
+    r.key.assign(k ? reinterpret_cast<const char*>(k) : "", static_cast<size_t>(sqlite3_column_bytes(st, 1)));
+    r.kind = sqlite3_column_int(st, 2);
+    r.type = sqlite3_column_type(st, 3);
+    if (r.type == SQLITE_INTEGER) r.i = sqlite3_column_int64(st, 3);
+    if (r.type == SQLITE_FLOAT) r.f = sqlite3_column_double(st, 3);
+    if (r.type == SQLITE_TEXT || r.type == SQLITE_BLOB) {
+      const unsigned char* t = sqlite3_column_text(st, 3);
+      r.text.assign(t ? reinterpret_cast<const char*>(t) : "", static_cast<size_t>(sqlite3_column_bytes(st, 3)));
+    }
+    return r;
   }
 
   OpenResult Fail(int code, std::string* why) {

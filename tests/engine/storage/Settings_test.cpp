@@ -464,3 +464,41 @@ TEST_F(SettingsTest, TheEngineCheckpointsAtAPauseAndAtSceneLoads) {
   world.LoadSceneImmediately("Next");
   EXPECT_EQ(IntInMainFile(path_, "loaded"), 2);
 }
+
+TEST_F(SettingsTest, ASalvageGoesOnPastADamagedPageOfTheRows) {
+  ASSERT_TRUE(Settings::OpenFile(path_));
+  {
+    Settings::Transaction t;
+    for (int i = 0; i < 2000; ++i) Settings::SetString("Key" + std::to_string(i), std::string(60, 'a' + i % 26));
+    ASSERT_TRUE(t.Commit());
+  }
+  Settings::Close();
+  std::vector<int> leaves;
+  {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(path_.c_str(), &db), SQLITE_OK);
+    sqlite3_stmt* st = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(db,
+                                 "SELECT pageno FROM dbstat WHERE name = 'settings' AND pagetype = 'leaf' "
+                                 "ORDER BY path",
+                                 -1, &st, nullptr),
+              SQLITE_OK);
+    while (sqlite3_step(st) == SQLITE_ROW) leaves.push_back(sqlite3_column_int(st, 0));
+    sqlite3_finalize(st);
+    sqlite3_close(db);
+  }
+  ASSERT_GT(leaves.size(), 10u);
+  {
+    std::fstream f(path_, std::ios::binary | std::ios::in | std::ios::out);
+    f.seekp(static_cast<std::streamoff>(leaves[leaves.size() / 2] - 1) * 4096);
+    std::string garbage(4096, '\xCD');
+    f.write(garbage.data(), static_cast<std::streamsize>(garbage.size()));
+  }
+  EXPECT_TRUE(Settings::OpenFile(path_));
+  int carried = 0;
+  for (int i = 0; i < 2000; ++i) carried += Settings::HasKey("Key" + std::to_string(i));
+  EXPECT_LT(carried, 2000) << "the damaged page's rows are gone";
+  EXPECT_GT(carried, 1900) << "every other page's rows are carried";
+  EXPECT_TRUE(Settings::HasKey("Key0"));
+  EXPECT_EQ(Settings::GetString("Key1999"), std::string(60, 'a' + 1999 % 26)) << "rows after the damage too";
+}
