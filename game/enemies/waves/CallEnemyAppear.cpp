@@ -7,8 +7,10 @@
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Quaternion.h"
+#include "game/battle/CheckLisEnemy.h"
 #include "game/battle/interfaces/IAppearEnemy.h"
 #include "game/battle/interfaces/IGetTypeTerrain.h"
+#include "game/enemies/carriers/Enemy_SeaDropSoldier_DropSoldier.h"
 #include "game/foundation/geometry/Static_Function.h"
 
 namespace game {
@@ -113,6 +115,17 @@ void CallEnemyAppear::StartSetAddLisEnemyOn() {
   lisEnemyLandOn = LiveBuckets(objParentEnemys.objParentLand.Get());
   lisEnemyFlyOn = LiveBuckets(objParentEnemys.objParentFly.Get());
   lisEnemySeaOn = LiveBuckets(objParentEnemys.objParentSea.Get());
+}
+
+bool CallEnemyAppear::IsOkToNextWave() {
+  const std::vector<ObjRef>& live = CheckLisEnemy::lisEnemyOn;
+  if (live.empty()) return true;
+  if (live.size() > 5) return false;
+  for (const ObjRef& h : live) {
+    const engine::GameObject* obj = h.Get();
+    if (obj && !obj->GetComponent<EnemySeaDropSoldier::Enemy_SeaDropSoldier_DropSoldier>()) return false;
+  }
+  return true;
 }
 
 engine::GameObject* CallEnemyAppear::CreatNewObjOff(const std::string& path) {

@@ -67,6 +67,8 @@ class CallEnemyAppear : public engine::Behaviour {
   void AddObjEnemyOff(engine::GameObject* objEnemyOff, int indexEnemyGetData);
   // The live enemies of the terrains set: land, then sea, then fly; kinds in index order.
   std::vector<engine::Handle<engine::GameObject>> GetLisEnemyOn(TypeTerrain typeTerrain) const;
+  // The next wave may come: no live enemy, or at most 5 that are all soldier boats.
+  static bool IsOkToNextWave();
   // A switched-off instance at (-100, -100, -100) without a holder; null for no template.
   static engine::GameObject* CreatNewObjOff(const std::string& path);
 

@@ -7,8 +7,10 @@
 #include "TestWorld.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "game/battle/CheckLisEnemy.h"
 #include "game/battle/interfaces/IAppearEnemy.h"
 #include "game/battle/interfaces/IGetTypeTerrain.h"
+#include "game/enemies/carriers/Enemy_SeaDropSoldier_DropSoldier.h"
 
 using engine::Engine;
 using engine::GameObject;
@@ -180,6 +182,48 @@ TEST_F(CallEnemyAppearTest, NewObjectsComeSwitchedOffOutsideTheField) {
   EXPECT_EQ(obj->transform->Position(), engine::Vector3(-100, -100, -100));
   EXPECT_EQ(obj->transform->Parent(), nullptr);
   EXPECT_EQ(CallEnemyAppear::CreatNewObjOff("Test/None"), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+class NextWaveTest : public TestWorld {
+ protected:
+  void SetUp() override {
+    TestWorld::SetUp();
+    game::CheckLisEnemy::lisEnemyOn.clear();
+  }
+  void TearDown() override {
+    game::CheckLisEnemy::lisEnemyOn.clear();
+    TestWorld::TearDown();
+  }
+  static void Live(int boats, int walkers) {
+    for (int i = 0; i < boats; ++i) {
+      GameObject* boat = GameObject::Create("Boat");
+      boat->AddComponent<game::EnemySeaDropSoldier::Enemy_SeaDropSoldier_DropSoldier>();
+      game::CheckLisEnemy::lisEnemyOn.emplace_back(boat);
+    }
+    for (int i = 0; i < walkers; ++i) game::CheckLisEnemy::lisEnemyOn.emplace_back(GameObject::Create("Walker"));
+  }
+};
+
+TEST_F(NextWaveTest, SoldierBoatsNeverHoldTheNextWave) {
+  struct Case {
+    int boats, walkers;
+    bool ok;
+  };
+  const Case cases[] = {{0, 0, true}, {5, 0, true}, {6, 0, false}, {3, 1, false}, {0, 1, false}, {1, 0, true}};
+  for (const Case& c : cases) {
+    game::CheckLisEnemy::lisEnemyOn.clear();
+    Live(c.boats, c.walkers);
+    EXPECT_EQ(CallEnemyAppear::IsOkToNextWave(), c.ok) << c.boats << " boats, " << c.walkers << " walkers";
+  }
+  // A listed enemy that is gone counts as nothing.
+  game::CheckLisEnemy::lisEnemyOn.clear();
+  Live(2, 1);
+  engine::Engine::Destroy(game::CheckLisEnemy::lisEnemyOn.back().Get());
+  EXPECT_TRUE(CallEnemyAppear::IsOkToNextWave());
 }
 
 }  // namespace
