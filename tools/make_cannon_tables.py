@@ -16,6 +16,11 @@ import shutil
 import subprocess
 import sys
 
+# The design document is read the way the text table tool reads it.
+sys.dont_write_bytecode = True
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from make_text_table import section, table_after  # noqa: E402
+
 TITLE = "Tower kinds and permanent levels"
 ARRAYS = ("damage", "speedGun", "ranger", "hp")
 TERRAINS = ("land", "sea", "fly")
@@ -28,23 +33,6 @@ def fail(message):
     sys.exit(1)
 
 
-def section(text, title):
-    lines = text.split("\n")
-    start = None
-    for i, line in enumerate(lines):
-        if re.match(r"^# .*: " + re.escape(title) + r"\s*$", line):
-            start = i
-            break
-    if start is None:
-        fail('no section titled "%s"' % title)
-    end = len(lines)
-    for i in range(start + 1, len(lines)):
-        if lines[i].startswith("# "):
-            end = i
-            break
-    return lines[start:end]
-
-
 def table_at(lines, i):
     """Rows of the markdown table whose header line is lines[i]."""
     rows = []
@@ -53,13 +41,6 @@ def table_at(lines, i):
             break
         rows.append([c.strip() for c in row.strip().strip("|").split("|")])
     return rows
-
-
-def table_after(lines, header):
-    for i, line in enumerate(lines):
-        if line.strip() == header:
-            return table_at(lines, i)
-    fail("no table with header " + header)
 
 
 def ticked(cell):

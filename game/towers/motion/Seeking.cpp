@@ -114,33 +114,24 @@ engine::Routine Seeking::SeekRoutine(engine::Handle<Transform> newTarget, float 
   }
 }
 
-void Seeking::StopSeeking() { StartRoutine(CoastRoutine()); }
-
-engine::Routine Seeking::CoastRoutine() {
-  float elapsed = 0.0f;
-  while (elapsed < kCoastSeconds) {
-    Vector3 pos = transform->Position();
-    float step = speed * engine::Time::FixedDeltaTime();
-    transform->SetPosition(Vector3(pos.x + moveDirection.x * step, pos.y + moveDirection.y * step, pos.z));
-    co_await engine::NextFrame();
-    elapsed += engine::Time::DeltaTime();
-  }
-}
+void Seeking::StopSeeking() { StartRoutine(DriftRoutine(kCoastSeconds, true, false, 0.0f, false)); }
 
 void Seeking::MoveOut(float rotateSpeed, float /*movingSpeed*/, Vector2 /*initDirection*/, bool lookAtTarget) {
-  StartRoutine(MoveOutRoutine(rotateSpeed, lookAtTarget));
+  StartRoutine(DriftRoutine(kStraightSeconds, false, true, rotateSpeed, lookAtTarget));
 }
 
-engine::Routine Seeking::MoveOutRoutine(float rotateSpeed, bool lookAtTarget) {
+engine::Routine Seeking::DriftRoutine(float seconds, bool byPhysicsStep, bool thenSeekSelf, float rotateSpeed,
+                                      bool lookAtTarget) {
   float elapsed = 0.0f;
-  while (elapsed < kStraightSeconds) {
+  while (elapsed < seconds) {
     Vector3 pos = transform->Position();
-    float step = speed * engine::Time::DeltaTime();
+    float step = speed * (byPhysicsStep ? engine::Time::FixedDeltaTime() : engine::Time::DeltaTime());
     transform->SetPosition(Vector3(pos.x + moveDirection.x * step, pos.y + moveDirection.y * step, pos.z));
     co_await engine::NextFrame();
     elapsed += engine::Time::DeltaTime();
   }
-  TargetSeeking(transform, rotateSpeed, speed, moveDirection, lookAtTarget);
+  // Seeking its own transform keeps the heading.
+  if (thenSeekSelf) TargetSeeking(transform, rotateSpeed, speed, moveDirection, lookAtTarget);
 }
 
 }  // namespace game

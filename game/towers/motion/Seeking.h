@@ -46,8 +46,10 @@ class Seeking : public engine::Behaviour {
  private:
   engine::Routine SeekRoutine(engine::Handle<engine::Transform> newTarget, float rotateSpeed, float movingSpeed,
                               engine::Vector2 initDirection, bool lookAtTarget, float acceleration, float maxSpeed);
-  engine::Routine CoastRoutine();
-  engine::Routine MoveOutRoutine(float rotateSpeed, bool lookAtTarget);
+  // Straight on along moveDirection for the seconds of frame time, each frame by one
+  // physics step's or one frame's worth of speed.
+  engine::Routine DriftRoutine(float seconds, bool byPhysicsStep, bool thenSeekSelf, float rotateSpeed,
+                               bool lookAtTarget);
   void StepTo(engine::Vector2 direction, bool lookAtTarget);
 };
 

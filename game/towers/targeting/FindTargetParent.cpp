@@ -1,5 +1,7 @@
 #include "game/towers/targeting/FindTargetParent.h"
 
+#include <limits>
+
 #include "engine/physics/Layers.h"
 #include "engine/physics/Physics2D.h"
 #include "game/battle/interfaces/IGetDistanWithExit.h"
@@ -207,15 +209,51 @@ ObjRef FindTargetParent::GetTargetInArr(const Colliders& arr) {
   return ObjRef();
 }
 
-ObjRef FindTargetParent::TargetNearest(Vector3 pos, const Colliders& arr, float ranger) {
-  ObjRef best = Pick(
+// The shared choices. `within` limits candidates to below that distance from `from`
+// (no limit when it is infinite).
+namespace {
+
+constexpr float kNoLimit = std::numeric_limits<float>::infinity();
+
+ObjRef ByDistance(Vector3 pos, const Colliders& arr, bool farther, float within) {
+  return Pick(
       arr,
-      [pos](GameObject* obj, float& s) {
+      [pos, within](GameObject* obj, float& s) {
         if (!Alive(obj)) return false;
         s = Dist(pos, obj);
-        return true;
+        return s < within;
+      },
+      farther ? More : Less);
+}
+
+ObjRef ByHeart(const Colliders& arr, bool weaker, Vector3 from, float within) {
+  return Pick(
+      arr,
+      [from, within](GameObject* obj, float& s) {
+        if (!(Dist(from, obj) < within) || !Alive(obj)) return false;
+        s = HeartOf(obj);
+        return s > 0.0f;
+      },
+      weaker ? Less : More);
+}
+
+ObjRef ByExit(const Colliders& arr, Vector3 from, float within) {
+  return Pick(
+      arr,
+      [from, within](GameObject* obj, float& s) {
+        IGetDistanWithExit* exit = obj->GetComponent<IGetDistanWithExit>();
+        if (!exit || !Alive(obj) || !(Dist(from, obj) < within)) return false;
+        int left = exit->GetDistanWithExit();
+        s = static_cast<float>(left);
+        return left > 1;
       },
       Less);
+}
+
+}  // namespace
+
+ObjRef FindTargetParent::TargetNearest(Vector3 pos, const Colliders& arr, float ranger) {
+  ObjRef best = ByDistance(pos, arr, false, kNoLimit);
   if (best && ranger != -1.0f && !(Dist(pos, best.Get()) < ranger)) return ObjRef();
   return best;
 }
@@ -225,97 +263,29 @@ ObjRef FindTargetParent::TargetNearest(Vector3 pos, float ranger) {
 }
 
 ObjRef FindTargetParent::TargetFarthest(Vector3 pos, const Colliders& arr) {
-  return Pick(
-      arr,
-      [pos](GameObject* obj, float& s) {
-        if (!Alive(obj)) return false;
-        s = Dist(pos, obj);
-        return true;
-      },
-      More);
+  return ByDistance(pos, arr, true, kNoLimit);
 }
 
 ObjRef FindTargetParent::TargetFarthest(Vector3 pos, const Colliders& arr, float ranger) {
-  return Pick(
-      arr,
-      [pos, ranger](GameObject* obj, float& s) {
-        if (!Alive(obj)) return false;
-        s = Dist(pos, obj);
-        return s < ranger;
-      },
-      More);
+  return ByDistance(pos, arr, true, ranger);
 }
 
-ObjRef FindTargetParent::TargetWeak(const Colliders& arr) {
-  return Pick(
-      arr,
-      [](GameObject* obj, float& s) {
-        if (!Alive(obj)) return false;
-        s = HeartOf(obj);
-        return s > 0.0f;
-      },
-      Less);
-}
+ObjRef FindTargetParent::TargetWeak(const Colliders& arr) { return ByHeart(arr, true, Vector3(), kNoLimit); }
 
 ObjRef FindTargetParent::TargetWeak(const Colliders& arr, float rangerCheck) const {
-  Vector3 pos = transform->Position();
-  return Pick(
-      arr,
-      [pos, rangerCheck](GameObject* obj, float& s) {
-        if (!(Dist(pos, obj) < rangerCheck) || !Alive(obj)) return false;
-        s = HeartOf(obj);
-        return s > 0.0f;
-      },
-      Less);
+  return ByHeart(arr, true, transform->Position(), rangerCheck);
 }
 
-ObjRef FindTargetParent::TargetStrong(const Colliders& arr) {
-  return Pick(
-      arr,
-      [](GameObject* obj, float& s) {
-        if (!Alive(obj)) return false;
-        s = HeartOf(obj);
-        return s > 0.0f;
-      },
-      More);
-}
+ObjRef FindTargetParent::TargetStrong(const Colliders& arr) { return ByHeart(arr, false, Vector3(), kNoLimit); }
 
 ObjRef FindTargetParent::TargetStrong(const Colliders& arr, float rangerCheck) const {
-  Vector3 pos = transform->Position();
-  return Pick(
-      arr,
-      [pos, rangerCheck](GameObject* obj, float& s) {
-        if (!(Dist(pos, obj) < rangerCheck) || !Alive(obj)) return false;
-        s = HeartOf(obj);
-        return s > 0.0f;
-      },
-      More);
+  return ByHeart(arr, false, transform->Position(), rangerCheck);
 }
 
-ObjRef FindTargetParent::TargetEnemyNearTheExitMost(const Colliders& arr) {
-  return Pick(
-      arr,
-      [](GameObject* obj, float& s) {
-        IGetDistanWithExit* exit = obj->GetComponent<IGetDistanWithExit>();
-        if (!exit || !Alive(obj)) return false;
-        int left = exit->GetDistanWithExit();
-        s = static_cast<float>(left);
-        return left > 1;
-      },
-      Less);
-}
+ObjRef FindTargetParent::TargetEnemyNearTheExitMost(const Colliders& arr) { return ByExit(arr, Vector3(), kNoLimit); }
 
 ObjRef FindTargetParent::TargetEnemyNearTheExitMost(Vector3 pos, const Colliders& arr, float ranger) {
-  return Pick(
-      arr,
-      [pos, ranger](GameObject* obj, float& s) {
-        IGetDistanWithExit* exit = obj->GetComponent<IGetDistanWithExit>();
-        if (!exit || !Alive(obj) || !(Dist(pos, obj) < ranger)) return false;
-        int left = exit->GetDistanWithExit();
-        s = static_cast<float>(left);
-        return left > 1;
-      },
-      Less);
+  return ByExit(arr, pos, ranger);
 }
 
 }  // namespace game

@@ -126,6 +126,21 @@ TEST_F(MotionTest, WithinOneUnitASeekerKeepsItsHeadingAndOvershoots) {
   EXPECT_LT(s->moveDirection.x, 0.9f) << "once out of the circle it turns back";
 }
 
+TEST_F(MotionTest, MovingOutFliesStraightThenKeepsItsHeading) {
+  GameObject* seeker = At(Vector3(0, 0, 0), "Seeker");
+  Seeking* s = seeker->AddComponent<Seeking>();
+  s->moveDirection = Vector2(0, 1);
+  s->speed = 2.0f;
+  s->MoveOut(90.0f, 99.0f, Vector2(1, 0), false);
+  Frames(49);
+  EXPECT_NEAR(seeker->transform->Position().y, 2.0f, 0.1f) << "1 s at its own speed, the given one unused";
+  EXPECT_NEAR(seeker->transform->Position().x, 0.0f, 1e-5f);
+  Frames(49);
+  EXPECT_TRUE(s->isSeeking);
+  EXPECT_NEAR(s->moveDirection.x, 0.0f, 1e-5f) << "seeking itself keeps the heading";
+  EXPECT_NEAR(seeker->transform->Position().y, 4.0f, 0.15f);
+}
+
 TEST_F(MotionTest, AccelerationUpToTheTopSpeed) {
   GameObject* seeker = At(Vector3(0, 0, 0), "Seeker");
   GameObject* target = At(Vector3(100, 0, 0), "Target");
