@@ -108,6 +108,8 @@ void DispayDirectionEnemyMove::SetMove(TypeRoadDraw typeRoad, const std::string&
     engine::GameObject* lineObj =
         line ? engine::Engine::Clone(line->gameObject, objParent->transform) : engine::GameObject::Create("Line");
     if (!line) lineObj->transform->SetParent(objParent->transform);
+    // The template may be a hidden scene object; its copies show.
+    lineObj->SetActive(true);
     auto* drawn = lineObj->GetComponent<engine::LineRenderer>();
     if (!drawn) drawn = lineObj->AddComponent<engine::LineRenderer>();
     drawn->SetPositions(*lane.points);

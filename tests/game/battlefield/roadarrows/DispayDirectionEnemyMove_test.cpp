@@ -174,3 +174,20 @@ TEST_F(RoadArrowsTest, AnArrowOnTheLastSampleStartsFromTheFirst) {
   Frames(3);
   EXPECT_EQ(single->transform->Position(), Vector3(4, 5, 0));
 }
+
+TEST_F(RoadArrowsTest, LinesAreCopiesOfTheLineTemplate) {
+  PlaceMap(kRoads);
+  GameObject* prototype = GameObject::Create("LineTemplate");
+  prototype->AddComponent<engine::LineRenderer>()->SetWidth(0.3f);
+  prototype->SetActive(false);
+  DispayDirectionEnemyMove* builder = Builder();
+  builder->line = prototype->GetComponent<engine::LineRenderer>();
+  Frames(1);
+  const auto lines = Lines(builder);
+  ASSERT_EQ(lines.size(), 2u);
+  for (const engine::LineRenderer* l : lines) {
+    EXPECT_FLOAT_EQ(l->StartWidth(), 0.3f);
+    EXPECT_TRUE(l->gameObject->ActiveInHierarchy());
+  }
+  EXPECT_TRUE(prototype->GetComponent<engine::LineRenderer>()->Positions().empty());
+}
