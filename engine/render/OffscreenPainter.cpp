@@ -2,7 +2,6 @@
 
 #include <SDL.h>
 
-#include <cstring>
 #include <string>
 
 #include "engine/core/Log.h"
@@ -14,7 +13,8 @@ OffscreenPainter::OffscreenPainter(int width, int height) : width_(width), heigh
     Log::Error("An off-screen picture needs a size from 1 to 8192 pixels a side");
     return;
   }
-  surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+  // The layout of a window's surface, for which SDL has its fast fills and blends.
+  surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
   if (!surface_) {
     Log::Error(std::string("No surface for an off-screen picture: ") + SDL_GetError());
     return;
@@ -42,11 +42,11 @@ void OffscreenPainter::Paint(const DrawList& list) {
 std::vector<uint8_t> OffscreenPainter::Pixels() const {
   std::vector<uint8_t> out;
   if (!surface_) return out;
-  const size_t row = static_cast<size_t>(width_) * 4;
-  out.resize(row * static_cast<size_t>(height_));
-  const auto* src = static_cast<const uint8_t*>(surface_->pixels);
-  for (int y = 0; y < height_; ++y) {
-    std::memcpy(out.data() + row * static_cast<size_t>(y), src + static_cast<size_t>(y) * surface_->pitch, row);
+  out.resize(static_cast<size_t>(width_) * static_cast<size_t>(height_) * 4);
+  if (SDL_ConvertPixels(width_, height_, surface_->format->format, surface_->pixels, surface_->pitch,
+                        SDL_PIXELFORMAT_RGBA32, out.data(), width_ * 4) != 0) {
+    Log::Error(std::string("An off-screen picture could not be read: ") + SDL_GetError());
+    out.clear();
   }
   return out;
 }

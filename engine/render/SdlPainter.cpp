@@ -31,6 +31,9 @@ Color Effective(const DrawCommand& c) {
   return col;
 }
 
+// A drawn line height as a font size (2 to 400 pixels).
+int FontPixels(float pixelHeight) { return static_cast<int>(std::lround(std::clamp(pixelHeight, 2.0f, 400.0f))); }
+
 Vector2 Bilinear(const Vector2 p[4], float s, float t) {
   const Vector2 bottom = p[0] + (p[1] - p[0]) * s;
   const Vector2 top = p[3] + (p[2] - p[3]) * s;
@@ -43,10 +46,21 @@ struct Span {
   float f0, f1;
 };
 
+// At most three slices, each wrapping at most eight times: no allocation per sprite.
+struct Spans {
+  Span items[24];
+  int count = 0;
+  const Span* begin() const { return items; }
+  const Span* end() const { return items + count; }
+  void push_back(const Span& sp) {
+    if (count < 24) items[count++] = sp;
+  }
+};
+
 // Splits spans where a repeating texture wraps, after shifting by an offset.
-std::vector<Span> Wrap(const std::vector<Span>& in, float offset) {
+Spans Wrap(const Spans& in, float offset) {
   if (offset == 0.0f) return in;
-  std::vector<Span> out;
+  Spans out;
   for (const Span& sp : in) {
     float f0 = sp.f0 + offset;
     float f1 = sp.f1 + offset;
@@ -65,8 +79,12 @@ std::vector<Span> Wrap(const std::vector<Span>& in, float offset) {
   return out;
 }
 
-std::vector<Span> Slices(bool sliced, float borderLo, float borderHi, float rectPixels, float localSize, float ppu) {
-  if (!sliced || (borderLo <= 0 && borderHi <= 0) || localSize <= 0 || rectPixels <= 0) return {{0, 1, 0, 1}};
+Spans Slices(bool sliced, float borderLo, float borderHi, float rectPixels, float localSize, float ppu) {
+  Spans out;
+  if (!sliced || (borderLo <= 0 && borderHi <= 0) || localSize <= 0 || rectPixels <= 0) {
+    out.push_back({0, 1, 0, 1});
+    return out;
+  }
   float lo = borderLo / ppu / localSize;
   float hi = borderHi / ppu / localSize;
   if (lo + hi > 1.0f) {
@@ -76,7 +94,23 @@ std::vector<Span> Slices(bool sliced, float borderLo, float borderHi, float rect
   }
   const float flo = borderLo / rectPixels;
   const float fhi = borderHi / rectPixels;
-  return {{0, lo, 0, flo}, {lo, 1 - hi, flo, 1 - fhi}, {1 - hi, 1, 1 - fhi, 1}};
+  out.push_back({0, lo, 0, flo});
+  out.push_back({lo, 1 - hi, flo, 1 - fhi});
+  out.push_back({1 - hi, 1, 1 - fhi, 1});
+  return out;
+}
+
+// A quad whose edges run along the pixel axes (no rotation): drawn with the renderer's
+// rectangle fills and blits, which the software renderer does far faster than triangles.
+bool IsAxisAligned(const Vector2 p[4]) {
+  constexpr float kEps = 0.01f;
+  auto same = [](float a, float b) { return std::fabs(a - b) < kEps; };
+  const bool aligned = same(p[0].y, p[1].y) && same(p[2].y, p[3].y) && same(p[0].x, p[3].x) && same(p[1].x, p[2].x);
+  return aligned && std::isfinite(p[0].x + p[0].y + p[2].x + p[2].y);
+}
+
+SDL_FRect RectBetween(Vector2 a, Vector2 b) {
+  return {std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(b.x - a.x), std::fabs(b.y - a.y)};
 }
 
 Sint64 VectorSize(SDL_RWops* rw) {
@@ -103,9 +137,10 @@ SdlPainter::~SdlPainter() {
   for (auto& [id, t] : textures_) SDL_DestroyTexture(t.texture);
 }
 
-SDL_Texture* SdlPainter::TextureFor(const std::shared_ptr<Texture>& tex) {
+SDL_Texture* SdlPainter::TextureFor(const std::shared_ptr<Texture>& tex, const CachedTexture** info) {
   if (!tex || tex->Width() == 0 || tex->Height() == 0) return nullptr;
   CachedTexture& slot = textures_[tex->Id()];
+  if (info) *info = &slot;
   if (slot.texture && slot.version == tex->Version()) return slot.texture;
   if (!slot.texture) {
     slot.texture =
@@ -118,6 +153,13 @@ SDL_Texture* SdlPainter::TextureFor(const std::shared_ptr<Texture>& tex) {
     SDL_SetTextureBlendMode(slot.texture, SDL_BLENDMODE_BLEND);
   }
   SDL_UpdateTexture(slot.texture, nullptr, tex->Pixels().data(), tex->Width() * 4);
+  // A picture of one colour (placeholder art) is drawn as a filled rectangle.
+  const auto& px = tex->Pixels();
+  slot.uniform = px.size() >= 4;
+  for (size_t i = 4; slot.uniform && i + 3 < px.size(); i += 4) {
+    slot.uniform = px[i] == px[0] && px[i + 1] == px[1] && px[i + 2] == px[2] && px[i + 3] == px[3];
+  }
+  if (slot.uniform) slot.colour = {px[0] / 255.0f, px[1] / 255.0f, px[2] / 255.0f, px[3] / 255.0f};
   slot.version = tex->Version();
   slot.owner = tex;
   return slot.texture;
@@ -191,20 +233,61 @@ void SdlPainter::Paint(const DrawList& list, int width, int height) {
   }
 }
 
+void SdlPainter::FillRect(const SDL_FRect& rect, const SDL_Color& col) {
+  if (col.a == 0) return;
+  // Opaque fills need no blending: the renderer then fills whole rows at once.
+  SDL_SetRenderDrawBlendMode(renderer_, col.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  SDL_SetRenderDrawColor(renderer_, col.r, col.g, col.b, col.a);
+  SDL_RenderFillRectF(renderer_, &rect);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
 void SdlPainter::DrawSprite(const DrawCommand& c, const CameraView& view) {
   const Sprite& sp = *c.sprite;
-  SDL_Texture* tex = TextureFor(sp.GetTexture());
+  const CachedTexture* info = nullptr;
+  SDL_Texture* tex = TextureFor(sp.GetTexture(), &info);
   if (!tex) return;
+  const Color tint = Effective(c);
+  const SDL_Color col = ToSdl(tint);
+  if (col.a == 0) return;
   Vector2 px[4];
   for (int i = 0; i < 4; ++i) px[i] = ToPixel(view, c.corners[i]);
+  const bool aligned = IsAxisAligned(px);
+  if (aligned && info->uniform) {
+    FillRect(RectBetween(px[0], px[2]), ToSdl(tint * info->colour));
+    return;
+  }
   const bool sliced = c.drawMode == SpriteDrawMode::Sliced;
   const SpriteBorder& br = sp.Border();
   const Vector2 offset = c.material ? c.material->MainTextureOffset() : Vector2{};
-  const auto su = Wrap(Slices(sliced, br.left, br.right, sp.RectWidth(), c.size.x, sp.PixelsPerUnit()), offset.x);
-  const auto sv = Wrap(Slices(sliced, br.bottom, br.top, sp.RectHeight(), c.size.y, sp.PixelsPerUnit()), offset.y);
+  const Spans su = Wrap(Slices(sliced, br.left, br.right, sp.RectWidth(), c.size.x, sp.PixelsPerUnit()), offset.x);
+  const Spans sv = Wrap(Slices(sliced, br.bottom, br.top, sp.RectHeight(), c.size.y, sp.PixelsPerUnit()), offset.y);
   const float tw = static_cast<float>(sp.GetTexture()->Width());
   const float th = static_cast<float>(sp.GetTexture()->Height());
-  const SDL_Color col = ToSdl(Effective(c));
+  // Upright and unflipped on screen, with whole texture pixels: blits.
+  const bool mirrored = (px[1].x < px[0].x) != c.flipX || (px[3].y > px[0].y) != c.flipY;
+  if (aligned && !mirrored && offset == Vector2{}) {
+    SDL_SetTextureColorMod(tex, col.r, col.g, col.b);
+    SDL_SetTextureAlphaMod(tex, col.a);
+    for (const Span& a : su) {
+      for (const Span& b : sv) {
+        const float fu0 = c.flipX ? 1.0f - a.f1 : a.f0;
+        const float fu1 = c.flipX ? 1.0f - a.f0 : a.f1;
+        const float fv0 = c.flipY ? 1.0f - b.f1 : b.f0;
+        const float fv1 = c.flipY ? 1.0f - b.f0 : b.f1;
+        const float x0 = sp.RectX() + fu0 * sp.RectWidth();
+        const float x1 = sp.RectX() + fu1 * sp.RectWidth();
+        const float top = th - (sp.RectY() + fv1 * sp.RectHeight());
+        const float bottom = th - (sp.RectY() + fv0 * sp.RectHeight());
+        const SDL_Rect src{static_cast<int>(std::lround(x0)), static_cast<int>(std::lround(top)),
+                           static_cast<int>(std::lround(x1 - x0)), static_cast<int>(std::lround(bottom - top))};
+        if (src.w <= 0 || src.h <= 0) continue;
+        const SDL_FRect dst = RectBetween(Bilinear(px, a.p0, b.p0), Bilinear(px, a.p1, b.p1));
+        SDL_RenderCopyF(renderer_, tex, &src, &dst);
+      }
+    }
+    return;
+  }
   std::vector<SDL_Vertex>& verts = verts_;
   std::vector<int>& idx = indices_;
   verts.clear();
@@ -237,10 +320,15 @@ void SdlPainter::DrawShape(const DrawCommand& c, const CameraView& view) {
   Color fill = Effective(c);
   fill = {fill.r * 0.7f + 0.1f, fill.g * 0.7f + 0.1f, fill.b * 0.7f + 0.1f, fill.a};
   const SDL_Color f = ToSdl(fill);
-  SDL_Vertex v[4];
-  for (int i = 0; i < 4; ++i) v[i] = {{px[i].x, px[i].y}, f, {0, 0}};
-  const int idx[6] = {0, 1, 2, 0, 2, 3};
-  SDL_RenderGeometry(renderer_, nullptr, v, 4, idx, 6);
+  if (f.a == 0) return;
+  if (IsAxisAligned(px)) {
+    FillRect(RectBetween(px[0], px[2]), f);
+  } else {
+    SDL_Vertex v[4];
+    for (int i = 0; i < 4; ++i) v[i] = {{px[i].x, px[i].y}, f, {0, 0}};
+    const int idx[6] = {0, 1, 2, 0, 2, 3};
+    SDL_RenderGeometry(renderer_, nullptr, v, 4, idx, 6);
+  }
   const SDL_Color edge = ToSdl({fill.r * 0.4f, fill.g * 0.4f, fill.b * 0.4f, fill.a});
   SDL_SetRenderDrawColor(renderer_, edge.r, edge.g, edge.b, edge.a);
   SDL_FPoint outline[5];
@@ -315,10 +403,35 @@ void SdlPainter::DrawUiImage(const DrawCommand& c) {
   const float amount = Mathf::Clamp01(c.fill.amount);
   if (amount <= 0.0f) return;
   const Sprite* sp = c.sprite.get();
-  SDL_Texture* tex = sp && sp->HasPicture() ? TextureFor(sp->GetTexture()) : nullptr;
+  const CachedTexture* info = nullptr;
+  SDL_Texture* tex = sp && sp->HasPicture() ? TextureFor(sp->GetTexture(), &info) : nullptr;
   const SDL_Color col = ToSdl(c.color);
   const Vector2 lo = c.corners[0];
   const Vector2 size = c.corners[2] - c.corners[0];
+  if (!c.fill.radial && col.a > 0) {
+    // A bar: a filled rectangle or a blit.
+    const float x0 = c.fill.fromRight ? 1.0f - amount : 0.0f;
+    const float x1 = c.fill.fromRight ? 1.0f : amount;
+    const SDL_FRect dst =
+        RectBetween(UiToPixel({lo.x + x0 * size.x, lo.y}), UiToPixel({lo.x + x1 * size.x, lo.y + size.y}));
+    if (!tex || info->uniform) {
+      FillRect(dst, tex ? ToSdl(c.color * info->colour) : col);
+    } else {
+      const float th = static_cast<float>(sp->GetTexture()->Height());
+      const float sx0 = sp->RectX() + x0 * sp->RectWidth();
+      const float sx1 = sp->RectX() + x1 * sp->RectWidth();
+      const float top = th - (sp->RectY() + sp->RectHeight());
+      const SDL_Rect src{static_cast<int>(std::lround(sx0)), static_cast<int>(std::lround(top)),
+                         static_cast<int>(std::lround(sx1 - sx0)), static_cast<int>(std::lround(sp->RectHeight()))};
+      if (src.w > 0 && src.h > 0) {
+        SDL_SetTextureColorMod(tex, col.r, col.g, col.b);
+        SDL_SetTextureAlphaMod(tex, col.a);
+        SDL_RenderCopyF(renderer_, tex, &src, &dst);
+      }
+    }
+    DrawMissingPictureName(c, sp, lo, size);
+    return;
+  }
   // A point given as fractions of the rectangle (0..1 from the lower left), with the
   // matching place on the picture.
   auto vertex = [&](float fx, float fy) {
@@ -369,6 +482,10 @@ void SdlPainter::DrawUiImage(const DrawCommand& c) {
   }
   SDL_RenderGeometry(renderer_, tex, verts.data(), static_cast<int>(verts.size()), idx.data(),
                      static_cast<int>(idx.size()));
+  DrawMissingPictureName(c, sp, lo, size);
+}
+
+void SdlPainter::DrawMissingPictureName(const DrawCommand& c, const Sprite* sp, Vector2 lo, Vector2 size) {
   // A picture that is missing: its name over the plain rectangle, as for world shapes.
   if (sp && !sp->HasPicture()) {
     const std::string_view label = ShortName(sp->Name());
@@ -399,11 +516,18 @@ std::string_view SdlPainter::ShortName(const std::string& name) {
   return label;
 }
 
+Vector2 SdlPainter::MeasureText(std::string_view text, const std::string& fontPath, float pixelHeight, bool bold,
+                                bool rich) {
+  if (text.empty() || fontPath.empty() || !(pixelHeight >= 2.0f)) return {};
+  const TextCache::Block* block = text_.Get(text, fontPath, FontPixels(pixelHeight), bold, rich);
+  if (!block) return {};
+  return {static_cast<float>(block->width), static_cast<float>(block->height)};
+}
+
 void SdlPainter::DrawText(std::string_view text, bool bold, bool rich, const Color& colour, const std::string& fontPath,
                           float pixelHeight, Vector2 anchorPixel, TextAnchor anchor) {
   if (text.empty() || fontPath.empty() || !(pixelHeight >= 2.0f)) return;
-  const int size = static_cast<int>(std::lround(std::min(pixelHeight, 400.0f)));
-  const TextCache::Block* block = text_.Get(text, fontPath, size, bold, rich);
+  const TextCache::Block* block = text_.Get(text, fontPath, FontPixels(pixelHeight), bold, rich);
   if (!block) return;
   const int ai = static_cast<int>(anchor);
   const float fx = static_cast<float>(ai % 3) * 0.5f;

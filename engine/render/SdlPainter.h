@@ -15,6 +15,8 @@ struct SDL_Renderer;
 struct SDL_Texture;
 struct SDL_Surface;
 struct SDL_Vertex;
+struct SDL_FRect;
+struct SDL_Color;
 
 namespace engine {
 
@@ -42,6 +44,9 @@ class SdlPainter {
   // The PNG bytes of a texture; empty on failure.
   static std::vector<uint8_t> EncodePng(const Texture& texture);
 
+  // The size in pixels a text takes when drawn at a line height of pixelHeight (0 x 0 when
+  // it draws nothing), measured on the glyphs as they are drawn.
+  Vector2 MeasureText(std::string_view text, const std::string& fontPath, float pixelHeight, bool bold, bool rich);
   // What text drawing has made and freed so far.
   const TextCache::Stats& TextStats() const { return text_.GetStats(); }
   // Picture textures held.
@@ -52,14 +57,20 @@ class SdlPainter {
     SDL_Texture* texture = nullptr;
     uint64_t version = 0;
     std::weak_ptr<Texture> owner;
+    // Every pixel the same colour.
+    bool uniform = false;
+    Color colour;
   };
-  SDL_Texture* TextureFor(const std::shared_ptr<Texture>& tex);
+  // The uploaded copy of a picture; info, when given, points at its cache entry.
+  SDL_Texture* TextureFor(const std::shared_ptr<Texture>& tex, const CachedTexture** info = nullptr);
+  void FillRect(const SDL_FRect& rect, const SDL_Color& col);
   void DrawSprite(const DrawCommand& c, const CameraView& view);
   void DrawShape(const DrawCommand& c, const CameraView& view);
   void DrawLine(const DrawCommand& c, const CameraView& view);
   void DrawMesh(const DrawCommand& c, const CameraView& view);
   void DrawUiImage(const DrawCommand& c);
   void DrawUiText(const DrawCommand& c);
+  void DrawMissingPictureName(const DrawCommand& c, const Sprite* sp, Vector2 lo, Vector2 size);
   // From the recorded screen's pixels (y up) to the target's (y down).
   Vector2 UiToPixel(Vector2 screen) const;
   void DrawText(std::string_view text, bool bold, bool rich, const Color& colour, const std::string& fontPath,
