@@ -94,6 +94,15 @@ TEST_F(DrawPathTest, ControlArrayEndsForOpenAndClosedLanes) {
   EXPECT_EQ(DrawPath::Interp(c, 1.0f), Vector3(0, 0, 0));
 }
 
+TEST_F(DrawPathTest, ALaneEndingWhereItStartedIsWalkedAsALoop) {
+  DrawPath* lane = MakeLane({{0, 0, 0}, {2, 0, 0}, {2, 2, 0}, {0, 2, 0}, {0, 0, 0}});
+  lane->DrawPathNew();
+  const auto& walk = *lane->lisPosToMove;
+  EXPECT_LT(Dist(walk.back(), walk.front()), 0.0011f);
+  // Across the seam the curve keeps turning: it leaves heading down-right, not straight right.
+  EXPECT_LT(lane->lisAngleEachPosMove->front(), -1.0f);
+}
+
 TEST_F(DrawPathTest, ZoneIndicesComeInPairsAtTheirPoints) {
   DrawPath* lane = MakeLane({{0, 0, 0}, {1, 0, 0}, {2, 0, 0}, {3, 0, 0}, {4, 0, 0}});
   Point(lane, 1)->isPosTunnel = true;

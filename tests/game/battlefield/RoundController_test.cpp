@@ -148,6 +148,18 @@ TEST_F(RoundControllerTest, ASpawnMarkerOnACloneIsNeverCollected) {
   for (size_t l = 1; l < lanes.size(); ++l) EXPECT_TRUE(lanes[l]->lisPosAppearEnemyInMapScript->empty());
 }
 
+TEST_F(RoundControllerTest, OnlyTheFirstBoatLaneGivesItsSpawnPoints) {
+  PlaceMap(R"({"nameMap": "Boats", "roads": {"lanes": [
+    {"kind": "seaDropSoldier1", "points": [[-3, -4], {"pos": [0, -4], "flags": ["spawn"]}, [3, -4]]},
+    {"kind": "seaDropSoldier2", "points": [[-3, -2], {"pos": [0, -2], "flags": ["spawn"]}, [3, -2]]}]},
+    "spots": {"normal": [], "veryHard": []}})");
+  auto sea = RoundController::GetLisPosAppearEnemyInMapStatic(TypeGetPointToAppearEnemy::pointInRoadSea);
+  ASSERT_NE(sea, nullptr);
+  ASSERT_EQ(sea->size(), 1u);
+  EXPECT_EQ((*sea)[0]->typeRoadDraw, TypeRoadDraw::seaDropSoldier1);
+  EXPECT_EQ(RoundController::GetIndexMaxOnRoadType(TypeRoadDraw::seaDropSoldier2), 1);
+}
+
 TEST_F(RoundControllerTest, WithoutARegistryQueriesAnswerNothing) {
   EXPECT_EQ(RoundController::GetIntityPathOnRoadIndex(TypeRoadDraw::land, 0, 0), nullptr);
   EXPECT_EQ(RoundController::GetIndexMaxOnRoadType(TypeRoadDraw::land), 0);
