@@ -120,6 +120,11 @@ engine::Transform* BuildHealthBar(GameObject* root, float size) {
   return fill->transform;
 }
 
+// A dark copy of the body under it; the walker's shadow places it away from the sun.
+engine::Transform* BuildShadow(GameObject* root, const std::string& name, engine::Vector2 body, int order) {
+  return SceneKit::Box(root, name, {0.05f, -0.05f, 0}, body, {0, 0, 0, 0.35f}, order - 1)->transform;
+}
+
 // A hit tints the whole unit a light red for two frames.
 std::shared_ptr<engine::Material> HitMaterial() {
   std::shared_ptr<engine::Material> hit = engine::Material::Load("Material/EnemyHit");
@@ -150,9 +155,14 @@ void BuildEnemy(GameObject& root, const EnemyKindRole& role) {
       engine::SpriteRenderer* look = SceneKit::Box(&root, "Look" + std::to_string(i), {0, 0, 0}, body, colour, order);
       looks->arrObjOn[static_cast<size_t>(i)] = look->gameObject;
       flash->lisSrChangeMaterial.emplace_back(look);
+      // Each look has its own shadow, hidden with it.
+      looks->arrShadow[static_cast<size_t>(i)] = {BuildShadow(&root, "Shadow" + std::to_string(i), body, order), 0.08f};
+      looks->arrShadow[static_cast<size_t>(i)].traShadow->gameObject->transform->SetParent(look->transform, true);
     }
   } else {
     flash->lisSrChangeMaterial.emplace_back(SceneKit::Box(&root, "Body", {0, 0, 0}, body, BodyColour(role), order));
+    // Flying kinds cast their shadow further off.
+    data->shadowThis = {BuildShadow(&root, "Shadow", body, order), terrain == 2 ? 0.35f : 0.08f};
   }
   // A darker nose shows the heading.
   flash->lisSrChangeMaterial.emplace_back(SceneKit::Box(

@@ -112,6 +112,7 @@ TEST_F(EnemyTemplatesTest, EveryTemplateIsAnEnemyOfItsKind) {
     ASSERT_NE(efx, nullptr) << row.id;
     EXPECT_EQ(efx->typeEfx, et::RoleOf(row.id)->deathEfx) << row.id;
     EXPECT_TRUE(game::IsTypeEfx(efx->typeEfx) && static_cast<int>(efx->typeEfx) < 24) << row.id;
+    EXPECT_TRUE(row.id == 111 || data->shadowThis.traShadow) << row.id;
     ASSERT_TRUE(attacked->onMateHitScript) << row.id;
     EXPECT_GE(attacked->onMateHitScript->lisSrChangeMaterial.size(), 2u) << row.id;
   }
@@ -142,6 +143,9 @@ TEST_F(EnemyTemplatesTest, TwoLooksOneShownMostlyTheSecond) {
     ASSERT_TRUE(looks->arrObjOn[0] && looks->arrObjOn[1]);
     EXPECT_EQ(looks->arrObjOn[0]->ActiveSelf(), looks->index == 0);
     EXPECT_EQ(looks->arrObjOn[1]->ActiveSelf(), looks->index == 1);
+    auto* data = obj->GetComponent<game::Enemy_Data_InObj>();
+    ASSERT_TRUE(data->shadowThis.traShadow);
+    EXPECT_EQ(data->shadowThis.traShadow->Parent(), looks->arrObjOn[static_cast<size_t>(looks->index)]->transform);
     second += looks->index;
     Engine::Destroy(obj);
   }
