@@ -15,21 +15,24 @@
 #include "game/battle/Sub_BoardSetting.h"
 #include "game/foundation/sceneflow/BackAndroid.h"
 #include "game/foundation/sceneflow/Btn_TabToPlay.h"
+#include "game/foundation/sceneflow/ControlClickPobup.h"
 #include "game/foundation/sceneflow/DarkNight.h"
 #include "game/foundation/sceneflow/DoorLoading.h"
-#include "game/foundation/sound/GetAudioClip.h"
-#include "game/foundation/sound/PlaySoundBackGround.h"
-#include "game/foundation/sound/SoundController.h"
 #include "game/foundation/sceneflow/Sub_BoardExitGame.h"
 #include "game/foundation/sceneflow/Sub_DoorLoading.h"
 #include "game/foundation/sceneflow/Sub_Setting.h"
-#include "game/foundation/sound/Sub_Sound.h"
 #include "game/foundation/sceneflow/WhenReLoadScene.h"
+#include "game/foundation/sound/GetAudioClip.h"
+#include "game/foundation/sound/PlaySoundBackGround.h"
+#include "game/foundation/sound/SoundController.h"
+#include "game/foundation/sound/Sub_Sound.h"
+#include "game/foundation/startup/CameraUI.h"
 #include "game/online/Advertisements.h"
 #include "game/presentation/buttons/CheckClickPobup.h"
+#include "game/presentation/motion/RotateThisObj.h"
+#include "game/presentation/screen/AnchorPoints.h"
 #include "game/presentation/text/FontControl.h"
 #include "game/presentation/text/LanguageControl.h"
-#include "game/presentation/motion/RotateThisObj.h"
 #include "game/presentation/text/Tex.h"
 
 namespace game::SceneKit {
@@ -41,7 +44,7 @@ using engine::Vector3;
 
 namespace {
 
-const Color kPanel{0.13f, 0.16f, 0.24f, 0.96f};
+const Color kPanel{0.13f, 0.16f, 0.24f, 1.0f};
 const Color kPanelEdge{0.85f, 0.65f, 0.2f, 1.0f};
 const Color kButton{0.2f, 0.45f, 0.75f, 1.0f};
 const Color kButtonRed{0.7f, 0.25f, 0.2f, 1.0f};
@@ -85,10 +88,13 @@ std::shared_ptr<engine::AnimatorController> DoorController() {
 }
 
 // Drags a slider laid out on the board in world space: a press on its track, and the
-// pointer while held, set the value from the pointer's position along the track.
+// pointer while held, set the value from the pointer's position along the track. Only a
+// press made while its board is the top popup starts a drag, so a tap meant for a board
+// above it never moves it.
 class WorldSliderDrag : public engine::Behaviour {
  public:
   engine::Handle<engine::Slider> slider;
+  TypePobup board = TypePobup::BoardSetting;
   float halfWidth = 2.5f;
   float halfHeight = 0.4f;
 
@@ -100,8 +106,9 @@ class WorldSliderDrag : public engine::Behaviour {
     Vector3 local = transform->InverseTransformPoint(cam->ScreenToWorldPoint(Vector3(pointer.x, pointer.y, 0)));
     if (engine::Input::GetMouseButtonDown(0)) {
       // A little slack at the ends so the handle can be caught at 0 and 1.
-      dragging_ = std::abs(local.x) <= halfWidth + 0.3f && std::abs(local.y) <= halfHeight;
-    } else if (!engine::Input::GetMouseButton(0)) {
+      dragging_ = ControlClickPobup::GetPobupDisplaying() == board && std::abs(local.x) <= halfWidth + 0.3f &&
+                  std::abs(local.y) <= halfHeight;
+    } else if (!engine::Input::GetMouseButton(0) || ControlClickPobup::GetPobupDisplaying() != board) {
       dragging_ = false;
     }
     if (!dragging_ || !s->interactable) return;
@@ -133,9 +140,18 @@ engine::Slider* SliderRow(GameObject* parent, const std::string& name, float y, 
   return slider;
 }
 
-void Panel(GameObject* board, Vector2 size) {
-  Box(board, "Edge", {0, 0, 0}, {size.x + 0.16f, size.y + 0.16f}, kPanelEdge, kOrderBoard);
-  Box(board, "Panel", {0, 0, 0}, size, kPanel, kOrderBoard + 1);
+void Panel(GameObject* board, Vector2 size, int order = kOrderBoard) {
+  Box(board, "Edge", {0, 0, 0}, {size.x + 0.16f, size.y + 0.16f}, kPanelEdge, order);
+  Box(board, "Panel", {0, 0, 0}, size, kPanel, order + 1);
+}
+
+// A collider over the whole board, without a button: a tap on the board that misses its
+// buttons is swallowed there. The dispatcher takes the first collider created under the
+// pointer, so a board's blocker is made after its own buttons, and boards that open over
+// others are built before them.
+void Blocker(GameObject* board, Vector2 size) {
+  GameObject* blocker = Child(board, "Blocker");
+  blocker->AddComponent<engine::BoxCollider2D>()->SetSize({size.x + 0.16f, size.y + 0.16f});
 }
 
 }  // namespace
@@ -199,6 +215,14 @@ Event_Button* Button(GameObject* parent, const std::string& name, Vector3 localP
   return button;
 }
 
+void KeepToSide(GameObject* obj) {
+  // Awake runs once the scene is built, with the screen of that moment; the distance to
+  // the near edge stays as authored.
+  auto* anchor = obj->AddComponent<AnchorPoints>();
+  anchor->typeAnchor = TypeAnchor::PointAnchor;
+  anchor->disCameraView = obj->transform->Position().x < 0.0f ? -kHalfWidth : kHalfWidth;
+}
+
 MoveObjToPos* BoardSlide(GameObject* board, Vector3 onScreen) {
   auto* move = board->AddComponent<MoveObjToPos>();
   move->typeMoveObj.typeMoveFinish = TypeMoveFnish::thisObjOff;
@@ -216,6 +240,9 @@ engine::Camera* SceneBasics(const std::string& scene, const Color& background, b
   auto* cam = camObj->AddComponent<engine::Camera>();
   cam->SetOrthographicSize(kHalfHeight);
   cam->SetBackgroundColor(background);
+  // The scenes draw their boards and buttons with the one camera, so it is also the
+  // interface camera.
+  camObj->AddComponent<CameraUI>()->cam = cam;
 
   GameObject* clicks = GameObject::Create("CheckClickPobup");
   clicks->AddComponent<CheckClickPobup>()->arrCameraCheck = {cam};
@@ -342,52 +369,57 @@ void BuildSettingBoard() {
   GameObject* root = GameObject::Create("BoardSetting");
   auto* setting = root->AddComponent<Sub_Setting>();
 
-  GameObject* board = Child(root, "Board", false);
-  board->transform->SetPosition({0, 12, -2});
-  Panel(board, {9.5f, 6.6f});
-  Label(board, "Title", {0, 2.7f, 0}, 0.6f, Tex::Setting(), kOrderBoardTop, kPanelEdge);
-  setting->sliderSoundTrack = SliderRow(board, "SliderMusic", 1.3f, "♫");
-  setting->sliderSoundNornal = SliderRow(board, "SliderSound", 0.0f, "♪");
-  auto* volumes = board->AddComponent<AdiustVolumSound>();
-  setting->sliderSoundTrack->onValueChanged.Add(volumes, &AdiustVolumSound::SetVolumSoundTrack);
-  setting->sliderSoundNornal->onValueChanged.Add(volumes, &AdiustVolumSound::SetVolumSoundNormal);
-  Event_Button* lang = Button(board, "BtnLanguage", {-1.8f, -1.7f, 0}, {3.2f, 0.9f}, kButton, Tex::LANGUAGE(),
-                              TypePobup::BoardSetting, kOrderBoardTop);
-  Event_Button* close = Button(board, "BtnClose", {1.8f, -1.7f, 0}, {3.2f, 0.9f}, kButtonRed, Tex::Ok(),
-                               TypePobup::BoardSetting, kOrderBoardTop);
-  setting->moveBoardSetting = BoardSlide(board, {0, 0, -2});
-  close->myEvent.Add(setting, &Sub_Setting::OffMoveSetting);
-
-  // The language board, over the settings board.
+  // The settings board covers the title whole, also in the wider bold letters of some
+  // languages. The language board opens over it, so it is built first (see Blocker), and
+  // covers it exactly.
+  const Vector2 size{10.6f, 6.4f};
   GameObject* langRoot = Child(root, "Language");
   auto* language = langRoot->AddComponent<LanguageControl>();
   GameObject* langBoard = Child(langRoot, "Board", false);
   langBoard->transform->SetPosition({0, -12, -3});
-  Box(langBoard, "Edge", {0, 0, 0}, {8.16f, 5.16f}, kPanelEdge, kOrderBoardTop + 10);
-  Box(langBoard, "Panel", {0, 0, 0}, {8.0f, 5.0f}, kPanel, kOrderBoardTop + 11);
+  Panel(langBoard, size, kOrderBoardTop + 10);
   language->texNameBoard =
-      Label(langBoard, "Title", {0, 1.9f, 0}, 0.55f, Tex::LANGUAGE(), kOrderBoardTop + 12, kPanelEdge);
+      Label(langBoard, "Title", {0, 2.6f, 0}, 0.6f, Tex::LANGUAGE(), kOrderBoardTop + 12, kPanelEdge);
   GameObject* row = Child(langBoard, "Buttons");
   const char* names[] = {"English", "Tiếng Việt", "Русский"};
   for (int i = 0; i < 3; ++i) {
-    Event_Button* b = Button(row, std::string("BtnLanguage") + std::to_string(i), {-2.6f + 2.6f * i, 0.4f, 0},
-                             {2.3f, 0.9f}, kButton, names[i], TypePobup::Language, kOrderBoardTop + 14);
+    Event_Button* b = Button(row, std::string("BtnLanguage") + std::to_string(i), {-3.1f + 3.1f * i, 0.5f, 0},
+                             {2.8f, 0.9f}, kButton, names[i], TypePobup::Language, kOrderBoardTop + 14);
     b->myEvent.Add(language, [i](LanguageControl& lc) { lc.SetLanguage(i); });
   }
   language->tra_ParentBtn = row->transform;
   language->tra_bgBtn =
-      Box(langBoard, "Highlight", {0, 0, 0}, {2.5f, 1.1f}, kPanelEdge, kOrderBoardTop + 13)->gameObject->transform;
+      Box(langBoard, "Highlight", {0, 0, 0}, {3.0f, 1.1f}, kPanelEdge, kOrderBoardTop + 13)->gameObject->transform;
   language->posBg = {0, 0, 0};
-  Event_Button* ok = Button(langBoard, "BtnOk", {0, -1.5f, 0}, {2.6f, 0.9f}, kButtonGreen, Tex::Ok(),
+  Event_Button* ok = Button(langBoard, "BtnOk", {0, -1.9f, 0}, {3.6f, 0.9f}, kButtonGreen, Tex::Ok(),
                             TypePobup::Language, kOrderBoardTop + 14);
   ok->myEvent.Add(language, &LanguageControl::OkSetLanguage);
+  Blocker(langBoard, size);
   language->moveObjToPos = BoardSlide(langBoard, {0, 0, -3});
+
+  GameObject* board = Child(root, "Board", false);
+  board->transform->SetPosition({0, 12, -2});
+  Panel(board, size);
+  Label(board, "Title", {0, 2.6f, 0}, 0.6f, Tex::Setting(), kOrderBoardTop, kPanelEdge);
+  setting->sliderSoundTrack = SliderRow(board, "SliderMusic", 1.2f, "♫");
+  setting->sliderSoundNornal = SliderRow(board, "SliderSound", -0.1f, "♪");
+  auto* volumes = board->AddComponent<AdiustVolumSound>();
+  setting->sliderSoundTrack->onValueChanged.Add(volumes, &AdiustVolumSound::SetVolumSoundTrack);
+  setting->sliderSoundNornal->onValueChanged.Add(volumes, &AdiustVolumSound::SetVolumSoundNormal);
+  Event_Button* lang = Button(board, "BtnLanguage", {-2.0f, -1.9f, 0}, {3.6f, 0.9f}, kButton, Tex::LANGUAGE(),
+                              TypePobup::BoardSetting, kOrderBoardTop);
+  Event_Button* close = Button(board, "BtnClose", {2.0f, -1.9f, 0}, {3.6f, 0.9f}, kButtonRed, Tex::Ok(),
+                               TypePobup::BoardSetting, kOrderBoardTop);
+  Blocker(board, size);
+  setting->moveBoardSetting = BoardSlide(board, {0, 0, -2});
+  close->myEvent.Add(setting, &Sub_Setting::OffMoveSetting);
   lang->myEvent.Add(language, &LanguageControl::Appear);
   setting->languageControl = language;
 
   // The button that opens the board, at the top right.
-  Event_Button* open = Button(nullptr, "BtnSetting", {kHalfWidth - 1.3f, kHalfHeight - 0.7f, -1}, {2.2f, 0.8f}, kButton,
+  Event_Button* open = Button(nullptr, "BtnSetting", {kHalfWidth - 1.6f, kHalfHeight - 0.7f, -1}, {2.4f, 0.8f}, kButton,
                               Tex::Setting(), TypePobup::None, kOrderScene + 5);
+  KeepToSide(open->gameObject);
   open->myEvent.Add(setting, &Sub_Setting::OnSetting);
   setting->evenButton = open;
 }
@@ -397,15 +429,18 @@ void BuildExitBoard() {
   auto* exit = root->AddComponent<Sub_BoardExitGame>();
   GameObject* board = Child(root, "Board", false);
   board->transform->SetPosition({0, 12, -2});
-  Panel(board, {8.0f, 4.4f});
-  exit->texNameBoard = Label(board, "Title", {0, 1.0f, 0}, 0.7f, Tex::ExitGame(), kOrderBoardTop, kPanelEdge);
-  Event_Button* yes = Button(board, "BtnYes", {-1.8f, -0.9f, 0}, {2.8f, 0.9f}, kButtonRed, Tex::Yes(),
+  // Below the title, which stays readable above it.
+  const Vector2 size{8.0f, 3.8f};
+  Panel(board, size);
+  exit->texNameBoard = Label(board, "Title", {0, 0.8f, 0}, 0.7f, Tex::ExitGame(), kOrderBoardTop, kPanelEdge);
+  Event_Button* yes = Button(board, "BtnYes", {-1.8f, -0.8f, 0}, {2.8f, 0.9f}, kButtonRed, Tex::Yes(),
                              TypePobup::ExitGame, kOrderBoardTop);
-  Event_Button* no = Button(board, "BtnNo", {1.8f, -0.9f, 0}, {2.8f, 0.9f}, kButtonGreen, Tex::No(),
+  Event_Button* no = Button(board, "BtnNo", {1.8f, -0.8f, 0}, {2.8f, 0.9f}, kButtonGreen, Tex::No(),
                             TypePobup::ExitGame, kOrderBoardTop);
+  Blocker(board, size);
   yes->myEvent.Add(exit, &Sub_BoardExitGame::ExitGame);
   no->myEvent.Add(exit, &Sub_BoardExitGame::OffBoard);
-  exit->boardMove = BoardSlide(board, {0, 0, -2});
+  exit->boardMove = BoardSlide(board, {0, -0.9f, -2});
 }
 
 Sub_BoardSetting* BuildBattleSettingBoard() {
@@ -413,23 +448,24 @@ Sub_BoardSetting* BuildBattleSettingBoard() {
   auto* setting = root->AddComponent<Sub_BoardSetting>();
   GameObject* board = Child(root, "Board", false);
   board->transform->SetPosition({0, 12, -2});
-  Panel(board, {9.5f, 6.6f});
-  Label(board, "Title", {0, 2.7f, 0}, 0.6f, Tex::Setting(), kOrderBoardTop, kPanelEdge);
-  setting->sliderSoundTrack = SliderRow(board, "SliderMusic", 1.3f, "♫");
-  setting->sliderSoundNormal = SliderRow(board, "SliderSound", 0.0f, "♪");
+  const Vector2 size{9.5f, 6.8f};
+  Panel(board, size);
+  Label(board, "Title", {0, 2.75f, 0}, 0.6f, Tex::Setting(), kOrderBoardTop, kPanelEdge);
+  setting->sliderSoundTrack = SliderRow(board, "SliderMusic", 1.45f, "♫");
+  setting->sliderSoundNormal = SliderRow(board, "SliderSound", 0.25f, "♪");
   auto* volumes = board->AddComponent<AdiustVolumSound>();
   setting->sliderSoundTrack->onValueChanged.Add(volumes, &AdiustVolumSound::SetVolumSoundTrack);
   setting->sliderSoundNormal->onValueChanged.Add(volumes, &AdiustVolumSound::SetVolumSoundNormal);
 
   GameObject* campaign = Child(board, "BtnsCampaign");
-  Event_Button* resume = Button(campaign, "BtnResume", {-2.3f, -1.7f, 0}, {3.2f, 0.9f}, kButtonGreen, Tex::Continue(),
+  Event_Button* resume = Button(campaign, "BtnResume", {-2.2f, -1.1f, 0}, {3.8f, 0.9f}, kButtonGreen, Tex::Continue(),
                                 TypePobup::BoardSetting, kOrderBoardTop);
-  Event_Button* toMap = Button(campaign, "BtnBackToMap", {2.3f, -1.7f, 0}, {3.2f, 0.9f}, kButton, Tex::BackToMap(),
+  Event_Button* toMap = Button(campaign, "BtnBackToMap", {2.2f, -1.1f, 0}, {3.8f, 0.9f}, kButton, Tex::BackToMap(),
                                TypePobup::BoardSetting, kOrderBoardTop);
-  Event_Button* again = Button(campaign, "BtnPlayAgain", {0, -2.8f, 0}, {2.6f, 0.7f}, kButtonRed, Tex::PlayAgain(),
+  Event_Button* again = Button(campaign, "BtnPlayAgain", {0, -2.4f, 0}, {3.8f, 0.9f}, kButtonRed, Tex::PlayAgain(),
                                TypePobup::BoardSetting, kOrderBoardTop);
   GameObject* tournament = Child(board, "BtnsTournament", false);
-  Event_Button* resumeT = Button(tournament, "BtnResume", {0, -1.7f, 0}, {3.2f, 0.9f}, kButtonGreen, Tex::Continue(),
+  Event_Button* resumeT = Button(tournament, "BtnResume", {0, -1.1f, 0}, {3.8f, 0.9f}, kButtonGreen, Tex::Continue(),
                                  TypePobup::BoardSetting, kOrderBoardTop);
   resume->myEvent.Add(setting, &Sub_BoardSetting::OffBoard);
   resumeT->myEvent.Add(setting, &Sub_BoardSetting::OffBoard);
@@ -442,6 +478,7 @@ Sub_BoardSetting* BuildBattleSettingBoard() {
   again->myEvent.Add(againBtn, &BtnPlayAgain::PlayAgain);
   setting->objBtnCampaign = campaign;
   setting->objBtnTournament = tournament;
+  Blocker(board, size);
   setting->moveBoard = BoardSlide(board, {0, 0, -2});
   return setting;
 }

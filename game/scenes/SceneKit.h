@@ -49,6 +49,9 @@ TextInObj* Label(engine::GameObject* parent, const std::string& name, engine::Ve
 Event_Button* Button(engine::GameObject* parent, const std::string& name, engine::Vector3 localPos,
                      engine::Vector2 size, const engine::Color& colour, const std::string& text, TypePobup accepts,
                      int order);
+// Keeps an object authored near the left or right edge of the 16:9 view as near that edge
+// on a wider or narrower screen.
+void KeepToSide(engine::GameObject* obj);
 // A board object that rests at its off-screen place and slides to its on-screen place.
 MoveObjToPos* BoardSlide(engine::GameObject* board, engine::Vector3 onScreen);
 

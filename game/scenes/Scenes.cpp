@@ -6,6 +6,8 @@
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Random.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/render/TextMesh.h"
 #include "engine/storage/Settings.h"
 #include "game/battle/Btn_Pause.h"
 #include "game/battle/CheckLisEnemy.h"
@@ -23,6 +25,7 @@
 #include "game/foundation/startup/LoadSceneStart.h"
 #include "game/foundation/startup/TargetFrameRate.h"
 #include "game/foundation/startup/VSyncCount.h"
+#include "game/foundation/startup/VersionCode.h"
 #include "game/foundation/store/DataController.h"
 #include "game/foundation/store/Data_MapExpStar.h"
 #include "game/foundation/time/TimeFromToGoogle.h"
@@ -97,14 +100,25 @@ void BuildStartGame() {
   Label(nullptr, "Title", {0, 2.4f, 0}, 1.2f,
         engine::Application::ProductName().empty() ? std::string("Tower Defence") : engine::Application::ProductName(),
         kOrderScene, kGold);
+  // The build's version, small under the play button.
+  GameObject* version = Child(nullptr, "VersionCode");
+  version->transform->SetLocalPosition({0, -4.75f, 0});
+  auto* versionText = version->AddComponent<engine::TextMesh>();
+  versionText->SetFontSize(10);
+  versionText->SetCharacterSize(0.28f);
+  versionText->SetAnchor(engine::TextAnchor::MiddleCenter);
+  versionText->SetColor({0.75f, 0.78f, 0.85f, 1});
+  versionText->SetSortingOrder(kOrderScene);
+  version->AddComponent<VersionCode>();
+
+  // Boards first: a tap on an open board reaches its buttons before anything under it.
+  BuildSettingBoard();
+  BuildExitBoard();
 
   Event_Button* tap = Button(nullptr, "Btn_TabToPlay", {0, -3.9f, -1}, {5.0f, 1.1f}, {0.25f, 0.6f, 0.3f, 1},
                              Tex::STARTGAME(), TypePobup::None, kOrderScene + 5);
   auto* tapToPlay = tap->gameObject->AddComponent<Btn_TabToPlay>();
   tap->myEvent.Add(tapToPlay, &Btn_TabToPlay::TapToPlay);
-
-  BuildSettingBoard();
-  BuildExitBoard();
 }
 
 // The map screen as far as the scene flow needs it: back, settings, and a stand-in for
@@ -116,9 +130,12 @@ void BuildChooseMap() {
   Box(nullptr, "Road", {0, -0.4f, 4}, {13.0f, 0.25f}, {0.5f, 0.42f, 0.3f, 1}, kOrderBackground + 1);
   GameObject::Create("UIChooseMap")->AddComponent<UIChooseMap>();
   Label(nullptr, "Title", {0, kHalfHeight - 0.7f, 0}, 0.6f, Tex::SelectMap(), kOrderScene, kGold);
+  // Boards first: a tap on an open board reaches its buttons before anything under it.
+  BuildSettingBoard();
 
-  Event_Button* back = Button(nullptr, "BtnBack", {-kHalfWidth + 1.0f, kHalfHeight - 0.7f, -1}, {1.6f, 0.8f},
+  Event_Button* back = Button(nullptr, "BtnBack", {-kHalfWidth + 1.2f, kHalfHeight - 0.7f, -1}, {1.6f, 0.8f},
                               {0.7f, 0.25f, 0.2f, 1}, "◀", TypePobup::None, kOrderScene + 5);
+  KeepToSide(back->gameObject);
   auto* btnBack = back->gameObject->AddComponent<BtnBack>();
   back->myEvent.Add(btnBack, &BtnBack::ChooseThis);
 
@@ -127,12 +144,14 @@ void BuildChooseMap() {
   GameObject* select = Child(selectRoot, "Board", false);
   select->transform->SetPosition({0, -12, -2});
   Box(select, "Edge", {0, 0, 0}, {7.16f, 4.16f}, kGold, kOrderBoard);
-  Box(select, "Panel", {0, 0, 0}, {7.0f, 4.0f}, {0.13f, 0.16f, 0.24f, 0.96f}, kOrderBoard + 1);
+  Box(select, "Panel", {0, 0, 0}, {7.0f, 4.0f}, {0.13f, 0.16f, 0.24f, 1}, kOrderBoard + 1);
   Label(select, "Title", {0, 1.2f, 0}, 0.6f, Tex::MAP() + " 1", kOrderBoardTop, kGold);
   Event_Button* play = Button(select, "BtnPlay", {-1.6f, -0.8f, 0}, {2.6f, 0.9f}, {0.25f, 0.6f, 0.3f, 1}, Tex::Play(),
                               TypePobup::UISelectBeginFire, kOrderBoardTop);
   Event_Button* close = Button(select, "BtnOff", {1.6f, -0.8f, 0}, {2.6f, 0.9f}, {0.7f, 0.25f, 0.2f, 1}, "✕",
                                TypePobup::UISelectBeginFire, kOrderBoardTop);
+  // Swallows the taps on the board that miss its buttons (see SceneKit's boards).
+  Child(select, "Blocker")->AddComponent<engine::BoxCollider2D>()->SetSize({7.16f, 4.16f});
   BoardSlide(select, {0, 0, -2});
   auto closeBoard = [](GameObject& board) {
     ControlClickPobup::OffPobup();
@@ -159,8 +178,6 @@ void BuildChooseMap() {
       board.GetComponent<MoveObjToPos>()->StartMove(false, nullptr, false);
     });
   }
-
-  BuildSettingBoard();
 }
 
 // The battle as far as the scene flow needs it: the field, the pause control and the
@@ -175,14 +192,17 @@ void BuildPlayGame() {
         Tex::MAP() + " " + std::to_string(Data_MapExpStar::GetMapCurrent()), kOrderScene, kGold);
   GameObject::Create("CheckLisEnemy")->AddComponent<CheckLisEnemy>();
 
-  Event_Button* pause = Button(nullptr, "Btn_Pause", {-kHalfWidth + 0.8f, kHalfHeight - 0.7f, -1}, {1.0f, 0.8f},
+  // Boards first: a tap on an open board reaches its buttons before anything under it.
+  Sub_BoardSetting* battleSetting = BuildBattleSettingBoard();
+  Event_Button* pause = Button(nullptr, "Btn_Pause", {-kHalfWidth + 1.0f, kHalfHeight - 0.7f, -1}, {1.0f, 0.8f},
                                {0.2f, 0.45f, 0.75f, 1}, "II", TypePobup::None, kOrderScene + 5);
+  KeepToSide(pause->gameObject);
   auto* pauseBtn = pause->gameObject->AddComponent<Btn_Pause>();
   pause->myEvent.Add(pauseBtn, &Btn_Pause::PauseThis);
 
-  Sub_BoardSetting* battleSetting = BuildBattleSettingBoard();
-  Event_Button* open = Button(nullptr, "BtnSetting", {kHalfWidth - 1.3f, kHalfHeight - 0.7f, -1}, {2.2f, 0.8f},
+  Event_Button* open = Button(nullptr, "BtnSetting", {kHalfWidth - 1.6f, kHalfHeight - 0.7f, -1}, {2.4f, 0.8f},
                               {0.2f, 0.45f, 0.75f, 1}, Tex::Setting(), TypePobup::None, kOrderScene + 5);
+  KeepToSide(open->gameObject);
   open->myEvent.Add(battleSetting, &Sub_BoardSetting::AppearBoard);
 
   if (Data_MapExpStar::GetMapCurrent() == 1) {

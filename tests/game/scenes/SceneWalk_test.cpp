@@ -7,6 +7,7 @@
 
 #include "FlowWorld.h"
 #include "engine/input/InputScript.h"
+#include "engine/physics/Collider2D.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/SdlPainter.h"
 #include "engine/render/Sprite.h"
@@ -16,6 +17,9 @@
 #include "game/foundation/sceneflow/Sub_BoardExitGame.h"
 #include "game/foundation/sceneflow/Sub_Setting.h"
 #include "game/foundation/sound/Sub_Sound.h"
+#include "game/presentation/buttons/Event_Button.h"
+#include "game/presentation/motion/MoveObjToPos.h"
+#include "game/presentation/text/Tex.h"
 #include "game/scenes/Scenes.h"
 
 namespace {
@@ -110,7 +114,7 @@ TEST_F(SceneWalkTest, StartGameToTheMapScreenAndBackWithEachScreensBoard) {
   EXPECT_EQ(ControlClickPobup::GetPobupDisplaying(), TypePobup::Language);
   Frames(40);
   Shoot("3_start_game_language.png");
-  Tap(0.0f, -1.5f);  // OK with the stored language: the board closes
+  Tap(0.0f, -1.9f);  // OK with the stored language: the board closes
   Frames(40);
   EXPECT_EQ(ControlClickPobup::GetPobupDisplaying(), TypePobup::BoardSetting);
   Back();
@@ -123,8 +127,9 @@ TEST_F(SceneWalkTest, StartGameToTheMapScreenAndBackWithEachScreensBoard) {
   EXPECT_EQ(ControlClickPobup::GetPobupDisplaying(), TypePobup::ExitGame);
   Frames(40);
   auto exitBoard = Shoot("4_start_game_exit.png");
-  EXPECT_TRUE(IsPanel(At(*exitBoard, 3.0f, 1.9f))) << "the exit board is on screen";
-  Tap(1.8f, -0.9f);  // No
+  EXPECT_TRUE(IsPanel(At(*exitBoard, 3.0f, -2.4f))) << "the exit board is on screen";
+  EXPECT_FALSE(IsPanel(At(*exitBoard, 0.0f, 2.4f))) << "the title above it stays in sight";
+  Tap(1.8f, -1.7f);  // No
   Frames(40);
   EXPECT_FALSE(game::Sub_BoardExitGame::instan->boardMove->gameObject->ActiveSelf());
 
@@ -179,7 +184,7 @@ TEST_F(SceneWalkTest, TheBattleIsReachedAndLeftThroughTheDoor) {
   auto battleSettings = Shoot("10_play_game_settings.png");
   EXPECT_TRUE(IsPanel(At(*battleSettings, 3.5f, -2.6f)));
   // Back To Map leaves through the door at speed 1.
-  Tap(2.3f, -1.7f);
+  Tap(2.2f, -1.1f);
   EXPECT_FLOAT_EQ(engine::Time::TimeScale(), 1.0f);
   WaitOpen("ChooseMap");
 }
@@ -208,3 +213,175 @@ TEST_F(SceneWalkTest, VolumeSlidersFollowThePointerOnTheSettingsBoard) {
   Frames(2);
   EXPECT_FLOAT_EQ(music->Value(), 1.0f);
 }
+
+namespace {
+
+// What a tap may change: the popup stack, the scene and its door, which boards are out,
+// every slider, the stored volumes and language, the time scale.
+struct SceneState {
+  std::vector<TypePobup> popups;
+  std::string scene;
+  bool doorOpen = false;
+  std::vector<bool> boards;
+  std::vector<float> sliders;
+  float music = 0, sound = 0;
+  int language = 0;
+  float timeScale = 1;
+  bool operator==(const SceneState&) const = default;
+};
+
+class TapThroughTest : public SceneWalkTest {
+ protected:
+  static std::vector<engine::GameObject*> Boards() {
+    std::vector<engine::GameObject*> out;
+    for (engine::GameObject* root : engine::Engine::Current().Roots()) {
+      for (auto* move : root->GetComponentsInChildren<game::MoveObjToPos>(true)) out.push_back(move->gameObject);
+    }
+    return out;
+  }
+  static SceneState State() {
+    SceneState st;
+    st.popups = ControlClickPobup::lisPobDisplaying();
+    st.scene = Engine::ActiveSceneName();
+    st.doorOpen = Sub_DoorLoading::IsOpenFinish();
+    for (engine::GameObject* b : Boards()) st.boards.push_back(b->ActiveSelf());
+    for (engine::GameObject* root : engine::Engine::Current().Roots()) {
+      for (auto* slider : root->GetComponentsInChildren<engine::Slider>(true)) st.sliders.push_back(slider->Value());
+    }
+    st.music = game::Sub_Sound::GetVolumeSoundTrackStatic();
+    st.sound = game::Sub_Sound::GetVolumeSoundNormalStatic();
+    st.language = game::Tex::GetIndexLanguageStatic();
+    st.timeScale = engine::Time::TimeScale();
+    return st;
+  }
+  // The open board on top: the one whose kind is the top of the popup stack.
+  static engine::GameObject* BoardNamed(const std::string& rootName) {
+    engine::GameObject* root = Engine::Find(rootName);
+    if (!root) return nullptr;
+    for (auto* move : root->GetComponentsInChildren<game::MoveObjToPos>(true)) {
+      if (move->gameObject->ActiveInHierarchy()) return move->gameObject;
+    }
+    return nullptr;
+  }
+  // Taps a grid over the whole board, away from its own buttons and sliders; after each
+  // tap nothing may have changed. Returns how many taps landed.
+  int TapAcross(engine::GameObject* board, const std::string& what) {
+    engine::Transform* blockerTra = board->transform->Find("Blocker");
+    EXPECT_NE(blockerTra, nullptr) << what;
+    if (!blockerTra) return 0;
+    const engine::Bounds2D area = blockerTra->gameObject->GetComponent<engine::BoxCollider2D>()->Bounds();
+    std::vector<engine::Collider2D*> own;
+    for (auto* button : board->GetComponentsInChildren<game::Event_Button>(false))
+      own.push_back(button->GetComponent<engine::Collider2D>());
+    const SceneState before = State();
+    int taps = 0;
+    for (float y = area.min.y + 0.15f; y < area.max.y; y += 0.45f) {
+      for (float x = area.min.x + 0.15f; x < area.max.x; x += 0.45f) {
+        bool onOwnControl = false;
+        for (auto* c : own) onOwnControl = onOwnControl || (c && c->OverlapPoint({x, y}));
+        for (auto* slider : board->GetComponentsInChildren<engine::Slider>(false)) {
+          const engine::Vector3 local = slider->transform->InverseTransformPoint({x, y, 0});
+          onOwnControl = onOwnControl || (std::abs(local.x) < 3.0f && std::abs(local.y) < 0.6f);
+        }
+        if (onOwnControl) continue;
+        Tap(x, y);
+        ++taps;
+        EXPECT_TRUE(State() == before) << what << ": a tap at (" << x << ", " << y << ") changed what lies under it";
+        if (!(State() == before)) return taps;
+      }
+    }
+    return taps;
+  }
+  void OpenSettings() {
+    Tap(8.89f - 1.6f, 5.0f - 0.7f);
+    Frames(40);
+    ASSERT_EQ(ControlClickPobup::GetPobupDisplaying(), TypePobup::BoardSetting);
+  }
+  void OpenLanguage() {
+    Tap(-2.0f, -1.9f);
+    Frames(40);
+    ASSERT_EQ(ControlClickPobup::GetPobupDisplaying(), TypePobup::Language);
+  }
+};
+
+TEST_F(TapThroughTest, NothingUnderTheTitlesBoardsReacts) {
+  World().LoadSceneImmediately(game::kStartupScene);
+  WaitOpen("StartGame");
+  OpenSettings();
+  EXPECT_GT(TapAcross(BoardNamed("BoardSetting"), "settings board"), 50);
+  OpenLanguage();
+  engine::GameObject* language = Engine::Find("BoardSetting")->transform->Find("Language/Board")->gameObject;
+  EXPECT_GT(TapAcross(language, "language board"), 50);
+
+  // The language buttons themselves: the choice moves, the settings board under them stays.
+  const float music = game::Sub_Sound::GetVolumeSoundTrackStatic();
+  const float sound = game::Sub_Sound::GetVolumeSoundNormalStatic();
+  std::vector<float> sliders;
+  for (auto* slider : Engine::Find("BoardSetting")->GetComponentsInChildren<engine::Slider>(true))
+    sliders.push_back(slider->Value());
+  for (const char* name : {"Buttons/BtnLanguage1", "Buttons/BtnLanguage2", "Buttons/BtnLanguage0"}) {
+    engine::Vector3 p = language->transform->Find(name)->Position();
+    in.PointerDown(Pixel(p.x, p.y));
+    Frames(2);
+    in.PointerMove(Pixel(p.x + 0.3f, p.y));
+    Frames(2);
+    in.PointerUp(Pixel(p.x + 0.3f, p.y));
+    Frames(3);
+    EXPECT_EQ(ControlClickPobup::GetPobupDisplaying(), TypePobup::Language) << name;
+  }
+  std::vector<float> after;
+  for (auto* slider : Engine::Find("BoardSetting")->GetComponentsInChildren<engine::Slider>(true))
+    after.push_back(slider->Value());
+  EXPECT_EQ(after, sliders) << "no slider of the settings board moved";
+  EXPECT_FLOAT_EQ(game::Sub_Sound::GetVolumeSoundTrackStatic(), music);
+  EXPECT_FLOAT_EQ(game::Sub_Sound::GetVolumeSoundNormalStatic(), sound);
+  Tap(0.0f, -1.9f);  // OK with English again: the board closes
+  Frames(40);
+  ASSERT_EQ(ControlClickPobup::GetPobupDisplaying(), TypePobup::BoardSetting);
+  Back();
+  Frames(40);
+
+  Frames(12);
+  Back();
+  Frames(40);
+  ASSERT_EQ(ControlClickPobup::GetPobupDisplaying(), TypePobup::ExitGame);
+  EXPECT_GT(TapAcross(BoardNamed("BoardExitGame"), "exit board"), 30);
+}
+
+TEST_F(TapThroughTest, NothingUnderTheMapScreensBoardsReacts) {
+  World().LoadSceneImmediately(game::kStartupScene);
+  WaitOpen("StartGame");
+  Tap(0.0f, -3.9f);
+  WaitOpen("ChooseMap");
+  OpenSettings();
+  EXPECT_GT(TapAcross(BoardNamed("BoardSetting"), "map screen's settings board"), 50);
+  OpenLanguage();
+  EXPECT_GT(TapAcross(Engine::Find("BoardSetting")->transform->Find("Language/Board")->gameObject,
+                      "map screen's language board"),
+            50);
+  Tap(0.0f, -1.9f);
+  Frames(40);
+  Back();
+  Frames(40);
+  ASSERT_EQ(ControlClickPobup::GetPobupDisplaying(), TypePobup::None);
+  Tap(-4.5f, -0.4f);
+  Frames(40);
+  ASSERT_EQ(ControlClickPobup::GetPobupDisplaying(), TypePobup::UISelectBeginFire);
+  EXPECT_GT(TapAcross(BoardNamed("UISelectBeginPlay"), "pre-battle board"), 30);
+}
+
+TEST_F(TapThroughTest, NothingUnderTheBattlesSettingsBoardReacts) {
+  World().LoadSceneImmediately(game::kStartupScene);
+  WaitOpen("StartGame");
+  Tap(0.0f, -3.9f);
+  WaitOpen("ChooseMap");
+  Tap(-4.5f, -0.4f);
+  Frames(40);
+  Tap(-1.6f, -0.8f);  // PLAY
+  for (int i = 0; i < 60 && Engine::ActiveSceneName() != "PlayGame"; ++i) Frames(1);
+  WaitOpen("PlayGame");
+  OpenSettings();
+  EXPECT_GT(TapAcross(BoardNamed("BoardSettingPlay"), "battle's settings board"), 50);
+}
+
+}  // namespace
