@@ -2,11 +2,14 @@
 
 #include "GameWorld.h"
 #include "engine/core/Application.h"
+#include "engine/render/Camera.h"
+#include "engine/render/TextMesh.h"
 #include "engine/storage/Settings.h"
 #include "game/battlefield/LoadMapFromResource.h"
-#include "game/foundation/store/DataController.h"
+#include "game/foundation/startup/CameraUI.h"
 #include "game/foundation/startup/DownloadAssetBundle.h"
 #include "game/foundation/startup/LoadSceneStart.h"
+#include "game/foundation/store/DataController.h"
 #include "game/foundation/time/TimeFromToGoogle.h"
 #include "game/progression/VipManager.h"
 
@@ -85,6 +88,23 @@ TEST_F(ScenesTest, TheShippedCampaignMapsAreCounted) {
   game::LoadMapFromResource::ResetCount();
   EXPECT_EQ(game::LoadMapFromResource::GetNumberMapNormal(), 5);
   EXPECT_TRUE(engine::Engine::HasTemplate("map/mapnormal/Map2"));
+}
+
+TEST_F(ScenesTest, EverySceneHasItsInterfaceCameraAndTheTitleItsVersion) {
+  World().LoadSceneImmediately(game::kStartupScene);
+  for (int i = 0; i < 10 && engine::Engine::ActiveSceneName() != "StartGame"; ++i) Frames(1);
+  for (const char* scene : {"StartGame", "ChooseMap", "PlayGame"}) {
+    if (engine::Engine::ActiveSceneName() != scene) engine::Engine::LoadScene(scene);
+    Frames(2);
+    ASSERT_EQ(engine::Engine::ActiveSceneName(), scene);
+    ASSERT_NE(game::CameraUI::CamUI(), nullptr) << scene;
+    EXPECT_EQ(game::CameraUI::CamUI(), engine::Camera::Main()) << scene << ": the one camera shows the interface";
+    if (std::string(scene) == "StartGame") {
+      engine::GameObject* version = engine::Engine::Find("VersionCode");
+      ASSERT_NE(version, nullptr);
+      EXPECT_EQ(version->GetComponent<engine::TextMesh>()->Text(), "Version 1.0.0");
+    }
+  }
 }
 
 }  // namespace
