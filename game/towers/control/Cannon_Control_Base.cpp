@@ -3,6 +3,7 @@
 #include "game/towers/attacks/Cannon_Attack_Base.h"
 #include "game/towers/boost/Cannon_Hellfire_Base.h"
 #include "game/towers/turning/Cannon_RotateToTarget_Base.h"
+#include "game/towers/unit/Cannon_Data_InObj.h"
 
 namespace game::Cannon {
 
@@ -35,6 +36,32 @@ void Cannon_Control_Base::StopAttackOffRanger(bool isOffRanger) {
 
 void Cannon_Control_Base::SetNotRotateTarget() {
   if (cannonRotateToTarget) cannonRotateToTarget->SetNotRotate();
+}
+
+void Cannon_Control_Base::ChooseTarget(TypeTarget typeTarget) {
+  if (!dataCannon) return;
+  dataCannon->SetTypeTargetAttack(typeTarget);
+  dataCannon->SetObjTarget(nullptr);
+}
+
+void Cannon_Control_Base::ChooseTargetNewTyterrain(TypeTerrain typeTerrain) {
+  if (!dataCannon) return;
+  dataCannon->SetTypeTerrain(typeTerrain);
+  dataCannon->SetObjTarget(nullptr);
+}
+
+TypeTerrain Cannon_Control_Base::GetTypetrrainCannonChoosed() {
+  return dataCannon ? dataCannon->GetTypeTerrain(false) : TypeTerrain();
+}
+
+bool Cannon_Control_Base::IsUpLeveling() const { return dataCannon && dataCannon->GetIsUpLeveling(); }
+
+void Cannon_Control_Base::ChooseHellFire() {
+  if (dataCannon && dataCannon->GetLevelCannon() >= 1 && cannonHellFire) cannonHellFire->HellFire();
+}
+
+void Cannon_Control_Base::ChooseAutoHellFire() {
+  if (cannonHellFire) cannonHellFire->AutoHellfire();
 }
 
 }  // namespace game::Cannon

@@ -208,6 +208,33 @@ TEST_F(TurningTest, RangeCircleScaleAndColour) {
   EXPECT_FALSE(ranger->objRanger->ActiveSelf());
 }
 
+TEST_F(TurningTest, ThePanelsOrdersGoThroughTheControl) {
+  PlainTarget* enemy = MakeTarget(Vector3(0, 1.5f, 0));
+  data->SetObjTarget(enemy->gameObject);
+  control->ChooseTarget(game::TypeTarget::TargetStrong);
+  EXPECT_EQ(data->GetTypeTargetAttack(), game::TypeTarget::TargetStrong);
+  EXPECT_FALSE(data->GetObjTarget()) << "a new mode drops the target";
+  EXPECT_TRUE(control->GetTypetrrainCannonChoosed().isLand) << "the default terrain before any choice";
+  data->SetObjTarget(enemy->gameObject);
+  control->ChooseTargetNewTyterrain({false, true, false});
+  EXPECT_FALSE(data->GetObjTarget());
+  EXPECT_TRUE(control->GetTypetrrainCannonChoosed().isSea);
+  EXPECT_FALSE(control->GetTypetrrainCannonChoosed().isLand);
+  data->SetIsUpLeveling(true);
+  EXPECT_TRUE(control->IsUpLeveling());
+  data->SetIsUpLeveling(false);
+
+  control->ChooseHellFire();
+  EXPECT_FALSE(data->isHellfiring) << "no boost at level 0";
+  data->UpLevelCannon();
+  control->ChooseHellFire();
+  EXPECT_TRUE(data->isHellfiring);
+  control->ChooseAutoHellFire();
+  EXPECT_TRUE(data->GetIsAutoHellFire());
+  control->ChooseAutoHellFire();
+  EXPECT_FALSE(data->GetIsAutoHellFire());
+}
+
 TEST_F(TurningTest, AutomaticHellfireStartsFromLevelOneAtTheNextAttackStep) {
   data->SetAutoHellfire(true);
   PlainTarget* enemy = MakeTarget(Vector3(0, 1.5f, 0));
