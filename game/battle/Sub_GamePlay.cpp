@@ -1,8 +1,14 @@
 #include "game/battle/Sub_GamePlay.h"
 
 #include "game/battle/Btn_Pause.h"
+#include "game/battle/Btn_X2Speed.h"
+#include "game/battle/controller/ControlGamePlay.h"
+#include "game/enemies/waves/Sub_DirectionEnemyMove.h"
+#include "game/foundation/store/Data_MoneyGame.h"
 
 namespace game {
+
+bool Sub_GamePlay::isAppearCannoned = false;
 
 void Sub_GamePlay::Pause(const std::string& strLock) {
   if (Btn_Pause* p = Btn_Pause::instan.Get()) p->PauseGame(strLock);
@@ -18,6 +24,41 @@ void Sub_GamePlay::UnPause(const std::string& strLock) {
 
 void Sub_GamePlay::UnPauseNotId() {
   if (Btn_Pause* p = Btn_Pause::instan.Get()) p->UnPuseNotId();
+}
+
+float Sub_GamePlay::timeScaleOld() { return Btn_X2Speed::timeScaleOld(); }
+
+void Sub_GamePlay::SetMoneyStatic(int aMoney) {
+  if (ControlGamePlay* c = ControlGamePlay::instan.Get()) c->SetMoneyControl(aMoney);
+}
+
+void Sub_GamePlay::AddMoneyControlStatic(int aMoney, const std::function<void(bool)>& callBack) {
+  if (ControlGamePlay* c = ControlGamePlay::instan.Get()) c->AddMoneyControl(aMoney, callBack);
+}
+
+bool Sub_GamePlay::IsCompareMoneyBigger(int moneyCompare) { return Data_MoneyGame::GetMoney() >= moneyCompare; }
+
+void Sub_GamePlay::AddZulonControlStatic(int aZulon, const std::function<void(bool)>& callBack) {
+  if (ControlGamePlay* c = ControlGamePlay::instan.Get()) c->AddZulonControl(aZulon, callBack);
+}
+
+bool Sub_GamePlay::IsCompareZulonBigger(int zulonCompare) { return Data_MoneyGame::GetZulon() >= zulonCompare; }
+
+int Sub_GamePlay::GetHeartStatic() { return ControlGamePlay::heart; }
+
+void Sub_GamePlay::SetHeartStatic(int aHeart) {
+  if (ControlGamePlay* c = ControlGamePlay::instan.Get()) c->SetHeart(aHeart);
+}
+
+void Sub_GamePlay::AddHeartControlStatic(int aHeart) {
+  if (ControlGamePlay* c = ControlGamePlay::instan.Get()) c->AddHeartControl(aHeart);
+}
+
+void Sub_GamePlay::NextWaveFromCannon() {
+  if (!isAppearCannoned) {
+    if (Sub_DirectionEnemyMove* gate = Sub_DirectionEnemyMove::instan.Get()) gate->isOkNextWaveAppearEnemy = true;
+  }
+  isAppearCannoned = true;
 }
 
 }  // namespace game

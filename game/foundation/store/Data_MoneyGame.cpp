@@ -1,6 +1,10 @@
 #include "game/foundation/store/Data_MoneyGame.h"
 
+#include <algorithm>
+
 #include "engine/storage/Settings.h"
+#include "game/battlefield/map/Sub_DataMapPlay.h"
+#include "game/foundation/startup/MyDebug.h"
 
 namespace game {
 
@@ -14,6 +18,31 @@ void Data_MoneyGame::ResetStatics() {
   WhenChangeZulonChooseMap.Clear();
   moneyGame = kMoneyNotSet;
   deleWhenChangeMoney.Clear();
+}
+
+int Data_MoneyGame::GetMoney() {
+  if (moneyGame == kMoneyNotSet) {
+    const int begin = Sub_DataMapPlay::GetIntityMapPlay().moneyBegin;
+    moneyGame = begin >= 0 ? begin : 100000;
+  }
+  return moneyGame;
+}
+
+void Data_MoneyGame::SetMoney(int money) {
+  moneyGame = money;
+  deleWhenChangeMoney.Invoke(moneyGame);
+}
+
+void Data_MoneyGame::AddMoney(int aMoney, const std::function<void(bool)>& callBack) {
+  const long long sum = static_cast<long long>(GetMoney()) + aMoney;
+  const bool ok = sum >= 0;
+  if (ok) {
+    moneyGame = static_cast<int>(std::min<long long>(sum, kMoneyMax));
+  } else {
+    MyDebug::Log("moneyGame < 0 _callBack(false)");
+  }
+  if (callBack) callBack(ok);
+  deleWhenChangeMoney.Invoke(moneyGame);
 }
 
 int Data_MoneyGame::GetZulon() { return Settings::GetInt(kKeyZulon, 0); }

@@ -29,6 +29,15 @@ class Data_MoneyGame {
   static constexpr int kMoneyNotSet = -10000000;
   static int moneyGame;
   static engine::Event<int> deleWhenChangeMoney;
+  // The money; before any battle set it, the start money of the map to play (100000 when
+  // that cannot be read).
+  static int GetMoney();
+  // Stores the amount as given, then raises the change event.
+  static void SetMoney(int money);
+  // A signed change: refused whole below 0, capped at 9999. The callback hears the result,
+  // then the change event is raised either way.
+  static void AddMoney(int aMoney, const std::function<void(bool)>& callBack = nullptr);
+  static constexpr int kMoneyMax = 9999;
 
   // Puts the static state back to its values at program start (a new run; tests).
   static void ResetStatics();

@@ -3,6 +3,7 @@
 #include "FlowWorld.h"
 #include "engine/core/Time.h"
 #include "game/battle/Btn_Pause.h"
+#include "game/battle/Btn_X2Speed.h"
 #include "game/foundation/sceneflow/ControlClickPobup.h"
 #include "game/scenes/SceneKit.h"
 
@@ -103,7 +104,7 @@ TEST_F(SubDoorLoadingTest, AnotherCloseRestartsWithItsOwnCallbackAndForcedFinish
 TEST_F(SubDoorLoadingTest, ACloseResumesAPausedBattleAtSpeedOne) {
   OpenFirst();
   auto* pause = GameObject::Create("Btn_Pause")->AddComponent<game::Btn_Pause>();
-  pause->timeScaleOld = 2.0f;
+  GameObject::Create("Btn_X2Speed")->AddComponent<game::Btn_X2Speed>()->X2Speed();
   pause->PauseGame("OnBoardBuyItem");
   ASSERT_FLOAT_EQ(engine::Time::TimeScale(), 0.0f);
   Sub_DoorLoading::CloseDoorStatic(TypeCloseDoor::loading);
