@@ -1,0 +1,60 @@
+#include "game/battle/rewards/Data_Win5Star.h"
+
+#include <vector>
+
+#include "game/battle/rewards/Sub_Victory.h"
+#include "game/battlefield/map/Sub_DataMapPlay.h"
+#include "game/foundation/store/Data_MapExpStar.h"
+
+namespace game {
+
+IntityGiftVictory Data_Win5Star::intityGiftWin5Star;
+
+void Data_Win5Star::SetUpWinIf5Star(int mapIndex) {
+  SetUpGiftVictory(mapIndex, 20);
+  intityGiftWin5Star = Sub_Victory::GetIntityGift();
+}
+
+void Data_Win5Star::SetUpGiftVictory(int mapIndex, int heart) {
+  SetUpGiftVictory(mapIndex, heart, Sub_DataMapPlay::GetIntityMapPlay().heartMax);
+}
+
+void Data_Win5Star::SetUpGiftVictory(int mapIndex, int heart, int heartMax) {
+  Sub_Victory::SetUpStar(heart, heartMax, TypeGift(10, true, true, true, false));
+  const int difficulty = Data_MapExpStar::typeLevelPlay();
+  const int stored = Data_MapExpStar::GetStarMap(mapIndex, difficulty);
+
+  std::vector<int> items;
+  float c = 0.3f;
+  if (Data_MapExpStar::GetIsMapBranch()) {
+    items = {4, 5, 6};
+    c = 2.0f;
+  } else if (stored < 1 || stored < Sub_Victory::GetStar()) {
+    items = {1, 2, 3, 4, 5, 6};
+    c = 1.0f;
+  }
+  Sub_Victory::SetUpItem(2 * difficulty + 1, items);
+
+  const int d = Data_MapExpStar::GetXZulonMapGift8h();
+  const std::vector<int> zulonBase =
+      mapIndex < 40 ? std::vector<int>{30, 60, 120, 240} : std::vector<int>{30, 80, 150, 290};
+  std::vector<int> expBase;
+  if (mapIndex < 5)
+    expBase = {10, 20, 50, 60, 70};
+  else if (mapIndex < 10)
+    expBase = {10, 30, 70, 80, 90};
+  else if (mapIndex < 20)
+    expBase = {10, 40, 80, 90, 100};
+  else if (mapIndex < 40)
+    expBase = {10, 50, 90, 100, 110};
+  else
+    expBase = {10, 60, 100, 110, 120};
+
+  std::vector<int> zulon, exp;
+  for (int base : zulonBase) zulon.push_back(static_cast<int>(c * static_cast<float>(base * d * d)));
+  for (int base : expBase) exp.push_back(static_cast<int>(c * static_cast<float>(base * d)));
+  Sub_Victory::SetUpLisZulon(zulon);
+  Sub_Victory::SetUpLisExp(exp);
+}
+
+}  // namespace game
