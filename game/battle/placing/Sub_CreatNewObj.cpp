@@ -1,0 +1,7 @@
+#include "game/battle/placing/Sub_CreatNewObj.h"
+
+namespace game {
+
+bool Sub_CreatNewObj::isPuttingObj = false;
+
+}  // namespace game
