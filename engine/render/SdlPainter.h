@@ -49,8 +49,6 @@ class SdlPainter {
   Vector2 MeasureText(std::string_view text, const std::string& fontPath, float pixelHeight, bool bold, bool rich);
   // What text drawing has made and freed so far.
   const TextCache::Stats& TextStats() const { return text_.GetStats(); }
-  // Picture textures held.
-  size_t PictureCount() const { return textures_.size(); }
 
  private:
   struct CachedTexture {

@@ -3,7 +3,7 @@
 #include <tuple>
 #include <vector>
 
-#include "FlowWorld.h"
+#include "SceneWorld.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/OffscreenPainter.h"
@@ -43,13 +43,11 @@ std::ostream& operator<<(std::ostream& os, const Rect& r) {
 using Shape = std::pair<int, int>;                 // width, height
 using Case = std::tuple<std::string, int, Shape>;  // scene, language index, screen
 
-class LayoutTest : public FlowWorld, public ::testing::WithParamInterface<Case> {
+class LayoutTest : public SceneWorld, public ::testing::WithParamInterface<Case> {
  protected:
   void SetUp() override {
-    FlowWorld::SetUp();
+    SceneWorld::SetUp();
     fs::create_directories(kOut);
-    FinishMapTutorial();
-    game::RegisterScenes();
   }
   void Open(const std::string& scene, int language, int width, int height) {
     engine::Settings::SetInt(game::LanguageControl::kKeyFirstInstall, 1);

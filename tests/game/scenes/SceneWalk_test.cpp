@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "FlowWorld.h"
+#include "SceneWorld.h"
 #include "engine/input/InputScript.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/render/Graphics.h"
@@ -35,13 +35,27 @@ using game::TypePobup;
 // Pictures go next to the test program (the build folder), never into the source tree.
 const fs::path kOut = fs::current_path() / "flow_screenshots";
 
-class SceneWalkTest : public FlowWorld {
+class SceneWalkTest : public SceneWorld {
  protected:
   void SetUp() override {
-    FlowWorld::SetUp();
+    SceneWorld::SetUp();
     fs::create_directories(kOut);
-    FinishMapTutorial();
-    game::RegisterScenes();
+  }
+  // From the start-up scene to the map screen, its door open.
+  void ToMapScreen() {
+    World().LoadSceneImmediately(game::kStartupScene);
+    WaitOpen("StartGame");
+    Tap(0.0f, -3.9f);
+    WaitOpen("ChooseMap");
+  }
+  // On to the battle through map 1's pre-battle board, until the battle scene is loaded.
+  void ToBattle() {
+    ToMapScreen();
+    Tap(-4.5f, -0.4f);
+    Frames(40);
+    Tap(-1.6f, -0.8f);  // PLAY
+    for (int i = 0; i < 60 && Engine::ActiveSceneName() != "PlayGame"; ++i) Frames(1);
+    ASSERT_EQ(Engine::ActiveSceneName(), "PlayGame");
   }
   // A world point of the 16:9 view as a screen pixel (the view is 17.78 x 10 units).
   static Vector2 Pixel(float x, float y) {
@@ -162,15 +176,8 @@ TEST_F(SceneWalkTest, StartGameToTheMapScreenAndBackWithEachScreensBoard) {
 }
 
 TEST_F(SceneWalkTest, TheBattleIsReachedAndLeftThroughTheDoor) {
-  World().LoadSceneImmediately(game::kStartupScene);
-  WaitOpen("StartGame");
-  Tap(0.0f, -3.9f);
-  WaitOpen("ChooseMap");
-  Tap(-4.5f, -0.4f);
-  Frames(40);
-  Tap(-1.6f, -0.8f);  // PLAY
-  for (int i = 0; i < 60 && Engine::ActiveSceneName() != "PlayGame"; ++i) Frames(1);
-  ASSERT_EQ(Engine::ActiveSceneName(), "PlayGame");
+  ToBattle();
+  if (HasFatalFailure()) return;
   Frames(49);
   EXPECT_TRUE(Sub_DoorLoading::instan->objRunLoading->ActiveSelf()) << "the loading indicator while it waits";
   Shoot("8_door_loading_battle.png");
@@ -349,10 +356,7 @@ TEST_F(TapThroughTest, NothingUnderTheTitlesBoardsReacts) {
 }
 
 TEST_F(TapThroughTest, NothingUnderTheMapScreensBoardsReacts) {
-  World().LoadSceneImmediately(game::kStartupScene);
-  WaitOpen("StartGame");
-  Tap(0.0f, -3.9f);
-  WaitOpen("ChooseMap");
+  ToMapScreen();
   OpenSettings();
   EXPECT_GT(TapAcross(BoardNamed("BoardSetting"), "map screen's settings board"), 50);
   OpenLanguage();
@@ -371,14 +375,8 @@ TEST_F(TapThroughTest, NothingUnderTheMapScreensBoardsReacts) {
 }
 
 TEST_F(TapThroughTest, NothingUnderTheBattlesSettingsBoardReacts) {
-  World().LoadSceneImmediately(game::kStartupScene);
-  WaitOpen("StartGame");
-  Tap(0.0f, -3.9f);
-  WaitOpen("ChooseMap");
-  Tap(-4.5f, -0.4f);
-  Frames(40);
-  Tap(-1.6f, -0.8f);  // PLAY
-  for (int i = 0; i < 60 && Engine::ActiveSceneName() != "PlayGame"; ++i) Frames(1);
+  ToBattle();
+  if (HasFatalFailure()) return;
   WaitOpen("PlayGame");
   OpenSettings();
   EXPECT_GT(TapAcross(BoardNamed("BoardSettingPlay"), "battle's settings board"), 50);
