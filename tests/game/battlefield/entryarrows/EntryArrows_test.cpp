@@ -19,6 +19,8 @@
 #include "game/battlefield/entryarrows/TimeToOffThis.h"
 #include "game/battlefield/roadarrows/DispayDirectionEnemyMove.h"
 #include "game/enemies/waves/Sub_DirectionEnemyMove.h"
+#include "game/foundation/geometry/Static_Function.h"
+#include "game/foundation/geometry/TypeLayer.h"
 #include "game/foundation/store/Data_MapExpStar.h"
 #include "game/foundation/store/Data_MoneyGame.h"
 #include "game/presentation/buttons/Event_Button.h"
@@ -440,4 +442,20 @@ TEST(EntryArrowGeometry, LinePoints) {
   EXPECT_NEAR(out.x, 7, 1e-5);
   EXPECT_NEAR(out.y, 9, 1e-5);
   EXPECT_EQ(DirectionEnemy::PosOutAB({1, 1}, {1, 1}, 5), Vector2(0, 0));
+}
+
+TEST_F(EntryArrowsTest, ThePlaceholderRingShrinksWithItsFill) {
+  OpenGateWithTower();
+  DirectionEnemy* arrow = Announce({20, 0, 0})->GetComponent<DirectionEnemy>();
+  EXPECT_EQ(arrow->gameObject->Layer(), game::Static_Function::GetNameToLayer(game::TypeLayer::DirectionEnemy));
+  const auto* look = arrow->timeOffScript->GetComponent<game::RingPlaceholder>();
+  ASSERT_NE(look, nullptr);
+  Frames(1);
+  const engine::Mesh& mesh = look->filter->GetMesh();
+  ASSERT_TRUE(mesh.IsValid());
+  const size_t full = mesh.triangles.size();
+  EXPECT_EQ(full, static_cast<size_t>(look->segments) * 6);
+  Frames(245);
+  EXPECT_TRUE(mesh.IsValid());
+  EXPECT_NEAR(static_cast<double>(mesh.triangles.size()), full / 2.0, 6.0);
 }
