@@ -1,6 +1,10 @@
 #include "game/battle/controller/ControlGamePlay.h"
 
+#include "engine/core/Time.h"
+#include "game/battle/EndGame.h"
+#include "game/battlefield/map/Sub_DataMapPlay.h"
 #include "game/foundation/startup/MyDebug.h"
+#include "game/foundation/store/DataController.h"
 #include "game/foundation/store/Data_MoneyGame.h"
 
 namespace game {
@@ -8,8 +12,16 @@ namespace game {
 engine::Handle<ControlGamePlay> ControlGamePlay::instan;
 int ControlGamePlay::heart = 0;
 
-void ControlGamePlay::Awake() {
+void ControlGamePlay::Awake() { EndGame::isEndGame = false; }
+
+void ControlGamePlay::Start() {
   if (!instan) instan = this;
+  dataMapPLay = Sub_DataMapPlay::GetIntityMapPlay();
+  waveMax = dataMapPLay->dataCallEnemy ? static_cast<int>(dataMapPLay->dataCallEnemy->lisWave.size()) : 0;
+  Data_MoneyGame::SetMoney(dataMapPLay->moneyBegin);
+  const bool tournament = DataController::Ins && DataController::Ins->modePlay == ModePlay::TOURNAMENT;
+  heart = tournament ? 1 : dataMapPLay->heartMax;
+  engine::Time::SetTimeScale(1.0f);
 }
 
 void ControlGamePlay::OnDestroy() {
@@ -31,6 +43,41 @@ void ControlGamePlay::AddZulonControl(int amount, const std::function<void(bool)
 
 void ControlGamePlay::SetHeart(int h) { heart = h; }
 
-void ControlGamePlay::AddHeartControl(int delta) { heart += delta; }
+void ControlGamePlay::AddHeartControl(int delta) {
+  heart += delta;
+  if (heart <= 0) EndGame::GameOverStatic();
+}
+
+void ControlGamePlay::WhenNewWave(int waveIndex) {
+  waveCurrent = waveIndex + 1;
+  DisplayWave(-1);
+}
+
+void ControlGamePlay::DisplayWave(int wave) {
+  if (wave != -1) waveCurrent = wave;
+}
+
+void ControlGamePlay::WhenAllEnemyDie() {
+  if (heart <= 0) {
+    EndGame::GameOverStatic();
+    return;
+  }
+  if (waveCurrent != waveMax || !SpawnerFinished()) return;
+  if (isWinPending) return;
+  isWinPending = true;
+  if (Btn_X2Speed* speed = btnX2SpeedScript.Get()) speed->SpeedReturnNormal();
+  if (engine::GameObject* blocker = objCheckNotClickButtonToEndGame.Get()) blocker->SetActive(true);
+  Invoke("DelayWin", kDelayWin, [this] { DelayWin(); });
+}
+
+bool ControlGamePlay::SpawnerFinished() {
+  // The spawner does not report its end yet: the battle is not won before it does.
+  return false;
+}
+
+void ControlGamePlay::DelayWin() {
+  if (dataMapPLay) EndGame::SetUpShowGiftVictoryStatic(*dataMapPLay, heart);
+  if (engine::GameObject* blocker = objCheckNotClickButtonToEndGame.Get()) blocker->SetActive(false);
+}
 
 }  // namespace game

@@ -46,11 +46,11 @@ engine::Vector3 PointerOn(engine::Camera* cam) {
 void CheckClickDownBtnWhenPlayGame::Update() {
   if (Sub_CreatNewObj::isPuttingObj || isChangPosCannon) return;
   if (engine::Input::GetMouseButtonDown(0)) {
-    posMoseDown = PointerOn(UiCamera());
+    posMoseDown = PointerOn(UiCamera() ? UiCamera() : BattleCamera());
     OnClick(TypeClick::ClickDown);
   }
   if (engine::Input::GetMouseButtonUp(0)) {
-    const engine::Vector3 p = PointerOn(UiCamera());
+    const engine::Vector3 p = PointerOn(UiCamera() ? UiCamera() : BattleCamera());
     if (engine::Vector2::Distance({p.x, p.y}, {posMoseDown.x, posMoseDown.y}) < kDragDistance) {
       if (!OnClick(TypeClick::ClickUp)) {
         if (ControlMoveBuyLisItem* row = ControlMoveBuyLisItem::instan.Get()) row->MoveBtnBuyItem();
