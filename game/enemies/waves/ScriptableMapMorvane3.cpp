@@ -6,6 +6,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/core/Log.h"
 #include "game/enemies/kinds/EnemyTables.h"
+#include "game/enemies/waves/WaveTool.h"
 
 namespace game {
 
@@ -106,5 +107,7 @@ std::shared_ptr<ScriptableMapMorvane3> ScriptableMapMorvane3::Load(const std::st
   }
   return std::make_shared<ScriptableMapMorvane3>(std::move(*list));
 }
+
+bool ScriptableMapMorvane3::Caculate() const { return WaveTool::Caculate(*this); }
 
 }  // namespace game

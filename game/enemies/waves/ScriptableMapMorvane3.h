@@ -25,6 +25,9 @@ class ScriptableMapMorvane3 {
 
   // Whether an id names one of the enemy kinds of the stat table.
   static bool IsEnemyIdKnown(int enemyID);
+
+  // Writes this list's money report (the wave tool's "/tournament.CSV").
+  bool Caculate() const;
 };
 
 ENGINE_JSON_RECORD(ScriptableMapMorvane3, lisWave)
