@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/presentation/art/GameArt.h"
 #include "game/presentation/effects/pool/CallEfxController.h"
 #include "game/presentation/effects/shadow/SunToSetShadow.h"
 #include "game/presentation/effects/shake/VibrateCamera.h"
@@ -78,8 +79,14 @@ void BuildEffect(TypeEfx kind, GameObject& root) {
   GameObject* shapeObj = GameObject::Create("Shape");
   shapeObj->transform->SetParent(root.transform, false);
   auto* sr = shapeObj->AddComponent<engine::SpriteRenderer>();
-  sr->SetSprite(engine::Sprite::Load(look.sprite));
-  sr->SetColor(ColourOf(kind));
+  // The kind's own picture keeps its colours; without one, the shared shape is tinted.
+  auto own = engine::Sprite::Load(GameArt::Efx(kind));
+  if (own->HasPicture()) {
+    sr->SetSprite(own);
+  } else {
+    sr->SetSprite(engine::Sprite::Load(look.sprite));
+    sr->SetColor(ColourOf(kind));
+  }
   sr->SetSortingOrder(kOrderEfx);
   auto* play = root.AddComponent<EfxPlaceholderShape>();
   play->shape = sr;

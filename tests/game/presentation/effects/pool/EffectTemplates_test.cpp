@@ -1,12 +1,12 @@
 #include "game/scenes/EffectTemplates.h"
 
 #include <set>
-#include <tuple>
 
 #include "KitWorld.h"
 #include "engine/core/Engine.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/presentation/art/GameArt.h"
 #include "game/presentation/effects/pool/CallEfxController.h"
 #include "game/presentation/effects/pool/ReuseEfx.h"
 #include "game/presentation/effects/pool/Sub_Efx.h"
@@ -30,7 +30,7 @@ TEST_F(EffectTemplatesTest, EveryKindShowsItsOwnPlaceholderFromTheBattleHolder) 
   EXPECT_EQ(VibrateCamera::instan->transCameraVibrate.Get(), camObj->transform);
   EXPECT_TRUE(SunToSetShadow::instan);
 
-  std::set<std::tuple<float, float, float>> colours;
+  std::set<std::string> pictures;
   for (int i = 0; i < kTypeEfxCount; ++i) {
     const auto kind = static_cast<TypeEfx>(i);
     SCOPED_TRACE(TypeEfxName(kind));
@@ -42,10 +42,13 @@ TEST_F(EffectTemplatesTest, EveryKindShowsItsOwnPlaceholderFromTheBattleHolder) 
     ASSERT_NE(sr, nullptr);
     ASSERT_NE(sr->GetSprite(), nullptr);
     EXPECT_TRUE(sr->GetSprite()->HasPicture());
-    colours.insert({sr->GetColor().r, sr->GetColor().g, sr->GetColor().b});
+    // Each kind shows its own drawn picture in its own colours.
+    EXPECT_EQ(sr->GetSprite()->Name(), GameArt::Efx(kind));
+    EXPECT_EQ(sr->GetColor().r, 1.0f);
+    pictures.insert(sr->GetSprite()->Name());
   }
   EXPECT_EQ(pool->CountMade(), kTypeEfxCount);
-  EXPECT_EQ(colours.size(), static_cast<size_t>(kTypeEfxCount));
+  EXPECT_EQ(pictures.size(), static_cast<size_t>(kTypeEfxCount));
   EXPECT_TRUE(warnings.empty()) << warnings.front();
 }
 

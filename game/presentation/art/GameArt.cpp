@@ -1,0 +1,110 @@
+#include "game/presentation/art/GameArt.h"
+
+#include <algorithm>
+
+namespace game::GameArt {
+
+namespace {
+
+constexpr const char* kHudIcons[] = {"Money", "Heart",      "Wave",      "Star",     "Exp",
+                                     "Zulon", "TargetLand", "TargetSea", "TargetFly"};
+constexpr const char* kFieldPictures[] = {"map/Land",      "map/Wall",     "map/BgGrass",
+                                          "map/BgHarbour", "map/BgDesert", "map/BgCoast"};
+
+bool IsTowerKind(int kind) {
+  const auto& k = TowerKinds();
+  return std::find(k.begin(), k.end(), kind) != k.end();
+}
+
+}  // namespace
+
+const std::vector<int>& TowerKinds() {
+  static const std::vector<int> kinds = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 106};
+  return kinds;
+}
+
+const std::vector<int>& EnemyIds() {
+  static const std::vector<int> ids = [] {
+    std::vector<int> v;
+    for (int i = 111; i <= 119; ++i) v.push_back(i);
+    for (int i = 1110; i <= 1129; ++i) v.push_back(i);
+    for (int i = 221; i <= 228; ++i) v.push_back(i);
+    for (int i = 331; i <= 339; ++i) v.push_back(i);
+    v.push_back(3310);
+    return v;
+  }();
+  return ids;
+}
+
+std::string Tower(int kind, int level, TowerLayer layer) {
+  if (!IsTowerKind(kind)) return {};
+  const int lv = std::clamp(level, 0, 4);
+  std::string path = "Art/Towers/" + (kind == 106 ? std::string("CannonItem6") : "Cannon" + std::to_string(kind)) +
+                     "_L" + std::to_string(lv);
+  if (layer == TowerLayer::Base) path += "_Base";
+  if (layer == TowerLayer::Turret) path += "_Turret";
+  return path;
+}
+
+std::string Enemy(int enemyId) {
+  const auto& ids = EnemyIds();
+  if (std::find(ids.begin(), ids.end(), enemyId) == ids.end()) return {};
+  return "Art/Enemies/Enemy" + std::to_string(enemyId);
+}
+
+std::string Efx(TypeEfx kind) {
+  if (!IsTypeEfx(kind)) return {};
+  return "Art/Efx/" + TypeEfxName(kind);
+}
+
+std::string HudIcon(const std::string& name) { return "Art/Hud/" + name; }
+
+std::string Button(ButtonState state, bool round) {
+  const char* s = state == ButtonState::Pressed ? "Pressed" : state == ButtonState::Disabled ? "Disabled" : "";
+  if (round) return std::string("Art/Buttons/ButtonRound") + s;
+  return std::string("Art/Buttons/Button") + (*s ? s : "Normal");
+}
+
+std::string BoardFrame() { return "Art/Boards/Frame"; }
+
+std::string BoardCard() { return "Art/Boards/Card"; }
+
+std::string Road(RoadTerrain terrain) {
+  switch (terrain) {
+    case RoadTerrain::Sea:
+      return "Art/Roads/RoadSea";
+    case RoadTerrain::Sky:
+      return "Art/Roads/RoadSky";
+    default:
+      return "Art/Roads/RoadLand";
+  }
+}
+
+const std::vector<std::string>& All() {
+  static const std::vector<std::string> all = [] {
+    std::vector<std::string> v;
+    for (int kind : TowerKinds()) {
+      for (int lv = 0; lv <= 4; ++lv) {
+        for (TowerLayer layer : {TowerLayer::Whole, TowerLayer::Base, TowerLayer::Turret}) {
+          v.push_back(Tower(kind, lv, layer));
+        }
+      }
+    }
+    for (int id : EnemyIds()) v.push_back(Enemy(id));
+    for (int i = 0; i < kTypeEfxCount; ++i) v.push_back(Efx(static_cast<TypeEfx>(i)));
+    for (const char* icon : kHudIcons) v.push_back(HudIcon(icon));
+    for (bool round : {false, true}) {
+      for (ButtonState s : {ButtonState::Normal, ButtonState::Pressed, ButtonState::Disabled}) {
+        v.push_back(Button(s, round));
+      }
+    }
+    v.push_back(BoardFrame());
+    v.push_back(BoardCard());
+    for (RoadTerrain t : {RoadTerrain::Land, RoadTerrain::Sea, RoadTerrain::Sky}) v.push_back(Road(t));
+    for (const char* p : kFieldPictures) v.push_back(p);
+    return v;
+  }();
+  return all;
+}
+
+}  // namespace game::GameArt

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "game/presentation/effects/pool/TypeEfx.h"
+
+// Resource paths of the game's drawn pictures, made by tools/make_pictures.py. A path whose
+// picture is missing still loads: the sprite draws as the labelled stand-in shape.
+namespace game::GameArt {
+
+enum class TowerLayer { Whole, Base, Turret };
+enum class ButtonState { Normal, Pressed, Disabled };
+enum class RoadTerrain { Land, Sea, Sky };
+
+// A tower kind (1 to 10, 106) at an in-battle level (0 to 4, clamped): the whole tower, or
+// the base and the turret that turns. Empty for an index of no kind.
+std::string Tower(int kind, int level, TowerLayer layer = TowerLayer::Whole);
+// Facing right. Empty for an id of no kind.
+std::string Enemy(int enemyId);
+std::string Efx(TypeEfx kind);
+// "Money", "Heart", "Wave", "Star", "Exp", "Zulon", "TargetLand", "TargetSea", "TargetFly".
+std::string HudIcon(const std::string& name);
+std::string Button(ButtonState state, bool round = false);
+std::string BoardFrame();
+std::string BoardCard();
+std::string Road(RoadTerrain terrain);
+
+// The enemy ids, land, sea, then air.
+const std::vector<int>& EnemyIds();
+const std::vector<int>& TowerKinds();
+// Every path above, plus the battlefield's own pictures (build spot, wall, backgrounds).
+const std::vector<std::string>& All();
+
+}  // namespace game::GameArt

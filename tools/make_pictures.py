@@ -1,0 +1,744 @@
+#!/usr/bin/env python3
+"""Draws the game's pictures into assets/ as PNG files, in one flat top-down style.
+
+Needs Python 3 with NumPy (Debian: python3-numpy). Run:  python3 tools/make_pictures.py
+Shapes are signed-distance fields filled with flat colours and a dark outline, sampled 3x3
+per pixel for smooth edges. Nothing random is used, so a rerun writes the same files.
+A sprite is 100 pixels per world unit, so a 100-pixel picture covers the one unit the
+labelled stand-in shape covered. The paths must match game/presentation/art/GameArt.cpp;
+the asset test checks that every path listed there exists.
+
+Written (relative to assets/):
+  Art/Towers/Cannon<k>_L<l>[_Base|_Turret].png  every tower kind at in-battle levels 0-4
+  Art/Enemies/Enemy<id>.png                      the 47 enemy kinds, facing right
+  Art/Efx/<effect kind name>.png                 the 32 effect kinds
+  Art/Hud/*.png, Art/Buttons/*.png, Art/Boards/*.png, Art/Roads/*.png
+  map/Land.png (build spot), map/Wall.png, map/Bg*.png (backgrounds) and map/<nameMap>.png
+  (the roads of each shipped map, read from its template)
+"""
+
+import json
+import math
+import os
+import struct
+import zlib
+
+import numpy as np
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+ASSETS = os.path.join(HERE, "..", "assets")
+PPU = 100  # pixels per world unit
+SS = 3  # samples per pixel along each axis
+OUTLINE = (0.13, 0.13, 0.16)
+
+# --- canvas ----------------------------------------------------------------------------
+
+
+class Canvas:
+    """Coordinates are centred units: x right, y up, one unit = scale pixels."""
+
+    def __init__(self, w, h, scale=50.0, ss=SS):
+        self.w, self.h, self.ss, self.scale = w, h, ss, scale
+        self.rgb = np.zeros((h * ss, w * ss, 3))
+        self.a = np.zeros((h * ss, w * ss))
+
+    def grid(self, box):
+        """Sample coordinates of the part of the canvas the box (x0, y0, x1, y1) covers."""
+        s, ss = self.scale, self.ss
+        W, H = self.w * ss, self.h * ss
+        c0 = max(0, int((box[0] * s + self.w / 2) * ss) - 2)
+        c1 = min(W, int((box[2] * s + self.w / 2) * ss) + 3)
+        r0 = max(0, int((self.h / 2 - box[3] * s) * ss) - 2)
+        r1 = min(H, int((self.h / 2 - box[1] * s) * ss) + 3)
+        if c0 >= c1 or r0 >= r1:
+            return None
+        xs = ((np.arange(c0, c1) + 0.5) / ss - self.w / 2) / s
+        ys = (self.h / 2 - (np.arange(r0, r1) + 0.5) / ss) / s
+        X, Y = np.meshgrid(xs, ys)
+        return (slice(r0, r1), slice(c0, c1)), X, Y
+
+    def paint(self, sdf, box, colour, alpha=1.0, grow=0.0):
+        g = self.grid((box[0] - grow, box[1] - grow, box[2] + grow, box[3] + grow))
+        if g is None:
+            return
+        sl, X, Y = g
+        m = (sdf(X, Y) < grow) * alpha
+        col = np.asarray(colour[:3], dtype=float)
+        a0 = self.a[sl]
+        self.rgb[sl] = self.rgb[sl] * (1 - m[..., None]) + col * m[..., None]
+        self.a[sl] = a0 + m * (1 - a0)
+
+    def shape(self, sdf, box, colour, outline=0.05, alpha=1.0, line=OUTLINE):
+        if outline > 0:
+            self.paint(sdf, box, line, alpha, outline)
+        self.paint(sdf, box, colour, alpha)
+
+    def save(self, rel):
+        ss = self.ss
+        a = self.a.reshape(self.h, ss, self.w, ss).mean(axis=(1, 3))
+        prem = (self.rgb * self.a[..., None]).reshape(self.h, ss, self.w, ss, 3).mean(axis=(1, 3))
+        rgb = np.where(a[..., None] > 0, prem / np.maximum(a[..., None], 1e-9), 0)
+        img = np.concatenate([rgb, a[..., None]], axis=2)
+        write_png(os.path.join(ASSETS, rel + ".png"), (np.clip(img, 0, 1) * 255 + 0.5).astype(np.uint8))
+
+
+def write_png(path, img):
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    h, w, _ = img.shape
+    raw = b"".join(b"\x00" + img[y].tobytes() for y in range(h))
+
+    def chunk(kind, data):
+        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF)
+
+    png = b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", w, h, 8, 6, 0, 0, 0))
+    png += chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b"")
+    with open(path, "wb") as f:
+        f.write(png)
+
+
+# --- shapes: (sdf, bounding box) -------------------------------------------------------
+
+
+def rot(X, Y, cx, cy, ang):
+    c, s = math.cos(-ang), math.sin(-ang)
+    dx, dy = X - cx, Y - cy
+    return dx * c - dy * s, dx * s + dy * c
+
+
+def circle(cx, cy, r):
+    return (lambda X, Y: np.hypot(X - cx, Y - cy) - r), (cx - r, cy - r, cx + r, cy + r)
+
+
+def ring(cx, cy, r, width):
+    return (lambda X, Y: np.abs(np.hypot(X - cx, Y - cy) - r) - width / 2), (cx - r - width, cy - r - width,
+                                                                              cx + r + width, cy + r + width)
+
+
+def ellipse(cx, cy, rx, ry, ang=0.0):
+    def f(X, Y):
+        u, v = rot(X, Y, cx, cy, ang)
+        k = np.hypot(u / rx, v / ry)
+        return (k - 1) * min(rx, ry)
+
+    R = max(rx, ry)
+    return f, (cx - R, cy - R, cx + R, cy + R)
+
+
+def box(cx, cy, w, h, ang=0.0, r=0.0):
+    def f(X, Y):
+        u, v = rot(X, Y, cx, cy, ang)
+        qx, qy = np.abs(u) - (w / 2 - r), np.abs(v) - (h / 2 - r)
+        return np.hypot(np.maximum(qx, 0), np.maximum(qy, 0)) + np.minimum(np.maximum(qx, qy), 0) - r
+
+    R = math.hypot(w, h) / 2
+    return f, (cx - R, cy - R, cx + R, cy + R)
+
+
+def capsule(x0, y0, x1, y1, width):
+    def f(X, Y):
+        dx, dy = x1 - x0, y1 - y0
+        L2 = dx * dx + dy * dy or 1e-9
+        t = np.clip(((X - x0) * dx + (Y - y0) * dy) / L2, 0, 1)
+        return np.hypot(X - x0 - t * dx, Y - y0 - t * dy) - width / 2
+
+    r = width / 2
+    return f, (min(x0, x1) - r, min(y0, y1) - r, max(x0, x1) + r, max(y0, y1) + r)
+
+
+def poly(pts):
+    P = np.asarray(pts, dtype=float)
+
+    def f(X, Y):
+        d = np.full(X.shape, np.inf)
+        inside = np.zeros(X.shape, dtype=bool)
+        n = len(P)
+        for i in range(n):
+            (ax, ay), (bx, by) = P[i], P[(i + 1) % n]
+            ex, ey = bx - ax, by - ay
+            L2 = ex * ex + ey * ey or 1e-9
+            t = np.clip(((X - ax) * ex + (Y - ay) * ey) / L2, 0, 1)
+            d = np.minimum(d, np.hypot(X - ax - t * ex, Y - ay - t * ey))
+            cond = (ay > Y) != (by > Y)
+            xint = ax + (Y - ay) * ex / (ey if ey else 1e-9)
+            inside ^= cond & (X < xint)
+        return np.where(inside, -d, d)
+
+    return f, (P[:, 0].min(), P[:, 1].min(), P[:, 0].max(), P[:, 1].max())
+
+
+def star_pts(cx, cy, r0, r1, n, ang=math.pi / 2):
+    return [(cx + (r0 if i % 2 == 0 else r1) * math.cos(ang + i * math.pi / n),
+             cy + (r0 if i % 2 == 0 else r1) * math.sin(ang + i * math.pi / n)) for i in range(2 * n)]
+
+
+def draw(c, shp, colour, outline=0.05, alpha=1.0):
+    c.shape(shp[0], shp[1], colour, outline, alpha)
+
+
+def shade(col, k):
+    return tuple(min(1.0, max(0.0, v * k)) for v in col)
+
+
+def hexc(s):
+    return tuple(int(s[i:i + 2], 16) / 255 for i in (0, 2, 4))
+
+
+# --- towers ----------------------------------------------------------------------------
+# kind: (name, body colour, accent colour, turret drawer). The turret points up; the base
+# is square with one gold pip per in-battle level on its lower edge.
+
+GOLD = hexc("f2c14e")
+
+
+def base(c, body, level):
+    draw(c, box(0, 0, 1.55, 1.55, 0, 0.25), shade(body, 0.75))
+    draw(c, box(0, 0, 1.3, 1.3, 0, 0.18), shade(body, 0.95), 0.03)
+    for i in range(level):
+        draw(c, circle(-0.48 + i * 0.24, -0.62, 0.08), GOLD, 0.025)
+
+
+def t_machinegun(c, col, acc, lv):
+    barrels = [1, 2, 2, 3, 4][lv]
+    for i in range(barrels):
+        x = (i - (barrels - 1) / 2) * 0.16
+        draw(c, box(x, 0.45, 0.11, 0.65 + 0.04 * lv), shade(acc, 0.6), 0.03)
+    draw(c, circle(0, 0, 0.42 + 0.02 * lv), col)
+    draw(c, box(0, -0.05, 0.35, 0.25, 0, 0.05), acc, 0.03)
+
+
+def t_slow(c, col, acc, lv):
+    for i in range(lv + 1):
+        draw(c, ring(0, 0, 0.3 + 0.1 * i, 0.04), acc, 0.0, 0.8)
+    draw(c, circle(0, 0, 0.32), col)
+    draw(c, circle(-0.08, 0.08, 0.12), shade(acc, 1.2), 0.0)
+    draw(c, box(0, 0.45, 0.14, 0.3, 0, 0.05), shade(acc, 0.7), 0.03)
+
+
+def t_laser(c, col, acc, lv):
+    draw(c, box(0, 0.45, 0.16 + 0.02 * lv, 0.8, 0, 0.06), shade(col, 0.6), 0.03)
+    draw(c, circle(0, 0.82, 0.09 + 0.01 * lv), acc, 0.03)
+    draw(c, ellipse(0, 0, 0.38, 0.44), col)
+    for i in range(lv + 1):
+        draw(c, box(0, -0.2 + 0.09 * i, 0.4, 0.04), acc, 0.0)
+
+
+def t_rocket(c, col, acc, lv):
+    rows, cols = [(1, 2), (2, 2), (2, 3), (3, 3), (3, 4)][lv]
+    w, h = 0.2 * cols + 0.12, 0.22 * rows + 0.2
+    draw(c, box(0, 0.1, w, h, 0, 0.06), col)
+    for r in range(rows):
+        for k in range(cols):
+            x = (k - (cols - 1) / 2) * 0.2
+            y = 0.1 + (r - (rows - 1) / 2) * 0.22
+            draw(c, circle(x, y, 0.075), shade(col, 0.4), 0.0)
+            draw(c, circle(x, y + 0.02, 0.04), acc, 0.0)
+
+
+def t_flame(c, col, acc, lv):
+    draw(c, poly([(-0.1, 0.2), (0.1, 0.2), (0.22 + 0.03 * lv, 0.85), (-0.22 - 0.03 * lv, 0.85)]), shade(col, 0.6))
+    draw(c, ellipse(0, 0.86, 0.22 + 0.03 * lv, 0.06), acc, 0.03)
+    for i in range(1 + (lv + 1) // 2):
+        x = (i - (lv + 1) // 4) * 0.28
+        draw(c, ellipse(x, -0.2, 0.14, 0.26), shade(acc, 0.8), 0.04)
+    draw(c, circle(0, 0.1, 0.26), col)
+
+
+def t_lightning(c, col, acc, lv):
+    for i in range(3):
+        a = math.pi / 2 + i * 2 * math.pi / 3
+        draw(c, capsule(0, 0, 0.5 * math.cos(a), 0.5 * math.sin(a), 0.1), shade(col, 0.6), 0.03)
+    for i in range(lv + 2):
+        draw(c, ring(0, 0, 0.12 + 0.07 * i, 0.035), acc if i % 2 == 0 else col, 0.02)
+    draw(c, circle(0, 0, 0.12), (1, 1, 0.8), 0.03)
+
+
+def t_slowbomb(c, col, acc, lv):
+    draw(c, circle(0, 0.15, 0.3 + 0.03 * lv), shade(col, 0.6))
+    draw(c, circle(0, 0.15, 0.2 + 0.03 * lv), shade(col, 0.3), 0.0)
+    draw(c, box(0, -0.3, 0.6, 0.22, 0, 0.06), col, 0.04)
+    for i in range(lv + 1):
+        draw(c, circle(-0.24 + i * 0.12, -0.3, 0.04), acc, 0.0)
+
+
+def t_heal(c, col, acc, lv):
+    draw(c, circle(0, 0, 0.44), col)
+    draw(c, box(0, 0, 0.5, 0.16, 0, 0.04), acc, 0.03)
+    draw(c, box(0, 0, 0.16, 0.5, 0, 0.04), acc, 0.03)
+    for i in range(lv):
+        a = math.pi / 2 + i * math.pi / 2 + math.pi / 4
+        draw(c, circle(0.52 * math.cos(a), 0.52 * math.sin(a), 0.08), acc, 0.03)
+
+
+def t_multilaser(c, col, acc, lv):
+    n = [2, 3, 3, 4, 5][lv]
+    spread = 0.9
+    for i in range(n):
+        a = math.pi / 2 + (i - (n - 1) / 2) * spread / max(1, n - 1) * 1.2
+        x, y = 0.75 * math.cos(a), 0.75 * math.sin(a)
+        draw(c, capsule(0, 0, x, y, 0.12), shade(col, 0.6), 0.03)
+        draw(c, circle(x, y, 0.07), acc, 0.03)
+    draw(c, circle(0, 0, 0.36), col)
+    draw(c, circle(0, 0, 0.14), acc, 0.03)
+
+
+def t_machinelightning(c, col, acc, lv):
+    for x in (-0.14, 0.14):
+        draw(c, box(x, 0.45, 0.1, 0.7), shade(col, 0.55), 0.03)
+    draw(c, box(0, 0, 0.7, 0.6, 0, 0.12), col)
+    for i in range(lv + 1):
+        draw(c, ring(0, 0, 0.1 + 0.05 * i, 0.025), acc, 0.0)
+
+
+def t_item(c, col, acc, lv):
+    draw(c, poly(star_pts(0, 0, 0.5, 0.22, 3)), col)
+    draw(c, poly(star_pts(0, 0, 0.28, 0.12, 3)), acc, 0.03)
+    for i in range(lv):
+        draw(c, ring(0, 0, 0.56 + 0.06 * i, 0.025), acc, 0.0, 0.7)
+
+
+TOWERS = {
+    1: ("MachineGun", hexc("6d8b3a"), hexc("c9d66b"), t_machinegun),
+    2: ("Slow", hexc("3a8fb0"), hexc("bff0ff"), t_slow),
+    3: ("Laze", hexc("a8323a"), hexc("ff7b7b"), t_laser),
+    4: ("Rocket", hexc("c86b28"), hexc("ffd166"), t_rocket),
+    5: ("BurnBire", hexc("8a2a1a"), hexc("ff9a3c"), t_flame),
+    6: ("Lightning", hexc("5a3e9e"), hexc("f5e960"), t_lightning),
+    7: ("SlowBomb", hexc("2e7d6f"), hexc("9ff3d9"), t_slowbomb),
+    8: ("SupportHeart", hexc("e8e1e6"), hexc("e0457b"), t_heal),
+    9: ("MultileLaze", hexc("8e2d8a"), hexc("ff9bf1"), t_multilaser),
+    10: ("MachineLighning", hexc("2f4f9e"), hexc("8fd3ff"), t_machinelightning),
+    106: ("Item6", hexc("b08a2e"), hexc("fff3a0"), t_item),
+}
+
+
+def tower_name(kind):
+    return "CannonItem6" if kind == 106 else f"Cannon{kind}"
+
+
+def draw_towers():
+    for kind, (_, col, acc, turret) in TOWERS.items():
+        body = shade(col, 0.8)
+        for lv in range(5):
+            stem = f"Art/Towers/{tower_name(kind)}_L{lv}"
+            c = Canvas(100, 100)
+            base(c, body, lv)
+            c.save(stem + "_Base")
+            c = Canvas(100, 100)
+            turret(c, col, acc, lv)
+            c.save(stem + "_Turret")
+            c = Canvas(100, 100)
+            base(c, body, lv)
+            turret(c, col, acc, lv)
+            c.save(stem)
+
+
+# --- enemies ---------------------------------------------------------------------------
+# Facing right. Each kind: (drawer, size 0-1 of the canvas, body colour, accent, extra).
+
+LAND, SEA, AIR, BOSS = hexc("8b7a4e"), hexc("4a6a8f"), hexc("7d6aa8"), hexc("b3342e")
+
+
+def e_soldier(c, s, col, acc, x):
+    draw(c, ellipse(-0.05 * s, 0, 0.32 * s, 0.55 * s), col)
+    draw(c, capsule(0.05 * s, -0.2 * s, 0.7 * s, -0.2 * s, 0.1 * s), shade(acc, 0.5), 0.03)
+    draw(c, circle(0, 0, 0.28 * s), acc)
+    if x:
+        draw(c, circle(-0.3 * s, 0.0, 0.16 * s), hexc("f2c14e"), 0.03)
+
+
+def e_car(c, s, col, acc, x):
+    for wx in (-0.5, 0.5):
+        for wy in (-0.45, 0.45):
+            draw(c, box(wx * s, wy * s, 0.32 * s, 0.14 * s, 0, 0.04 * s), OUTLINE, 0.0)
+    draw(c, box(0, 0, 1.4 * s, 0.8 * s, 0, 0.15 * s), col)
+    draw(c, box(0.3 * s, 0, 0.35 * s, 0.6 * s, 0, 0.08 * s), acc, 0.03)
+    if x:
+        draw(c, capsule(-0.1 * s, 0, 0.6 * s, 0, 0.1 * s), shade(col, 0.5), 0.03)
+
+
+def e_tank(c, s, col, acc, x):
+    barrels, turret = x
+    for wy in (-0.42, 0.42):
+        draw(c, box(0, wy * s, 1.5 * s, 0.26 * s, 0, 0.08 * s), shade(col, 0.45))
+    draw(c, box(0, 0, 1.3 * s, 0.72 * s, 0, 0.1 * s), col)
+    for i in range(barrels):
+        y = (i - (barrels - 1) / 2) * 0.16 * s
+        draw(c, box(0.55 * s, y, 0.8 * s, 0.1 * s), shade(acc, 0.6), 0.03)
+    draw(c, circle(-0.05 * s, 0, turret * s), acc)
+
+
+def e_walker(c, s, col, acc, x):
+    for a in (0.6, 2.5, -0.6, -2.5):
+        draw(c, capsule(0, 0, 0.75 * s * math.cos(a), 0.75 * s * math.sin(a), 0.14 * s), shade(col, 0.5), 0.03)
+    draw(c, box(0, 0, 0.8 * s, 0.7 * s, 0, 0.2 * s), col)
+    draw(c, box(0.5 * s, 0, 0.4 * s, 0.12 * s), shade(acc, 0.6), 0.03)
+    draw(c, circle(0, 0, 0.22 * s), acc)
+
+
+def e_boss(c, s, col, acc, x):
+    """Large and unique: a hull, a ring of armour and its own weapon (x)."""
+    draw(c, poly(star_pts(0, 0, 0.95 * s, 0.8 * s, 8, 0)), shade(col, 0.6))
+    draw(c, box(0, 0, 1.4 * s, 1.1 * s, 0, 0.25 * s), col)
+    draw(c, circle(-0.1 * s, 0, 0.42 * s), acc)
+    if x == "laser":
+        draw(c, box(0.55 * s, 0, 0.9 * s, 0.12 * s), hexc("ff6b6b"), 0.03)
+        draw(c, circle(1.0 * s, 0, 0.1 * s), hexc("ffd0d0"), 0.03)
+    elif x == "drop":
+        for y in (-0.3, 0.3):
+            draw(c, box(-0.1 * s, y * s, 0.5 * s, 0.22 * s, 0, 0.05 * s), hexc("8b7a4e"), 0.03)
+    elif x == "randdrop":
+        for i, y in enumerate((-0.3, 0, 0.3)):
+            draw(c, circle(-0.1 * s, y * s, 0.12 * s), [hexc("8b7a4e"), hexc("c9d66b"), hexc("e0a040")][i], 0.03)
+    elif x == "rocket":
+        for y in (-0.3, -0.1, 0.1, 0.3):
+            draw(c, box(0.4 * s, y * s, 0.5 * s, 0.12 * s, 0, 0.05 * s), hexc("ffd166"), 0.03)
+    elif x in ("mg", "mgbullet"):
+        for y in (-0.12, 0, 0.12):
+            draw(c, box(0.6 * s, y * s, 0.9 * s, 0.07 * s), shade(acc, 0.5), 0.02)
+        if x == "mgbullet":
+            draw(c, circle(-0.1 * s, 0, 0.2 * s), hexc("f2c14e"), 0.03)
+    elif x == "shield":
+        draw(c, ring(0, 0, 0.9 * s, 0.1 * s), hexc("8fd3ff"), 0.03, 0.8)
+    elif x == "lock":
+        draw(c, box(-0.1 * s, 0, 0.36 * s, 0.3 * s, 0, 0.05 * s), hexc("f2c14e"), 0.03)
+        draw(c, ring(-0.1 * s, 0.17 * s, 0.12 * s, 0.06 * s), hexc("f2c14e"), 0.02)
+    elif x == "fortress":
+        for a in range(4):
+            ang = a * math.pi / 2 + math.pi / 4
+            draw(c, circle(0.62 * s * math.cos(ang), 0.5 * s * math.sin(ang), 0.18 * s), shade(acc, 0.8), 0.03)
+
+
+def e_post(c, s, col, acc, x):
+    draw(c, poly(star_pts(0, 0, 0.7 * s, 0.55 * s, 6, 0)), col)
+    draw(c, box(0.45 * s, 0, 0.7 * s, 0.14 * s), shade(acc, 0.5), 0.03)
+    draw(c, circle(0, 0, 0.3 * s), acc)
+
+
+def e_boat(c, s, col, acc, x):
+    guns, length = x
+    L = length * s
+    draw(c, poly([(-L, -0.32 * s), (0.5 * L, -0.32 * s), (L, 0), (0.5 * L, 0.32 * s), (-L, 0.32 * s)]), col)
+    draw(c, box(-0.15 * L, 0, 0.5 * L, 0.36 * s, 0, 0.06 * s), shade(col, 1.4), 0.03)
+    for i in range(guns):
+        gx = -0.7 * L + (i + 0.5) * 1.3 * L / guns
+        draw(c, circle(gx, 0, 0.12 * s), acc, 0.03)
+        draw(c, box(gx + 0.15 * s, 0, 0.25 * s, 0.05 * s), shade(acc, 0.5), 0.02)
+
+
+def e_plane(c, s, col, acc, x):
+    kind = x
+    span = {"scout": 0.8, "fighter": 0.9, "bomber": 1.0}[kind] if kind in ("scout", "fighter", "bomber") else 1.0
+    if kind == "gunship":
+        draw(c, ring(0, 0, 0.75 * s, 0.05 * s), (0.8, 0.8, 0.8), 0.0, 0.6)
+        draw(c, ellipse(0, 0, 0.55 * s, 0.3 * s), col)
+        draw(c, capsule(-0.4 * s, 0, -1.0 * s, 0, 0.12 * s), col, 0.03)
+        draw(c, capsule(0, -0.7 * s, 0, 0.7 * s, 0.06 * s), OUTLINE, 0.0)
+        draw(c, circle(0.25 * s, 0, 0.14 * s), acc, 0.03)
+        return
+    draw(c, poly([(0.1 * s, 0), (-0.25 * s, span * s), (-0.45 * s, span * s), (-0.3 * s, 0),
+                  (-0.45 * s, -span * s), (-0.25 * s, -span * s)]), shade(col, 0.85))
+    draw(c, poly([(-0.75 * s, 0), (-0.95 * s, 0.35 * s), (-1.0 * s, 0.35 * s), (-0.9 * s, 0),
+                  (-1.0 * s, -0.35 * s), (-0.95 * s, -0.35 * s)]), shade(col, 0.85))
+    draw(c, ellipse(0, 0, 1.0 * s, 0.16 * s), col)
+    draw(c, ellipse(0.45 * s, 0, 0.2 * s, 0.08 * s), acc, 0.02)
+    if kind == "bomber":
+        for y in (-0.55, 0.55):
+            draw(c, circle(-0.25 * s, y * s, 0.1 * s), shade(col, 0.5), 0.03)
+
+
+def e_airship(c, s, col, acc, x):
+    draw(c, poly([(-0.8 * s, 0), (-1.05 * s, 0.4 * s), (-0.9 * s, 0), (-1.05 * s, -0.4 * s)]), shade(col, 0.7))
+    draw(c, ellipse(0, 0, 1.0 * s, 0.45 * s), col)
+    for i in range(3):
+        draw(c, box((-0.4 + 0.4 * i) * s, 0, 0.04 * s, 0.8 * s), shade(col, 0.75), 0.0)
+    draw(c, box(0, 0, 0.45 * s, 0.18 * s, 0, 0.05 * s), acc, 0.03)
+
+
+def e_flyboss(c, s, col, acc, x):
+    draw(c, poly([(1.0 * s, 0), (-0.4 * s, 1.0 * s), (-0.8 * s, 0.9 * s), (-0.5 * s, 0),
+                  (-0.8 * s, -0.9 * s), (-0.4 * s, -1.0 * s)]), col)
+    draw(c, ellipse(0, 0, 0.7 * s, 0.3 * s), shade(col, 1.3))
+    if x == "laser":
+        draw(c, box(0.7 * s, 0, 0.5 * s, 0.08 * s), hexc("ff6b6b"), 0.02)
+        for y in (-0.55, 0.55):
+            draw(c, box(-0.2 * s, y * s, 0.4 * s, 0.1 * s, 0, 0.04 * s), hexc("ffd166"), 0.02)
+    else:
+        for y in (-0.5, 0.5):
+            draw(c, circle(-0.3 * s, y * s, 0.16 * s), hexc("9ff3d9"), 0.03)
+    draw(c, circle(0, 0, 0.2 * s), acc)
+
+
+ENEMIES = {
+    111: (e_soldier, 0.40, LAND, hexc("c9b27a"), False),
+    112: (e_soldier, 0.44, hexc("6d7a3e"), hexc("a8b36b"), False),
+    113: (e_soldier, 0.44, hexc("7a5e3a"), hexc("c98f4a"), True),
+    114: (e_soldier, 0.48, hexc("5e4a3a"), hexc("b38a6a"), False),
+    115: (e_soldier, 0.52, hexc("4a4a3e"), hexc("8b8b6b"), True),
+    116: (e_car, 0.38, hexc("7a6a3e"), hexc("b3a36b"), True),
+    117: (e_tank, 0.36, hexc("6b7a4a"), hexc("9aa86b"), (1, 0.26)),
+    118: (e_tank, 0.39, hexc("5e6b3e"), hexc("8b9a5e"), (1, 0.3)),
+    119: (e_tank, 0.42, hexc("4e5a35"), hexc("7a8a4e"), (2, 0.32)),
+    1110: (e_tank, 0.43, hexc("6b5a3a"), hexc("a88a5e"), (2, 0.34)),
+    1111: (e_tank, 0.45, hexc("5a4a3a"), hexc("8a7a6a"), (1, 0.4)),
+    1112: (e_walker, 0.42, hexc("6a6a5a"), hexc("a8a88b"), None),
+    1113: (e_walker, 0.46, hexc("5a5a4e"), hexc("c98f4a"), None),
+    1114: (e_tank, 0.47, hexc("4a4a3a"), hexc("6b6b5a"), (3, 0.4)),
+    1115: (e_tank, 0.5, hexc("3e3e35"), hexc("b38a4a"), (2, 0.44)),
+    1116: (e_boss, 0.5, BOSS, hexc("e06b5e"), "laser"),
+    1117: (e_soldier, 0.38, hexc("9a8a5e"), hexc("e0c98b"), False),
+    1118: (e_boss, 0.5, hexc("9a3a5e"), hexc("e07ba0"), "randdrop"),
+    1119: (e_boss, 0.5, hexc("8a3a2e"), hexc("d98a5e"), "drop"),
+    1120: (e_boss, 0.5, hexc("a8542e"), hexc("f0a060"), "rocket"),
+    1121: (e_boss, 0.5, hexc("7a2e2e"), hexc("c95e5e"), "mg"),
+    1122: (e_soldier, 0.38, hexc("a89a5e"), hexc("f0e0a0"), False),
+    1123: (e_soldier, 0.46, hexc("6b3a2e"), hexc("e0a040"), True),
+    1124: (e_walker, 0.3, hexc("5a5a5a"), hexc("9aa0a8"), None),
+    1125: (e_boss, 0.47, hexc("3a5e8a"), hexc("8fb3e0"), "shield"),
+    1126: (e_boss, 0.5, hexc("6b2e3a"), hexc("b35e6b"), "mgbullet"),
+    1127: (e_boss, 0.47, hexc("5e3a6b"), hexc("a07bc9"), "lock"),
+    1128: (e_post, 0.45, hexc("6b6b5e"), hexc("a8a88b"), None),
+    1129: (e_boss, 0.5, hexc("4a4a42"), hexc("8b8b7a"), "fortress"),
+    221: (e_boat, 0.42, SEA, hexc("c9d6e0"), (1, 0.8)),
+    222: (e_boat, 0.44, hexc("3e5a7a"), hexc("b3c9d9"), (2, 0.9)),
+    223: (e_boat, 0.46, hexc("2e4a6b"), hexc("a0b3c9"), (4, 1.05)),
+    224: (e_boat, 0.48, BOSS, hexc("ff9b9b"), (3, 1.05)),
+    225: (e_boat, 0.44, hexc("4a6b7a"), hexc("d9e0e6"), (2, 0.95)),
+    226: (e_boat, 0.45, hexc("3a5a6b"), hexc("c9d9e0"), (3, 1.0)),
+    227: (e_boat, 0.46, hexc("35506b"), hexc("b3c9e0"), (3, 1.05)),
+    228: (e_boat, 0.47, hexc("2a4560"), hexc("a8bcd6"), (4, 1.05)),
+    331: (e_plane, 0.4, AIR, hexc("d9d0f0"), "scout"),
+    332: (e_airship, 0.46, hexc("8a7ab3"), hexc("e0d0ff"), None),
+    333: (e_plane, 0.43, hexc("6a5a9a"), hexc("c9b8f0"), "fighter"),
+    334: (e_plane, 0.45, hexc("5e4e8a"), hexc("ffd166"), "fighter"),
+    335: (e_plane, 0.45, hexc("6b5e7a"), hexc("c9c0e0"), "gunship"),
+    336: (e_plane, 0.48, hexc("5a4e6b"), hexc("f0a0a0"), "gunship"),
+    337: (e_plane, 0.44, hexc("4e4a7a"), hexc("b8b0e0"), "bomber"),
+    338: (e_plane, 0.47, hexc("403a6b"), hexc("e0a0ff"), "bomber"),
+    339: (e_flyboss, 0.5, hexc("6b3a8a"), hexc("9ff3d9"), "detox"),
+    3310: (e_flyboss, 0.5, BOSS, hexc("ffd166"), "laser"),
+}
+
+
+def draw_enemies():
+    for eid, (fn, size, col, acc, x) in ENEMIES.items():
+        c = Canvas(100, 100)
+        fn(c, size * 2, col, acc, x)
+        c.save(f"Art/Enemies/Enemy{eid}")
+
+
+# --- effects ---------------------------------------------------------------------------
+# Drawn white-ish where the effect template tints them; the colour here is the look.
+
+EFX_NAMES = ["efxEnemyDie" + str(i) for i in (111, 112, 113, 114, 115, 116, 117, 118, 119, 1110, 1111, 1112, 1113,
+                                             1114, 1115, 1116, 1123, 221, 222, 223, 224, 331, 332, 333)]
+EFX_NAMES += ["efxExplosionRocket", "efxHitBullet", "efxExploseSkillHero", "efxUpLevelCannon", "efxHeroDie",
+              "efxPlusHeart", "efxBurnHeartCannon", "efxExploseGunLighting"]
+
+
+def fx_blast(c, col, spikes, core, smoke):
+    if smoke:
+        for i in range(6):
+            a = i * math.pi / 3 + 0.3
+            draw(c, circle(0.55 * math.cos(a), 0.55 * math.sin(a), 0.3), smoke, 0.0, 0.8)
+    draw(c, poly(star_pts(0, 0, 0.95, 0.55, spikes)), col, 0.0)
+    draw(c, poly(star_pts(0, 0, 0.6, 0.35, spikes, 0.2)), shade(col, 1.4), 0.0)
+    draw(c, circle(0, 0, 0.25), core, 0.0)
+
+
+def fx_splash(c, col):
+    for i in range(8):
+        a = i * math.pi / 4
+        draw(c, circle(0.65 * math.cos(a), 0.65 * math.sin(a), 0.16), shade(col, 1.3), 0.0)
+    draw(c, ring(0, 0, 0.45, 0.14), col, 0.0)
+    draw(c, circle(0, 0, 0.22), (0.95, 0.98, 1.0), 0.0)
+
+
+def draw_effects():
+    for name in EFX_NAMES:
+        c = Canvas(100, 100)
+        if name.startswith("efxEnemyDie22"):
+            big = name in ("efxEnemyDie223", "efxEnemyDie224")
+            fx_splash(c, hexc("5aa0d6") if not big else hexc("3a7ab3"))
+            if big:
+                fx_blast(c, hexc("ff9a3c"), 6, (1, 1, 0.8), None)
+        elif name.startswith("efxEnemyDie33"):
+            fx_blast(c, hexc("ffb347"), 7, (1, 1, 0.9), (0.55, 0.55, 0.6))
+        elif name == "efxEnemyDie1123":
+            fx_blast(c, hexc("ff5a1f"), 12, (1, 1, 0.7), (0.35, 0.3, 0.3))
+        elif name.startswith("efxEnemyDie"):
+            n = int(name[len("efxEnemyDie"):])
+            boss = n == 1116
+            spikes = 6 + (n % 5)
+            fx_blast(c, hexc("ff8c2e") if n % 2 else hexc("ffa43a"), spikes + (4 if boss else 0), (1, 1, 0.8),
+                     (0.45, 0.4, 0.35) if n >= 116 or n > 1000 else None)
+        elif name == "efxExplosionRocket":
+            fx_blast(c, hexc("ff6a1f"), 10, (1, 0.95, 0.6), (0.4, 0.38, 0.36))
+        elif name == "efxHitBullet":
+            draw(c, poly(star_pts(0, 0, 0.8, 0.15, 4)), hexc("fff3a0"), 0.0)
+            draw(c, circle(0, 0, 0.18), (1, 1, 1), 0.0)
+        elif name == "efxExploseSkillHero":
+            draw(c, poly(star_pts(0, 0, 0.95, 0.4, 5)), hexc("7bd3ff"), 0.0)
+            draw(c, ring(0, 0, 0.5, 0.1), (1, 1, 1), 0.0)
+        elif name == "efxUpLevelCannon":
+            draw(c, ring(0, 0, 0.8, 0.12), GOLD, 0.0)
+            for x in (-0.35, 0.35):
+                draw(c, poly([(x - 0.2, -0.1), (x, 0.3), (x + 0.2, -0.1)]), GOLD, 0.04)
+            draw(c, poly([(-0.25, -0.05), (0, 0.55), (0.25, -0.05)]), (1, 0.95, 0.6), 0.04)
+        elif name == "efxHeroDie":
+            fx_blast(c, hexc("c9a0ff"), 9, (1, 1, 1), (0.3, 0.25, 0.4))
+        elif name == "efxPlusHeart":
+            draw(c, box(0, 0, 0.9, 0.3, 0, 0.08), hexc("5ee07b"))
+            draw(c, box(0, 0, 0.3, 0.9, 0, 0.08), hexc("5ee07b"))
+        elif name == "efxBurnHeartCannon":
+            draw(c, ellipse(0, -0.1, 0.5, 0.7), hexc("ff5a1f"), 0.0)
+            draw(c, poly([(-0.5, -0.1), (0, 0.95), (0.5, -0.1)]), hexc("ff5a1f"), 0.0)
+            draw(c, ellipse(0, -0.2, 0.3, 0.45), hexc("ffd166"), 0.0)
+        elif name == "efxExploseGunLighting":
+            draw(c, poly([(-0.2, 0.9), (0.25, 0.1), (0.0, 0.1), (0.2, -0.9), (-0.25, -0.1), (0.0, -0.1)]),
+                 hexc("fff36b"), 0.04)
+            draw(c, ring(0, 0, 0.7, 0.06), hexc("bfe0ff"), 0.0)
+        c.save(f"Art/Efx/{name}")
+
+
+# --- interface -------------------------------------------------------------------------
+
+
+def draw_hud():
+    icons = {
+        "Money": lambda c: (draw(c, circle(0, 0, 0.85), GOLD), draw(c, ring(0, 0, 0.6, 0.08), shade(GOLD, 0.7), 0.0),
+                            draw(c, box(0, 0, 0.16, 0.7, 0, 0.05), shade(GOLD, 0.7), 0.0)),
+        "Heart": lambda c: (draw(c, poly([(-0.85, 0.25), (0, -0.85), (0.85, 0.25), (0, 0.35)]), hexc("e0455b")),
+                            draw(c, circle(-0.42, 0.3, 0.44), hexc("e0455b"), 0.0),
+                            draw(c, circle(0.42, 0.3, 0.44), hexc("e0455b"), 0.0),
+                            draw(c, circle(-0.42, 0.4, 0.14), (1, 0.8, 0.85), 0.0)),
+        "Wave": lambda c: (draw(c, box(-0.55, 0, 0.12, 1.7), (0.5, 0.4, 0.3)),
+                           draw(c, poly([(-0.5, 0.8), (0.8, 0.5), (-0.5, 0.1)]), hexc("e05a3a"))),
+        "Star": lambda c: draw(c, poly(star_pts(0, 0, 0.95, 0.4, 5)), GOLD),
+        "Exp": lambda c: (draw(c, poly(star_pts(0, 0, 0.9, 0.75, 6, 0)), hexc("5ea0e0")),
+                          draw(c, poly(star_pts(0, 0, 0.5, 0.22, 4)), (1, 1, 1), 0.0)),
+        "Zulon": lambda c: (draw(c, poly([(0, 0.9), (0.7, 0.2), (0, -0.9), (-0.7, 0.2)]), hexc("4ed9c0")),
+                            draw(c, poly([(0, 0.9), (0.3, 0.2), (0, -0.9)]), hexc("9ff3e6"), 0.0)),
+        "TargetLand": lambda c: draw(c, box(0, 0, 1.5, 0.8, 0, 0.2), LAND),
+        "TargetSea": lambda c: draw(c, poly([(-0.9, -0.3), (0.5, -0.3), (0.9, 0), (0.5, 0.3), (-0.9, 0.3)]), SEA),
+        "TargetFly": lambda c: draw(c, poly([(0.9, 0), (-0.5, 0.8), (-0.3, 0), (-0.5, -0.8)]), AIR),
+    }
+    for name, fn in icons.items():
+        c = Canvas(64, 64, 30)
+        fn(c)
+        c.save(f"Art/Hud/{name}")
+
+
+def draw_buttons():
+    states = {"Normal": (hexc("3a7ab3"), 1.0), "Pressed": (hexc("2e5e8a"), 0.92), "Disabled": (hexc("7a7a80"), 1.0),
+              "Ok": (hexc("4aa05e"), 1.0), "Cancel": (hexc("b3463a"), 1.0)}
+    for name, (col, k) in states.items():
+        c = Canvas(240, 80, 38)
+        draw(c, box(0, -0.06, 5.9 * k, 1.9 * k, 0, 0.4), shade(col, 0.6), 0.06)
+        draw(c, box(0, 0.04, 5.7 * k, 1.7 * k, 0, 0.35), col, 0.0)
+        draw(c, box(0, 0.42, 5.2 * k, 0.5 * k, 0, 0.2), shade(col, 1.25), 0.0, 0.6)
+        c.save(f"Art/Buttons/Button{name}")
+    for name, col in (("Round", hexc("3a7ab3")), ("RoundPressed", hexc("2e5e8a")), ("RoundDisabled", hexc("7a7a80"))):
+        c = Canvas(80, 80, 38)
+        draw(c, circle(0, 0, 0.95), col, 0.06)
+        draw(c, circle(0, 0.3, 0.5), shade(col, 1.25), 0.0, 0.5)
+        c.save(f"Art/Buttons/Button{name}")
+
+
+def draw_boards():
+    c = Canvas(400, 300, 50)
+    draw(c, box(0, 0, 7.8, 5.8, 0, 0.4), hexc("2b3a4e"), 0.08)
+    draw(c, box(0, 0, 7.3, 5.3, 0, 0.3), hexc("3e5270"), 0.0)
+    draw(c, box(0, 2.35, 6.4, 0.6, 0, 0.2), hexc("c99a3a"), 0.05)
+    c.save("Art/Boards/Frame")
+    c = Canvas(200, 260, 50)
+    draw(c, box(0, 0, 3.8, 5.0, 0, 0.3), hexc("e6dcc8"), 0.06)
+    draw(c, box(0, 0.6, 3.3, 3.2, 0, 0.2), hexc("c9bca0"), 0.0)
+    draw(c, box(0, -1.9, 3.3, 0.7, 0, 0.15), hexc("3a7ab3"), 0.04)
+    c.save("Art/Boards/Card")
+
+
+# --- the battlefield -------------------------------------------------------------------
+
+ROAD_COLOURS = {"land": (hexc("b39b6b"), hexc("8b7a4e")), "sea": (hexc("3a7ab3"), hexc("2e5e8a")),
+                "sky": (hexc("d9e6f0"), hexc("a8b8c9"))}
+BACKGROUNDS = {"BgGrass": (hexc("5e8a3e"), hexc("6b9a45")), "BgHarbour": (hexc("4a6b5a"), hexc("567a66")),
+               "BgDesert": (hexc("c9a86b"), hexc("d6b87a")), "BgCoast": (hexc("6b8a4a"), hexc("3a7ab3"))}
+
+
+def draw_field():
+    c = Canvas(100, 100)
+    draw(c, poly([(-0.85, 0), (0, 0.55), (0.85, 0), (0, -0.55)]), hexc("8a8a80"), 0.06)
+    draw(c, poly([(-0.65, 0), (0, 0.42), (0.65, 0), (0, -0.42)]), hexc("a8a89a"), 0.0)
+    for x, y in ((-0.4, 0), (0.4, 0), (0, 0.26), (0, -0.26)):
+        draw(c, circle(x, y, 0.05), GOLD, 0.0)
+    c.save("map/Land")
+    c = Canvas(100, 100)
+    draw(c, box(0, 0, 1.9, 1.9, 0, 0.1), hexc("7a7066"), 0.06)
+    for r in range(4):
+        for k in range(2):
+            draw(c, box(-0.45 + k * 0.9 + (0.45 if r % 2 else 0) - (0.45 if r % 2 and k else 0), -0.7 + r * 0.46,
+                        0.8, 0.38, 0, 0.04), hexc("9a8e80"), 0.0)
+    c.save("map/Wall")
+    for terrain, (fill, edge) in ROAD_COLOURS.items():
+        c = Canvas(100, 100)
+        draw(c, box(0, 0, 2.0, 1.4), edge, 0.0)
+        draw(c, box(0, 0, 2.0, 1.1), fill, 0.0)
+        if terrain == "land":
+            for x in (-0.6, 0.2):
+                draw(c, box(x, 0, 0.5, 0.08), shade(fill, 1.15), 0.0)
+        c.save(f"Art/Roads/Road{terrain.capitalize()}")
+    for name, (a, b) in BACKGROUNDS.items():
+        c = Canvas(1920, 1080, PPU, 1)
+        c.paint(*box(0, 0, 19.2, 10.8), a)
+        # Big soft patches on a fixed lattice give the ground some grain.
+        for i in range(-9, 10, 2):
+            for j in range(-5, 6, 2):
+                r = 0.6 + 0.3 * math.sin(i * 1.7 + j * 2.3)
+                c.paint(*circle(i + 0.5 * math.sin(j), j + 0.4 * math.cos(i), r), b)
+        if name == "BgCoast":
+            c.paint(*box(0, -4.4, 19.2, 2.0), b)
+        c.save(f"map/{name}")
+    for folder in ("MapNormal", "MapNormalBranch"):
+        d = os.path.join(ASSETS, "map", folder)
+        for f in sorted(os.listdir(d)):
+            if f.endswith(".json"):
+                draw_map(json.load(open(os.path.join(d, f))))
+
+
+def lane_points(lane):
+    pts = []
+    for p in lane["points"]:
+        q = p["pos"] if isinstance(p, dict) else p
+        pts.append((q[0], q[1]))
+    return pts
+
+
+def draw_map(m):
+    c = Canvas(1920, 1080, PPU, 2)
+    ox, oy = (m.get("position") or [0, 0])[:2]
+    kinds = {"land": "land", "sea": "sea"}
+    for layer, width in ((0, 0.9), (1, 0.66)):
+        for lane in m["roads"]["lanes"]:
+            terrain = kinds.get(lane["kind"])
+            if terrain is None:
+                continue  # flight paths and drop roads are not painted on the ground
+            col = ROAD_COLOURS[terrain][1 - layer]
+            pts = lane_points(lane)
+            for (x0, y0), (x1, y1) in zip(pts, pts[1:]):
+                c.paint(*capsule(x0 + ox, y0 + oy, x1 + ox, y1 + oy, width), col)
+    c.save(f"map/{m['nameMap']}")
+
+
+def main():
+    draw_towers()
+    draw_enemies()
+    draw_effects()
+    draw_hud()
+    draw_buttons()
+    draw_boards()
+    draw_field()
+    print("pictures written to assets/Art and assets/map")
+
+
+if __name__ == "__main__":
+    main()
