@@ -8,13 +8,21 @@
 
 namespace game {
 
-// The battle's live-enemy checker. Only the list and its reset are here so far.
+// The battle's live-enemy list and the end-of-battle check when it empties.
 class CheckLisEnemy : public engine::Behaviour {
  public:
   static engine::Handle<CheckLisEnemy> instan;
   static std::vector<engine::Handle<engine::GameObject>> lisEnemyOn;
 
   void Awake() override;
+  // An enemy enters the battle (no duplicate check).
+  static void AddEnemyToLisOn(engine::GameObject* obj);
+  // Only a listed enemy: the information strip is told, it leaves the list, then the
+  // end-of-battle check.
+  static void RemoveEnemyInLisOn(engine::GameObject* obj);
+  // With no live enemy left the controller tests for the end of the battle.
+  static void CheckEndGame();
+  static std::vector<engine::Handle<engine::GameObject>>& GetLisEnemyOn() { return lisEnemyOn; }
   // Empties the list while the battle's checker exists; otherwise nothing.
   static void ResetLisEnemyOn();
 };

@@ -3,6 +3,7 @@
 #include "game/battle/Btn_Pause.h"
 #include "game/battle/Btn_X2Speed.h"
 #include "game/battle/controller/ControlGamePlay.h"
+#include "game/enemies/waves/CallEnemyAppear.h"
 #include "game/enemies/waves/Sub_DirectionEnemyMove.h"
 #include "game/foundation/store/Data_MoneyGame.h"
 
@@ -52,6 +53,10 @@ void Sub_GamePlay::SetHeartStatic(int aHeart) {
 
 void Sub_GamePlay::AddHeartControlStatic(int aHeart) {
   if (ControlGamePlay* c = ControlGamePlay::instan.Get()) c->AddHeartControl(aHeart);
+}
+
+void Sub_GamePlay::EnemyDieAddLisOff(engine::GameObject* objEnemyOff, int indexEnemyGetData) {
+  if (CallEnemyAppear* spawner = CallEnemyAppear::instan.Get()) spawner->AddObjEnemyOff(objEnemyOff, indexEnemyGetData);
 }
 
 void Sub_GamePlay::NextWaveFromCannon() {

@@ -5,6 +5,10 @@
 
 #include "game/foundation/sound/TypeSound.h"
 
+namespace engine {
+class GameObject;
+}
+
 namespace game {
 
 // The battle's access point: other parts of the battle reach the controller, the pause
@@ -34,6 +38,9 @@ class Sub_GamePlay {
   static int GetHeartStatic();
   static void SetHeartStatic(int aHeart);
   static void AddHeartControlStatic(int aHeart);
+
+  // A dead or escaped enemy back to the spawner's idle pool of its kind.
+  static void EnemyDieAddLisOff(engine::GameObject* objEnemyOff, int indexEnemyGetData);
 
   // The first tower opens the first wave's gate; later calls leave the gate alone.
   static void NextWaveFromCannon();

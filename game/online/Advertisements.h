@@ -16,6 +16,8 @@ class Advertisements : public engine::Behaviour {
 
   // Whether a rewarded video is ready (the stand-in's fill).
   bool isVideoReady = false;
+  // The developer flag: battles ignore heart changes and escapes pay as kills.
+  bool isTest = false;
   int interstitialsShown = 0;
 
   void Awake() override;

@@ -84,7 +84,7 @@ void Enemy_Attacked_Parent::Appear() {
   checkTimeBurn = timeBurned + 1000;
   if (objEfxPlusHeart) objEfxPlusHeart->SetActive(false);
   gameObject->SetActive(true);
-  CheckLisEnemy::lisEnemyOn.push_back(engine::Handle<engine::GameObject>(gameObject));
+  CheckLisEnemy::AddEnemyToLisOn(gameObject);
 }
 
 void Enemy_Attacked_Parent::ScaleParentTraHeart() {
