@@ -115,14 +115,14 @@ std::array<std::shared_ptr<const engine::Sprite>, 3> TerrainIcons() {
 DirectionEnemy* BuildArrow(GameObject& root, DirectionEnemyControl& holder, int index) {
   GameObject* obj = Child(root, "DirectionEnemy" + std::to_string(index), {-100.0f, 1000.0f, 0.0f});
   obj->SetLayer(Static_Function::GetNameToLayer(TypeLayer::DirectionEnemy));
-  obj->AddComponent<engine::BoxCollider2D>()->SetSize({1.0f, 1.0f});
+  obj->AddComponent<engine::BoxCollider2D>()->SetSize({0.8f, 0.8f});
   auto* arrow = obj->AddComponent<DirectionEnemy>();
 
   auto pointer = std::make_shared<engine::Mesh>();
-  pointer->vertices = {{0.0f, 0.68f, 0}, {-0.24f, 0.44f, 0}, {0.0f, 0.52f, 0}, {0.24f, 0.44f, 0}};
+  pointer->vertices = {{0.0f, 0.56f, 0}, {-0.17f, 0.37f, 0}, {0.0f, 0.43f, 0}, {0.17f, 0.37f, 0}};
   pointer->triangles = {0, 1, 2, 0, 2, 3};
   AddShape(*Child(*obj, "Pointer", {0, 0, 0}), pointer, {1.0f, 0.42f, 0.2f, 1}, kOrderArrow);
-  AddShape(*Child(*obj, "Disc", {0, 0, 0}), Disc(0.44f, 32), {0.1f, 0.1f, 0.14f, 0.85f}, kOrderArrow);
+  AddShape(*Child(*obj, "Disc", {0, 0, 0}), Disc(0.3f, 32), {0.1f, 0.1f, 0.14f, 0.85f}, kOrderArrow);
 
   GameObject* ringObj = Child(*obj, "Ring", {0, 0, 0});
   auto* image = ringObj->AddComponent<engine::Image>();
@@ -149,15 +149,15 @@ DirectionEnemy* BuildArrow(GameObject& root, DirectionEnemyControl& holder, int 
 
   GameObject* hint = Child(*obj, "EfxClick", {0, 0, 0});
   auto hintMesh = std::make_shared<engine::Mesh>();
-  Annulus(*hintMesh, 0.5f, 0.56f, 0.0f, 360.0f, 40);
+  Annulus(*hintMesh, 0.32f, 0.35f, 0.0f, 360.0f, 40);
   AddShape(*hint, hintMesh, {1, 1, 1, 0.9f}, kOrderArrow + 1);
   arrow->objEfxClick = hint;
 
   GameObject* labelParent = Child(*obj, "ParentText", {0, 0, 0});
-  GameObject* labelObj = Child(*labelParent, "TextTapToCallEnemy", {0, -0.72f, 0});
+  GameObject* labelObj = Child(*labelParent, "TextTapToCallEnemy", {0, -0.44f, 0});
   auto* mesh = labelObj->AddComponent<engine::TextMesh>();
   mesh->SetFontSize(10);
-  mesh->SetCharacterSize(0.2f);
+  mesh->SetCharacterSize(0.14f);
   mesh->SetAnchor(engine::TextAnchor::MiddleCenter);
   mesh->SetColor({1, 1, 1, 1});
   mesh->SetSortingOrder(kOrderArrow + 3);

@@ -17,8 +17,8 @@ class RingPlaceholder : public engine::Behaviour {
  public:
   engine::Handle<engine::Image> image;
   engine::Handle<engine::MeshFilter> filter;
-  float radiusInner = 0.36f;
-  float radiusOuter = 0.44f;
+  float radiusInner = 0.24f;
+  float radiusOuter = 0.3f;
   // Segments of the full ring.
   int segments = 48;
 
