@@ -444,6 +444,11 @@ void MapTemplate::Build(const MapTemplate& map, GameObject& root) {
     if (map.walls[i].layer == TypeLayer::WallNotGunThrough) {
       auto* sr = w->AddComponent<engine::SpriteRenderer>();
       sr->SetSprite("map/Wall");
+      // The wall picture stretches over the whole box rather than one unit at its centre.
+      if (map.walls[i].shape.isBox) {
+        sr->SetDrawMode(engine::SpriteDrawMode::Sliced);
+        sr->SetSize(map.walls[i].shape.size);
+      }
       w->AddComponent<WallNotGunOver>()->srWall = sr;
     }
   }

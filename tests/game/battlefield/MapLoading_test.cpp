@@ -5,6 +5,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Physics2D.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/storage/Settings.h"
 #include "game/battlefield/LoadMapFromResource.h"
 #include "game/battlefield/map/CallMapToPlay.h"
@@ -347,6 +348,22 @@ TEST_F(MapLoadingTest, TheBattleSceneBuildsTheStoredMap) {
   EXPECT_EQ(game::Control_LandPutCannon::instan->landUse->lisLand.size(), 9u);
   Frames(3);
   EXPECT_NE(RoundController::GetIntityPathOnRoadIndex(TypeRoadDraw::sea), nullptr);
+}
+
+TEST_F(MapLoadingTest, AWallPictureCoversItsWholeBox) {
+  engine::GameObject* map = PlaceMap(R"({"nameMap": "Walls",
+    "roads": {"lanes": [{"kind": "land", "points": [[-2, 0], [2, 0]]}]},
+    "spots": {"normal": [], "veryHard": []},
+    "walls": [{"layer": "WallNotGunThrough", "box": [3, 2, 2.5, 0.5]}]})");
+  ASSERT_NE(map, nullptr);
+  engine::Collider2D* wall = engine::Physics2D::OverlapPoint(
+      {4.1f, 2}, engine::LayerMask{game::Static_Function::GetMask(game::TypeLayer::WallNotGunThrough)});
+  ASSERT_NE(wall, nullptr);
+  auto* sr = wall->gameObject->GetComponent<engine::SpriteRenderer>();
+  ASSERT_NE(sr, nullptr);
+  EXPECT_EQ(sr->DrawMode(), engine::SpriteDrawMode::Sliced);
+  EXPECT_FLOAT_EQ(sr->Size().x, 2.5f);
+  EXPECT_FLOAT_EQ(sr->Size().y, 0.5f);
 }
 
 }  // namespace
