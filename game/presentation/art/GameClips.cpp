@@ -1,6 +1,7 @@
 #include "game/presentation/art/GameClips.h"
 
 #include <algorithm>
+#include <cctype>
 
 #include "engine/core/Log.h"
 
@@ -160,6 +161,18 @@ const std::vector<std::string>& All() {
     return v;
   }();
   return all;
+}
+
+std::string ByName(const std::string& name) {
+  auto lower = [](std::string s) {
+    for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return s;
+  };
+  const std::string want = lower(name);
+  for (const std::string& p : All()) {
+    if (lower(p.substr(p.find_last_of('/') + 1)) == want) return p;
+  }
+  return {};
 }
 
 std::vector<engine::AudioClipPtr> Load(const std::vector<std::string>& paths) {

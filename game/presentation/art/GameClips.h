@@ -36,6 +36,10 @@ std::string MusicDefeat();
 // Every clip path above plus the interface, board and tower panel clips.
 const std::vector<std::string>& All();
 
+// The path of a clip by its own name, the last part of its path ("Music_PlayGame_1", "Click"),
+// letter case ignored; empty when no clip has the name.
+std::string ByName(const std::string& name);
+
 // Loads the clips of the paths, in order.
 std::vector<engine::AudioClipPtr> Load(const std::vector<std::string>& paths);
 

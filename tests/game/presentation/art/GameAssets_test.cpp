@@ -29,12 +29,37 @@ TEST_F(GameAssetsTest, EveryClipTheGameNamesHasAFileWithARealLength) {
   for (const std::string& path : GameClips::All()) {
     SCOPED_TRACE(path);
     EXPECT_TRUE(unique.insert(path).second) << "listed twice";
+    EXPECT_EQ(GameClips::ByName(path.substr(path.find_last_of('/') + 1)), path) << "its name is its own";
     EXPECT_TRUE(Assets::Exists(path, AssetType::Audio));
     // The silent backend reads the length from the file.
     AudioClipPtr clip = AudioClip::Load(path);
     EXPECT_GT(clip->Length(), 0.02f);
     EXPECT_LT(clip->Length(), path.find("/Music/") != std::string::npos ? 90.0f : 3.0f);
   }
+}
+
+TEST_F(GameAssetsTest, EveryClipNameTheScenesMakeTodayHasAnAsset) {
+  // The names the scene builders and the sound service give their clips.
+  const char* names[] = {"Click",
+                         "ClickNotOk",
+                         "DoorClose",
+                         "DoorOpen",
+                         "Music_StartGame_1",
+                         "Music_StartGame_2",
+                         "Music_ChooseMap_1",
+                         "Music_ChooseMap_2",
+                         "Music_PlayGame_1",
+                         "Music_PlayGame_2",
+                         "Music_Map1_Intro",
+                         "Music_Map1_Battle1",
+                         "music_map1_battle2"};
+  for (const char* name : names) {
+    SCOPED_TRACE(name);
+    const std::string path = GameClips::ByName(name);
+    ASSERT_FALSE(path.empty());
+    EXPECT_TRUE(Assets::Exists(path, AssetType::Audio));
+  }
+  EXPECT_TRUE(GameClips::ByName("NoSuchClip").empty());
 }
 
 TEST_F(GameAssetsTest, MusicTracksAreLoopsAFewTensOfSecondsLong) {
