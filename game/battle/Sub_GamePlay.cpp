@@ -6,10 +6,14 @@
 #include "game/enemies/waves/CallEnemyAppear.h"
 #include "game/enemies/waves/Sub_DirectionEnemyMove.h"
 #include "game/foundation/store/Data_MoneyGame.h"
+#include "game/online/Advertisements.h"
 
 namespace game {
 
 bool Sub_GamePlay::isAppearCannoned = false;
+engine::Event<> Sub_GamePlay::deleWhenNewWaveForENEMY;
+std::function<void()> Sub_GamePlay::acWhenNewWave;
+std::function<void()> Sub_GamePlay::acWhenNewWaveForBossMap30;
 
 void Sub_GamePlay::Pause(const std::string& strLock) {
   if (Btn_Pause* p = Btn_Pause::instan.Get()) p->PauseGame(strLock);
@@ -52,6 +56,8 @@ void Sub_GamePlay::SetHeartStatic(int aHeart) {
 }
 
 void Sub_GamePlay::AddHeartControlStatic(int aHeart) {
+  // The ad layer's developer switch spares the hearts.
+  if (Advertisements* ads = Advertisements::Ins.Get(); ads && ads->isTest) return;
   if (ControlGamePlay* c = ControlGamePlay::instan.Get()) c->AddHeartControl(aHeart);
 }
 
@@ -64,6 +70,25 @@ void Sub_GamePlay::NextWaveFromCannon() {
     if (Sub_DirectionEnemyMove* gate = Sub_DirectionEnemyMove::instan.Get()) gate->isOkNextWaveAppearEnemy = true;
   }
   isAppearCannoned = true;
+}
+
+void Sub_GamePlay::WhenNewWaveStatic(int waveIndex) {
+  if (acWhenNewWaveForBossMap30) acWhenNewWaveForBossMap30();
+  if (acWhenNewWave) acWhenNewWave();
+  // Subscribers of this wave run once; those added while it runs wait for the next wave.
+  engine::Event<> once = deleWhenNewWaveForENEMY;
+  deleWhenNewWaveForENEMY.Clear();
+  once.Invoke();
+  if (ControlGamePlay* c = ControlGamePlay::instan.Get()) c->WhenNewWave(waveIndex);
+}
+
+int Sub_GamePlay::GetWaveMax() {
+  const ControlGamePlay* c = ControlGamePlay::instan.Get();
+  return c ? c->waveMax : 0;
+}
+
+void Sub_GamePlay::SetWaveMap1() {
+  if (ControlGamePlay* c = ControlGamePlay::instan.Get()) c->DisplayWave(-1);
 }
 
 }  // namespace game

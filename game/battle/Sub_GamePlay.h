@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "engine/core/Event.h"
 #include "game/foundation/sound/TypeSound.h"
 
 namespace engine {
@@ -19,6 +20,11 @@ class Sub_GamePlay {
   // True once the first tower of the battle came into play (or the next wave was called
   // early); the first wave waits for it.
   static bool isAppearCannoned;
+  // One-shot hook: run at the next new wave, then cleared.
+  static engine::Event<> deleWhenNewWaveForENEMY;
+  // The snapshot's hook and the map-30 boss's hook, run at every new wave while set.
+  static std::function<void()> acWhenNewWave;
+  static std::function<void()> acWhenNewWaveForBossMap30;
 
   static void Pause(const std::string& strLock);
   static void Pause(const std::string& strLock, TypeSound typeSoundNotPause);
@@ -44,6 +50,12 @@ class Sub_GamePlay {
 
   // The first tower opens the first wave's gate; later calls leave the gate alone.
   static void NextWaveFromCannon();
+  // The new-wave hub: the boss hook, the snapshot hook, the one-shot enemy hook, then the
+  // controller's announcement.
+  static void WhenNewWaveStatic(int waveIndex);
+  static int GetWaveMax();
+  // The map-1 ship shows itself: the current wave is announced again.
+  static void SetWaveMap1();
 };
 
 }  // namespace game
