@@ -131,10 +131,14 @@ int VectorClose(SDL_RWops* rw) {
 
 }  // namespace
 
-SdlPainter::SdlPainter(SDL_Renderer* renderer) : renderer_(renderer), text_(renderer) {}
+SdlPainter::SdlPainter(SDL_Renderer* renderer) : renderer_(renderer), text_(renderer) {
+  SDL_RendererInfo info;
+  software_ = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
 
 SdlPainter::~SdlPainter() {
   for (auto& [id, t] : textures_) SDL_DestroyTexture(t.texture);
+  for (Scaled& s : scaled_) SDL_DestroyTexture(s.texture);
 }
 
 SDL_Texture* SdlPainter::TextureFor(const std::shared_ptr<Texture>& tex, const CachedTexture** info) {
@@ -144,7 +148,7 @@ SDL_Texture* SdlPainter::TextureFor(const std::shared_ptr<Texture>& tex, const C
   if (slot.texture && slot.version == tex->Version()) return slot.texture;
   if (!slot.texture) {
     slot.texture =
-        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, tex->Width(), tex->Height());
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, tex->Width(), tex->Height());
     if (!slot.texture) {
       Log::Error(std::string("A picture could not be uploaded: ") + SDL_GetError());
       textures_.erase(tex->Id());
@@ -152,9 +156,16 @@ SDL_Texture* SdlPainter::TextureFor(const std::shared_ptr<Texture>& tex, const C
     }
     SDL_SetTextureBlendMode(slot.texture, SDL_BLENDMODE_BLEND);
   }
-  SDL_UpdateTexture(slot.texture, nullptr, tex->Pixels().data(), tex->Width() * 4);
+  // Uploaded in the layout of a window's surface, which the software renderer blits fastest.
+  upload_.resize(tex->Pixels().size());
+  if (SDL_ConvertPixels(tex->Width(), tex->Height(), SDL_PIXELFORMAT_RGBA32, tex->Pixels().data(), tex->Width() * 4,
+                        SDL_PIXELFORMAT_ARGB8888, upload_.data(), tex->Width() * 4) == 0) {
+    SDL_UpdateTexture(slot.texture, nullptr, upload_.data(), tex->Width() * 4);
+  }
   // A picture of one colour (placeholder art) is drawn as a filled rectangle.
   const auto& px = tex->Pixels();
+  slot.opaque = true;
+  for (size_t i = 3; slot.opaque && i < px.size(); i += 4) slot.opaque = px[i] == 255;
   slot.uniform = px.size() >= 4;
   for (size_t i = 4; slot.uniform && i + 3 < px.size(); i += 4) {
     slot.uniform = px[i] == px[0] && px[i + 1] == px[1] && px[i + 2] == px[2] && px[i + 3] == px[3];
@@ -175,6 +186,7 @@ Vector2 SdlPainter::UiToPixel(Vector2 screen) const {
 }
 
 void SdlPainter::Paint(const DrawList& list, int width, int height) {
+  width_ = width;
   height_ = height;
   // UI was laid out for the recorded screen; a target of another size stretches it.
   uiScaleX_ = list.screenWidth > 0 ? static_cast<float>(width) / static_cast<float>(list.screenWidth) : 1.0f;
@@ -222,6 +234,14 @@ void SdlPainter::Paint(const DrawList& list, int width, int height) {
     }
   }
   text_.EndFrame();
+  for (size_t i = scaled_.size(); i-- > 0;) {
+    if (!scaled_[i].used) {
+      SDL_DestroyTexture(scaled_[i].texture);
+      scaled_.erase(scaled_.begin() + static_cast<long>(i));
+    } else {
+      scaled_[i].used = false;
+    }
+  }
   // Textures whose owners are gone are dropped, so the cache does not grow for ever.
   for (auto it = textures_.begin(); it != textures_.end();) {
     if (it->second.owner.expired()) {
@@ -240,6 +260,81 @@ void SdlPainter::FillRect(const SDL_FRect& rect, const SDL_Color& col) {
   SDL_SetRenderDrawColor(renderer_, col.r, col.g, col.b, col.a);
   SDL_RenderFillRectF(renderer_, &rect);
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
+SDL_Texture* SdlPainter::PreScaled(const Texture& picture, const SDL_Rect& src, int w, int h) {
+  for (Scaled& s : scaled_) {
+    if (s.id == picture.Id() && s.version == picture.Version() && s.srcX == src.x && s.srcY == src.y &&
+        s.srcW == src.w && s.srcH == src.h && s.w == w && s.h == h) {
+      s.used = true;
+      return s.texture;
+    }
+  }
+  if (scaled_.size() >= kMaxScaled) return nullptr;
+  SDL_Surface* from =
+      SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(picture.Pixels().data()), picture.Width(),
+                                         picture.Height(), 32, picture.Width() * 4, SDL_PIXELFORMAT_RGBA32);
+  SDL_Surface* to = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Texture* made = nullptr;
+  if (from && to) {
+    SDL_SetSurfaceBlendMode(from, SDL_BLENDMODE_NONE);
+    SDL_Rect whole{0, 0, w, h};
+    if (SDL_BlitScaled(from, &src, to, &whole) == 0) made = SDL_CreateTextureFromSurface(renderer_, to);
+  }
+  SDL_FreeSurface(from);
+  SDL_FreeSurface(to);
+  if (!made) return nullptr;
+  SDL_SetTextureBlendMode(made, SDL_BLENDMODE_BLEND);
+  scaled_.push_back({picture.Id(), picture.Version(), src.x, src.y, src.w, src.h, w, h, made, true});
+  return made;
+}
+
+void SdlPainter::Blit(SDL_Texture* tex, const Texture& picture, const CachedTexture& info, const SDL_Color& col,
+                      float sx0, float sy0, float sx1, float sy1, const SDL_FRect& dst) {
+  if (dst.w <= 0.0f || dst.h <= 0.0f || sx1 <= sx0 || sy1 <= sy0) return;
+  // The software renderer blends a scaled picture pixel by pixel at several times the cost
+  // of an unscaled one: a large see-through picture is scaled once and kept while its
+  // size on screen holds.
+  const int w = static_cast<int>(std::lround(dst.w)), h = static_cast<int>(std::lround(dst.h));
+  bool prescaled = false;
+  const SDL_Rect whole{static_cast<int>(sx0), static_cast<int>(sy0), static_cast<int>(sx1 - sx0),
+                       static_cast<int>(sy1 - sy0)};
+  if (software_ && !(info.opaque && col.a == 255) && (w != whole.w || h != whole.h) &&
+      static_cast<int64_t>(w) * h >= kPreScaleMinPixels && static_cast<int64_t>(w) * h <= kPreScaleMaxPixels) {
+    if (SDL_Texture* scaled = PreScaled(picture, whole, w, h)) {
+      prescaled = true;
+      tex = scaled;
+      sx0 = 0;
+      sy0 = 0;
+      sx1 = static_cast<float>(w);
+      sy1 = static_cast<float>(h);
+    }
+  }
+  // Only the part on the target: the software renderer scales a blit that crosses the
+  // target's edge through a temporary picture of the whole size.
+  const float vx0 = std::max(dst.x, 0.0f), vy0 = std::max(dst.y, 0.0f);
+  const float vx1 = std::min(dst.x + dst.w, static_cast<float>(width_));
+  const float vy1 = std::min(dst.y + dst.h, static_cast<float>(height_));
+  if (vx1 <= vx0 || vy1 <= vy0) return;
+  const float kx = (sx1 - sx0) / dst.w, ky = (sy1 - sy0) / dst.h;
+  constexpr float kEps = 1e-3f;
+  const int left = static_cast<int>(std::floor(sx0 + (vx0 - dst.x) * kx + kEps));
+  const int top = static_cast<int>(std::floor(sy0 + (vy0 - dst.y) * ky + kEps));
+  const int right = static_cast<int>(std::ceil(sx0 + (vx1 - dst.x) * kx - kEps));
+  const int bottom = static_cast<int>(std::ceil(sy0 + (vy1 - dst.y) * ky - kEps));
+  if (right <= left || bottom <= top) return;
+  const SDL_Rect src{left, top, right - left, bottom - top};
+  const SDL_FRect visible{vx0, vy0, vx1 - vx0, vy1 - vy0};
+  SDL_SetTextureColorMod(tex, col.r, col.g, col.b);
+  SDL_SetTextureAlphaMod(tex, col.a);
+  // An opaque picture drawn opaque is copied, not blended.
+  SDL_SetTextureBlendMode(tex, info.opaque && col.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  // A picture scaled beforehand is copied pixel for pixel.
+  const SDL_FRect at =
+      prescaled ? SDL_FRect{std::round(dst.x) + static_cast<float>(left), std::round(dst.y) + static_cast<float>(top),
+                            static_cast<float>(src.w), static_cast<float>(src.h)}
+                : visible;
+  SDL_RenderCopyF(renderer_, tex, &src, &at);
 }
 
 void SdlPainter::DrawSprite(const DrawCommand& c, const CameraView& view) {
@@ -267,8 +362,6 @@ void SdlPainter::DrawSprite(const DrawCommand& c, const CameraView& view) {
   // Upright and unflipped on screen, with whole texture pixels: blits.
   const bool mirrored = (px[1].x < px[0].x) != c.flipX || (px[3].y > px[0].y) != c.flipY;
   if (aligned && !mirrored && offset == Vector2{}) {
-    SDL_SetTextureColorMod(tex, col.r, col.g, col.b);
-    SDL_SetTextureAlphaMod(tex, col.a);
     for (const Span& a : su) {
       for (const Span& b : sv) {
         const float fu0 = c.flipX ? 1.0f - a.f1 : a.f0;
@@ -279,11 +372,8 @@ void SdlPainter::DrawSprite(const DrawCommand& c, const CameraView& view) {
         const float x1 = sp.RectX() + fu1 * sp.RectWidth();
         const float top = th - (sp.RectY() + fv1 * sp.RectHeight());
         const float bottom = th - (sp.RectY() + fv0 * sp.RectHeight());
-        const SDL_Rect src{static_cast<int>(std::lround(x0)), static_cast<int>(std::lround(top)),
-                           static_cast<int>(std::lround(x1 - x0)), static_cast<int>(std::lround(bottom - top))};
-        if (src.w <= 0 || src.h <= 0) continue;
-        const SDL_FRect dst = RectBetween(Bilinear(px, a.p0, b.p0), Bilinear(px, a.p1, b.p1));
-        SDL_RenderCopyF(renderer_, tex, &src, &dst);
+        Blit(tex, *sp.GetTexture(), *info, col, std::round(x0), std::round(top), std::round(x1), std::round(bottom),
+             RectBetween(Bilinear(px, a.p0, b.p0), Bilinear(px, a.p1, b.p1)));
       }
     }
     return;
@@ -421,13 +511,8 @@ void SdlPainter::DrawUiImage(const DrawCommand& c) {
       const float sx0 = sp->RectX() + x0 * sp->RectWidth();
       const float sx1 = sp->RectX() + x1 * sp->RectWidth();
       const float top = th - (sp->RectY() + sp->RectHeight());
-      const SDL_Rect src{static_cast<int>(std::lround(sx0)), static_cast<int>(std::lround(top)),
-                         static_cast<int>(std::lround(sx1 - sx0)), static_cast<int>(std::lround(sp->RectHeight()))};
-      if (src.w > 0 && src.h > 0) {
-        SDL_SetTextureColorMod(tex, col.r, col.g, col.b);
-        SDL_SetTextureAlphaMod(tex, col.a);
-        SDL_RenderCopyF(renderer_, tex, &src, &dst);
-      }
+      Blit(tex, *sp->GetTexture(), *info, col, std::round(sx0), std::round(top), std::round(sx1),
+           std::round(top + sp->RectHeight()), dst);
     }
     DrawMissingPictureName(c, sp, lo, size);
     return;

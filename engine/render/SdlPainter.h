@@ -16,6 +16,7 @@ struct SDL_Texture;
 struct SDL_Surface;
 struct SDL_Vertex;
 struct SDL_FRect;
+struct SDL_Rect;
 struct SDL_Color;
 
 namespace engine {
@@ -57,11 +58,19 @@ class SdlPainter {
     std::weak_ptr<Texture> owner;
     // Every pixel the same colour.
     bool uniform = false;
+    // No pixel lets anything through.
+    bool opaque = false;
     Color colour;
   };
   // The uploaded copy of a picture; info, when given, points at its cache entry.
   SDL_Texture* TextureFor(const std::shared_ptr<Texture>& tex, const CachedTexture** info = nullptr);
   void FillRect(const SDL_FRect& rect, const SDL_Color& col);
+  // Draws the texture's pixels sx0..sx1 x sy0..sy1 (rows from the top) over dst, cut to the target.
+  void Blit(SDL_Texture* tex, const Texture& picture, const CachedTexture& info, const SDL_Color& col, float sx0,
+            float sy0, float sx1, float sy1, const SDL_FRect& dst);
+  // The picture's src pixels scaled to w x h, made once and kept while used every frame;
+  // null when none can be made (or kMaxScaled are held).
+  SDL_Texture* PreScaled(const Texture& picture, const SDL_Rect& src, int w, int h);
   void DrawSprite(const DrawCommand& c, const CameraView& view);
   void DrawShape(const DrawCommand& c, const CameraView& view);
   void DrawLine(const DrawCommand& c, const CameraView& view);
@@ -80,6 +89,7 @@ class SdlPainter {
   Vector2 ToPixel(const CameraView& view, Vector2 world) const;
 
   SDL_Renderer* renderer_;
+  int width_ = 0;
   int height_ = 0;
   float uiScaleX_ = 1.0f;
   float uiScaleY_ = 1.0f;
@@ -90,6 +100,22 @@ class SdlPainter {
   // Reused from command to command, so drawing allocates nothing once they have grown.
   std::vector<SDL_Vertex> verts_;
   std::vector<int> indices_;
+  std::vector<uint8_t> upload_;
+  // Large see-through pictures drawn scaled, on the software renderer only.
+  static constexpr size_t kMaxScaled = 8;
+  static constexpr int64_t kPreScaleMinPixels = 256 * 256;
+  static constexpr int64_t kPreScaleMaxPixels = 4096 * 4096;
+  struct Scaled {
+    uint64_t id = 0;
+    uint64_t version = 0;
+    int srcX = 0, srcY = 0, srcW = 0, srcH = 0;
+    int w = 0;
+    int h = 0;
+    SDL_Texture* texture = nullptr;
+    bool used = false;
+  };
+  std::vector<Scaled> scaled_;
+  bool software_ = false;
 };
 
 }  // namespace engine

@@ -185,7 +185,6 @@ void BuildChooseMap() {
 void BuildPlayGame() {
   GameObject::Create("PlayGame");
   SceneBasics("PlayGame", {0.1f, 0.12f, 0.08f, 1}, true);
-  Box(nullptr, "Field", {0, 0, 5}, {2 * kHalfWidth, 2 * kHalfHeight}, {0.32f, 0.42f, 0.22f, 1}, kOrderBackground);
   // The map of the battle, with its roads and build spots.
   GameObject::Create("CallMapToPlay")->AddComponent<CallMapToPlay>()->lisObjMapBranch = {{1}};
   Label(nullptr, "MapName", {0, kHalfHeight - 0.6f, 0}, 0.5f,
