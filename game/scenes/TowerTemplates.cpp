@@ -18,12 +18,18 @@
 #include "game/scenes/SceneKit.h"
 #include "game/towers/boost/Cannon_Hellfire_Base.h"
 #include "game/towers/control/Cannon_Control_Base.h"
+#include "game/towers/control/Sub_Cannon.h"
+#include "game/towers/health/Cannon_Attacked_Base.h"
+#include "game/towers/health/Cannon_FixHeart_Base.h"
+#include "game/towers/health/Cannon_Lock.h"
 #include "game/towers/kinds/Sub_DataCannon.h"
+#include "game/towers/relocation/Cannon_ChangePosition_Base.h"
 #include "game/towers/targeting/Cannon_FindChooseTargetAttack_Base.h"
 #include "game/towers/turning/Cannon_Ranger_Base.h"
 #include "game/towers/turning/Cannon_RotateToTarget_Base.h"
 #include "game/towers/unit/Cannon_Data_InObj.h"
 #include "game/towers/unit/GetTypeTerrainThis.h"
+#include "game/towers/upgrade/Cannon_LevelUP_Base.h"
 
 namespace game::TowerTemplates {
 
@@ -187,14 +193,15 @@ std::shared_ptr<const engine::Sprite> RingSprite() {
 }
 
 // The hp bar: a frame and a fill whose pivot is its left end, so a narrower fill shrinks
-// toward the left.
-void BuildHeartBar(GameObject* root, float size) {
+// toward the left. Gives the fill, which the damage component scales.
+engine::Transform* BuildHeartBar(GameObject* root, float size) {
   GameObject* bar = SceneKit::Child(root, "BarHeart");
   bar->transform->SetLocalPosition({0, size * 0.5f + 0.18f, 0});
   SceneKit::Box(bar, "Frame", {0, 0, 0}, {size, 0.08f}, {0.1f, 0.1f, 0.1f, 1}, kOrder + 20);
   GameObject* fill = SceneKit::Child(bar, "Fill");
   fill->transform->SetLocalPosition({-size * 0.5f, 0, 0});
   SceneKit::Box(fill, "Bar", {size * 0.5f, 0, 0}, {size, 0.06f}, {0.2f, 0.85f, 0.25f, 1}, kOrder + 21);
+  return fill->transform;
 }
 
 void BuildTower(GameObject& root, int kind) {
@@ -207,6 +214,7 @@ void BuildTower(GameObject& root, int kind) {
   auto* data = root.AddComponent<Cannon::Cannon_Data_InObj>();
   data->indexCannonToGetData = kind;
   if (look.hasSpecialTerrain) root.AddComponent<GetTypeTerrainThis>()->typeTerrainThis = look.specialTerrain;
+  root.AddComponent<Sub_Cannon>();
   root.AddComponent<Cannon::Cannon_Control_Base>()->isCannonItem = look.isCannonItem;
 
   auto* hellfire = root.AddComponent<Cannon::Cannon_Hellfire_Base>();
@@ -259,10 +267,11 @@ void BuildTower(GameObject& root, int kind) {
     rotate->arrEShadow.push_back(EnemyShadow{shadow->transform, values.shadowDistance});
     bodies.push_back(body);
   }
-  // The in-battle upgrade hands these over when it joins the template.
-  data->SetObjLevelCannon(bodies);
-
-  BuildHeartBar(&root, look.size);
+  root.AddComponent<Cannon::Cannon_LevelUP_Base>()->arr_objLevelCannon = bodies;
+  root.AddComponent<Cannon::Cannon_ChangePosition_Base>();
+  root.AddComponent<Cannon::Cannon_FixHeart_Base>();
+  root.AddComponent<Cannon::Cannon_Lock>();
+  root.AddComponent<Cannon::Cannon_Attacked_Base>()->traHearPicture = BuildHeartBar(&root, look.size);
   auto* removal = root.AddComponent<InformationEfxToCall>();
   removal->typeEfx = look.removalEfx;
   removal->fixSizePecent = look.removalEfxSize;

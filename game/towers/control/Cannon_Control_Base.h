@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "game/battlefield/TypeTerrain.h"
 #include "game/towers/targeting/TypeTarget.h"
 #include "game/towers/turning/Cannon_Ranger_Base.h"
@@ -10,13 +12,23 @@ namespace game::Cannon {
 // The tower's control over its role components.
 class Cannon_Control_Base : public Cannon_GetComponentToControl_Base {
  public:
+  // Coming into play: every role takes its start values, and any selection ends.
+  void Appear();
+  // The item tower is only switched off; any other pays its refund, then leaves play.
+  void SellThisCannon();
+  // Leaves play (sale or destruction): every role resets, the removal effect shows and
+  // the object goes back to the tower pool.
+  void OffThisCannon();
+  // Shows the white range circle and hands the tower to the panel.
+  void ChooseThisCannon();
+
   void OnRanger();
   void OffRanger();
   // Shows the circle, then colours it.
   void ChangColorRanger(TypeColorRanger typeColor);
 
-  // One attack step, then the hellfire check; run by the turning part each frame in
-  // which the tower faces a target in range.
+  // One attack step, then the hellfire check, until the battle has ended; run by the
+  // turning part each frame in which the tower faces a target in range.
   void AutoAttack();
   void StopAttack();
   void StopAttackOffRanger(bool isOffRanger);
@@ -29,6 +41,10 @@ class Cannon_Control_Base : public Cannon_GetComponentToControl_Base {
   // The chosen filter, or the default terrain when none was chosen.
   TypeTerrain GetTypetrrainCannonChoosed();
   bool IsUpLeveling() const;
+  // After an upgrade: a new target at once, the new turning part at the last heading,
+  // the hellfire marker from level 1, and the selected tower's circle at the new range.
+  void UplevelFinish();
+  void FixHeart(const std::function<void(bool)>& callBack);
   // Only from level 1.
   void ChooseHellFire();
   void ChooseAutoHellFire();
