@@ -8,6 +8,7 @@
 #include "engine/input/Input.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Physics2D.h"
+#include "game/battle/SpaceShipMap1.h"
 #include "game/battle/input/CheckClickDownBtnWhenPlayGame.h"
 #include "game/battle/placing/Sub_CreatNewObj.h"
 #include "game/foundation/sceneflow/ControlClickPobup.h"
@@ -177,6 +178,7 @@ engine::Routine ZoomCamera::ZoomCameraTypeSmoot(bool isZoomIn, engine::Vector3 m
     zoomSizeOld = size;
     co_await engine::NextFrame{};
   }
+  if (SpaceShipMap1* ship = SpaceShipMap1::instan.Get()) ship->SetOnThis();
 }
 
 engine::Routine ZoomCamera::ZoomCameraWhenStart(bool isTutorial) {
@@ -192,6 +194,9 @@ engine::Routine ZoomCamera::ZoomCameraWhenStart(bool isTutorial) {
     const float size = cam->OrthographicSize();
     cam->SetOrthographicSize(size + (maxZoomSize - size) * speedZoomSmoot / 3.0f);
     PosCameraCanUse1(cam);
+    if (std::fabs(cam->OrthographicSize() - maxZoomSize) <= epsilon * 100.0f) {
+      if (SpaceShipMap1* ship = SpaceShipMap1::instan.Get()) ship->SetOnThis();
+    }
     co_await engine::WaitForSeconds(0.0001f);
   }
 }

@@ -2,9 +2,11 @@
 
 #include "engine/core/Time.h"
 #include "game/battle/EndGame.h"
+#include "game/battle/SpaceShipMap1.h"
 #include "game/battlefield/map/Sub_DataMapPlay.h"
 #include "game/foundation/startup/MyDebug.h"
 #include "game/foundation/store/DataController.h"
+#include "game/foundation/store/Data_MapExpStar.h"
 #include "game/foundation/store/Data_MoneyGame.h"
 
 namespace game {
@@ -67,6 +69,15 @@ void ControlGamePlay::WhenAllEnemyDie() {
   isWinPending = true;
   if (Btn_X2Speed* speed = btnX2SpeedScript.Get()) speed->SpeedReturnNormal();
   if (engine::GameObject* blocker = objCheckNotClickButtonToEndGame.Get()) blocker->SetActive(true);
+  SpaceShipMap1* ship = SpaceShipMap1::instan.Get();
+  if (ship && Data_MapExpStar::GetMapCurrent() == 1 && Data_MapExpStar::typeLevelPlay() == 1) {
+    // Map 1 at normal: the ship takes off first, the victory follows 1 s after.
+    engine::Handle<ControlGamePlay> self(this);
+    ship->MoveEndShip([self] {
+      if (ControlGamePlay* c = self.Get()) c->Invoke("DelayWin", kDelayWinAfterShip, [c] { c->DelayWin(); });
+    });
+    return;
+  }
   Invoke("DelayWin", kDelayWin, [this] { DelayWin(); });
 }
 

@@ -29,6 +29,7 @@ class ControlGamePlay : public engine::Behaviour {
 
   static constexpr float kDelayFirstWave = 5.0f;
   static constexpr float kDelayWin = 3.0f;
+  static constexpr float kDelayWinAfterShip = 1.0f;
 
   void Awake() override;
   void Start() override;
