@@ -58,12 +58,14 @@ class EntryArrowsTest : public GameWorld {
     camera_->SetOrthographicSize(5.0f);
 
     gate_ = GameObject::Create("Sub_DirectionEnemyMove")->AddComponent<Sub_DirectionEnemyMove>();
+    game::ControlGamePlay::instan.Reset();
     GameObject::Create("ControlGamePlay")->AddComponent<game::ControlGamePlay>();
-    game::Data_MoneyGame::SetMoney(100);
 
     game::RegisterEntryArrowTemplates();
     holder_ = engine::Engine::Instantiate(game::kEntryArrowsTemplate)->GetComponent<DirectionEnemyControl>();
     Frames(1);
+    // After the controller's start, which sets the map's opening money.
+    game::Data_MoneyGame::SetMoney(100);
   }
   void TearDown() override {
     engine::Time::SetTimeScale(1.0f);
