@@ -14,6 +14,13 @@ void CheckLisEnemy::Awake() {
   if (!instan) instan = this;
 }
 
+void CheckLisEnemy::Update() {
+  std::erase_if(lisEnemyOn, [](const engine::Handle<engine::GameObject>& h) { return !h || !h->ActiveInHierarchy(); });
+  if (lisEnemyOn.empty()) {
+    if (ControlGamePlay* c = ControlGamePlay::instan.Get()) c->WhenAllEnemyDie();
+  }
+}
+
 void CheckLisEnemy::AddEnemyToLisOn(engine::GameObject* obj) {
   if (obj) lisEnemyOn.push_back(engine::Handle<engine::GameObject>(obj));
 }

@@ -15,6 +15,9 @@ class CheckLisEnemy : public engine::Behaviour {
   static std::vector<engine::Handle<engine::GameObject>> lisEnemyOn;
 
   void Awake() override;
+  // Every frame: entries gone or switched off leave the list; an empty list asks the
+  // controller whether the battle is over.
+  void Update() override;
   // An enemy enters the battle (no duplicate check).
   static void AddEnemyToLisOn(engine::GameObject* obj);
   // Only a listed enemy: the information strip is told, it leaves the list, then the

@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "game/foundation/sound/TypeSound.h"
 
@@ -15,8 +16,12 @@ namespace game {
 // The battle's access point: other parts of the battle reach the controller, the pause
 // and the wave gate only through here. Operations that need the controller do nothing
 // outside a battle.
-class Sub_GamePlay {
+class Sub_GamePlay : public engine::Behaviour {
  public:
+  // The battle scene's access-point component only resets the first-tower flag.
+  void Start() override { isAppearCannoned = false; }
+  void OnDestroy() override { isAppearCannoned = false; }
+
   // True once the first tower of the battle came into play (or the next wave was called
   // early); the first wave waits for it.
   static bool isAppearCannoned;
