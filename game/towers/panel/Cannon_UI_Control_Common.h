@@ -16,7 +16,8 @@ class Cannon_UI_Control_Common : public engine::Behaviour {
   void Start() override;
   void OnDestroy() override;
 
-  // Records the tower as selected and slides the panel in; nothing without a panel.
+  // Records the tower as selected and slides the panel in, closing the hero board;
+  // nothing without a panel.
   static void ChooseNewCannonOnUI(engine::GameObject* objCannon);
   void DisplayInforNewCannon(engine::GameObject* objCannon);
 

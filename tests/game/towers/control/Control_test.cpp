@@ -9,8 +9,10 @@
 #include "game/battle/controller/ControlGamePlay.h"
 #include "game/battle/placing/ObjPools.h"
 #include "game/foundation/store/Data_MoneyGame.h"
+#include "game/heroes/board/Sub_BoardHerroChoosed.h"
 #include "game/presentation/effects/pool/CallEfxController.h"
 #include "game/presentation/effects/pool/ReuseEfx.h"
+#include "game/presentation/motion/MoveObjToPos.h"
 #include "game/scenes/TowerTemplates.h"
 #include "game/towers/attacks/Cannon_Attack_Base.h"
 #include "game/towers/control/Cannon_Control_Base.h"
@@ -169,6 +171,23 @@ TEST_F(TowerControlTest, SelectionShowsTheWhiteCircleAndReachesThePanelOnlyWhenT
   Place(Vector3(4, 4, 5));
   EXPECT_FALSE(InfoCannonChoosed::objCannonChoosed);
   EXPECT_FALSE(RangerOn(tower));
+}
+
+TEST_F(TowerControlTest, SelectionSlidesThePanelInAndTheHeroBoardOut) {
+  auto* panel = GameObject::Create("Panel")->AddComponent<Cannon_UI_Control_Common>();
+  GameObject* board = GameObject::Create("Board");
+  panel->moveBoardUI = board->AddComponent<game::MoveObjToPos>();
+  panel->moveBoardUI->posTarget = Vector3(0, 3, 0);
+  GameObject* heroBoard = GameObject::Create("HeroBoard");
+  heroBoard->AddComponent<game::Sub_BoardHerroChoosed>()->objMoveScript = heroBoard->AddComponent<game::MoveObjToPos>();
+  heroBoard->GetComponent<game::MoveObjToPos>()->posTarget = Vector3(0, -3, 0);
+  Frame();
+  heroBoard->GetComponent<game::MoveObjToPos>()->SetPosEqualPosTarget();
+
+  Place()->GetComponent<Cannon_Control_Base>()->ChooseThisCannon();
+  Frames(120);
+  EXPECT_TRUE(panel->moveBoardUI->IsNearestPosTarget());
+  EXPECT_FALSE(heroBoard->ActiveSelf());
 }
 
 TEST_F(TowerControlTest, SaleRefundsThreeFifthsOfTheUpgradePriceAndPoolsTheTower) {
