@@ -23,7 +23,9 @@ engine::Handle<DirectionEnemyControl> DirectionEnemyControl::instan;
 void DirectionEnemyControl::Awake() {
   if (!instan) instan = this;
   if (!cameZoomMove) cameZoomMove = engine::Camera::Main();
-  if (const engine::Camera* camera = cameZoomMove.Get()) orthorDefault = camera->OrthographicSize();
+  // Without a camera there is no reference zoom: arrows then keep scale 1.
+  const engine::Camera* camera = cameZoomMove.Get();
+  orthorDefault = camera ? camera->OrthographicSize() : 0.0f;
   lisPosAppearEnemy.clear();
 }
 
