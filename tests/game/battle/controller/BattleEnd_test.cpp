@@ -1,8 +1,8 @@
-#include <deque>
 #include <memory>
 #include <vector>
 
 #include "GameWorld.h"
+#include "ScriptedDice.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "game/battle/Btn_X2Speed.h"
@@ -53,15 +53,7 @@ class BattleEndTest : public GameWorld {
     EndGame::isEndGame = false;
     GameWorld::TearDown();
   }
-  void Script(std::vector<int> rolls) {
-    auto queue = std::make_shared<std::deque<int>>(rolls.begin(), rolls.end());
-    DataGiftVictory::dice = [queue](int lo, int) {
-      if (queue->empty()) return lo;
-      int v = queue->front();
-      queue->pop_front();
-      return v;
-    };
-  }
+  void Script(std::vector<int> rolls) { DataGiftVictory::dice = ScriptedDice(std::move(rolls)); }
   static IntityDataMapPlay Settings20() { return IntityDataMapPlay("MapNormal", 20, 300); }
   EndGame* end = nullptr;
   ControlGamePlay* control = nullptr;

@@ -1,7 +1,7 @@
-#include <deque>
 #include <vector>
 
 #include "GameWorld.h"
+#include "ScriptedDice.h"
 #include "engine/storage/Settings.h"
 #include "game/battle/rewards/DataGiftVictory.h"
 #include "game/battle/rewards/Data_Win5Star.h"
@@ -27,14 +27,15 @@ class RewardsTest : public GameWorld {
     GameWorld::TearDown();
   }
   // The dice answer these values in turn (then their lowest).
-  void Script(std::vector<int> rolls) {
-    auto queue = std::make_shared<std::deque<int>>(rolls.begin(), rolls.end());
-    DataGiftVictory::dice = [queue](int lo, int) {
-      if (queue->empty()) return lo;
-      int v = queue->front();
-      queue->pop_front();
-      return v;
-    };
+  void Script(std::vector<int> rolls) { DataGiftVictory::dice = ScriptedDice(std::move(rolls)); }
+  // The three item records of the builder: their indexes and numbers.
+  static void ExpectItems(std::vector<int> index, std::vector<int> number) {
+    const game::IntityObjItem* items[] = {&DataGiftVictory::intityItems1, &DataGiftVictory::intityItems2,
+                                          &DataGiftVictory::intityItems3};
+    for (int i = 0; i < 3; ++i) {
+      EXPECT_EQ(items[i]->index, index[static_cast<size_t>(i)]) << "item " << i + 1;
+      EXPECT_EQ(items[i]->number, number[static_cast<size_t>(i)]) << "item " << i + 1;
+    }
   }
   static std::vector<int> Zulons(const IntityGiftVictory& g) {
     return {g.giftStar2.zulon, g.giftStar3.zulon, g.giftStar4.zulon, g.giftStar5.zulon};
@@ -109,12 +110,7 @@ TEST_F(RewardsTest, ScriptedItemPickPerLevel) {
   // Level 3: a = 3; indexes from 1, 2 and 3 candidates; only item 2 may come, on a roll above 0.
   Script({0, 1, 2, 1});
   Sub_Victory::SetUpItem(3, six);
-  EXPECT_EQ(DataGiftVictory::intityItems1.index, 1);
-  EXPECT_EQ(DataGiftVictory::intityItems2.index, 2);
-  EXPECT_EQ(DataGiftVictory::intityItems3.index, 3);
-  EXPECT_EQ(DataGiftVictory::intityItems1.number, 0);
-  EXPECT_EQ(DataGiftVictory::intityItems2.number, 1);
-  EXPECT_EQ(DataGiftVictory::intityItems3.number, 0);
+  ExpectItems({1, 2, 3}, {0, 1, 0});
   Script({0, 0, 0, 0});
   Sub_Victory::SetUpItem(3, six);
   EXPECT_EQ(DataGiftVictory::intityItems2.number, 0);
@@ -122,12 +118,7 @@ TEST_F(RewardsTest, ScriptedItemPickPerLevel) {
   // Level 7 (very hard): item 3 is always given once.
   Script({3, 4, 5, 1, 0});
   Sub_Victory::SetUpItem(7, six);
-  EXPECT_EQ(DataGiftVictory::intityItems1.index, 4);
-  EXPECT_EQ(DataGiftVictory::intityItems2.index, 5);
-  EXPECT_EQ(DataGiftVictory::intityItems3.index, 6);
-  EXPECT_EQ(DataGiftVictory::intityItems1.number, 1);
-  EXPECT_EQ(DataGiftVictory::intityItems2.number, 0);
-  EXPECT_EQ(DataGiftVictory::intityItems3.number, 1);
+  ExpectItems({4, 5, 6}, {1, 0, 1});
 
   // No candidates: numbers 0, indexes kept.
   Sub_Victory::SetUpItem(7, {});
