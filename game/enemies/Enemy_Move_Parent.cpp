@@ -4,11 +4,19 @@
 #include <cmath>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Quaternion.h"
+#include "game/battle/Alarm.h"
+#include "game/battle/EndGame.h"
+#include "game/battle/Sub_GamePlay.h"
+#include "game/battlefield/entryarrows/DirectionEnemyControl.h"
+#include "game/battlefield/roads/IntityPath.h"
 #include "game/enemies/unit/Enemy_Data_InObj.h"
 #include "game/enemies/unit/Enemy_Die_Parent.h"
+#include "game/enemies/waves/Sub_DirectionEnemyMove.h"
+#include "game/foundation/store/Data_MapExpStar.h"
 
 namespace game {
 
@@ -46,6 +54,156 @@ void Enemy_Move_Parent::Appear() {
     typeRoadToMove = TypeRoadDraw::sky;
   } else if (terrain.isSea) {
     typeRoadToMove = TypeRoadDraw::sea;
+  }
+}
+
+namespace {
+
+// Entry kinds that announce their entry and wait for the gate.
+bool IsRoadWithEntryWait(TypeRoadDraw kind) {
+  return kind == TypeRoadDraw::land || kind == TypeRoadDraw::sea || kind == TypeRoadDraw::sky ||
+         kind == TypeRoadDraw::flyDropSoldier;
+}
+
+bool IsGateReleased() {
+  const Sub_DirectionEnemyMove* gate = Sub_DirectionEnemyMove::instan.Get();
+  return Sub_GamePlay::isAppearCannoned && (!gate || gate->isOkNextWaveAppearEnemy);
+}
+
+bool IsCalledEarly() {
+  const Sub_DirectionEnemyMove* gate = Sub_DirectionEnemyMove::instan.Get();
+  return gate && gate->isOkAppearEnemyNow;
+}
+
+const std::vector<int>& ZoneOrEmpty(const SharedLis<int>& lis) {
+  static const std::vector<int> empty;
+  return lis ? *lis : empty;
+}
+
+}  // namespace
+
+engine::Routine Enemy_Move_Parent::MoveByList(std::shared_ptr<IntityPath> intityPathToMove, int indexPosAppear,
+                                              std::function<void()> callBack) {
+  WireData();
+  if (!intityPathToMove || !intityPathToMove->lisPosToMove || !intityPathToMove->lisAngleInPosMove) {
+    engine::Log::Warning("Enemy " + gameObject->Name() + " was sent to walk without a lane");
+    co_return;
+  }
+  // Held for the whole walk so a reloaded map cannot pull the lists away.
+  const std::shared_ptr<IntityPath> lane = intityPathToMove;
+  const std::vector<engine::Vector3>& lisPos = *lane->lisPosToMove;
+  const std::vector<float>& lisAngle = *lane->lisAngleInPosMove;
+  const int count = static_cast<int>(std::min(lisPos.size(), lisAngle.size()));
+  const TypeRoadDraw kind = lane->typeRoadDraw;
+  const std::string kindName = TypeRoadDrawName(kind);
+
+  // A reused enemy answers this walk's lane and point from the start, never its last life's.
+  if (dataEnemy) {
+    dataEnemy->SetIntityPath(lane);
+    dataEnemy->SetIndexInLisMoveAtCurrent(indexPosAppear);
+  }
+  isStartMove = indexPosAppear < 500;
+  posMoveNext = engine::Vector3();
+
+  engine::Handle<engine::GameObject> arrow;
+  if (indexPosAppear < 500) {
+    posAppear = count > 0 ? lisPos.front() : engine::Vector3();
+    if (IsRoadWithEntryWait(kind) && !lane->isOnlyEnemyFromFlyMove && DirectionEnemyControl::instan && count > 0) {
+      DirectionEnemyControl::instan->CheckDirectionEnemy111(posAppear, kindName, [this](bool isNew) {
+        if (!isNew) return;
+        if (!IsContainPosInLis(lisPosDelay, posAppear)) lisPosDelay.push_back(posAppear);
+        if (++indexSetPos == 1) {
+          if (Sub_DirectionEnemyMove* gate = Sub_DirectionEnemyMove::instan.Get()) gate->isOkAppearEnemyNow = false;
+          timeDelayMinus = 0;
+          isThisFirst = true;
+        }
+      });
+      if (Data_MapExpStar::GetMapCurrent() == 1) {
+        while (DirectionEnemyControl::instan && !DirectionEnemyControl::instan->gameObject->ActiveInHierarchy()) {
+          co_await engine::NextFrame();
+        }
+      }
+      if (DirectionEnemyControl* control = DirectionEnemyControl::instan.Get()) {
+        control->SetDirectionEnemy(posAppear, kindName, [&arrow](engine::GameObject* obj) { arrow = obj; });
+      }
+    }
+  } else {
+    posAppear = indexPosAppear < count ? lisPos[static_cast<size_t>(indexPosAppear)] : engine::Vector3();
+  }
+
+  const std::vector<int>& lisIndexTunnel = ZoneOrEmpty(lane->lisIndexTunnel);
+  const std::vector<int>& lisIndexMinusHeart = ZoneOrEmpty(lane->lisIndexMinusHeart);
+  const std::vector<int>& lisIndexMoveFast = ZoneOrEmpty(lane->lisIndexMoveFast);
+  const std::vector<int>& lisIndexMoveSlow = ZoneOrEmpty(lane->lisIndexMoveSlow);
+  int speedBonus = 0;
+  int stepFactor = 1;
+  if (dataEnemy) dataEnemy->SetIndexInLisMax(count - 1);
+  if (indexPosAppear >= 0 && indexPosAppear < count) {
+    transform->SetRotation(engine::Quaternion::Euler(0, 0, lisAngle[static_cast<size_t>(indexPosAppear)]));
+  }
+
+  if (IsRoadWithEntryWait(kind) && IsContainPosInLis(lisPosDelay, posAppear) && !lane->isOnlyEnemyFromFlyMove) {
+    while (!IsGateReleased()) co_await engine::NextFrame();
+    double deadline = engine::Time::GameTimeAsDouble() + DirectionEnemyControl::timeOffDirectionEnemy + 0.1;
+    bool isShortened = false;
+    while (engine::Time::GameTimeAsDouble() < deadline) {
+      if (isThisFirst && IsCalledEarly()) {
+        timeDelayMinus = static_cast<float>(engine::Time::GameTimeAsDouble() - deadline);
+        isThisFirst = false;
+      }
+      if (!isShortened && timeDelayMinus < 0) {
+        deadline += timeDelayMinus;
+        isShortened = true;
+      }
+      if (engine::Time::GameTimeAsDouble() >= deadline) break;
+      co_await engine::WaitForSeconds(0.0001f);
+    }
+    if (engine::GameObject* obj = arrow.Get()) obj->SetActive(false);
+  }
+
+  if (engine::Time::TimeScale() > 0.1f) {
+    if (Sub_DirectionEnemyMove* gate = Sub_DirectionEnemyMove::instan.Get()) gate->OnOffDirecMoveWhenPause(false);
+  }
+
+  long long k = indexPosAppear;
+  while (true) {
+    if (k >= count) {
+      if (callBack) {
+        callBack();
+      } else {
+        if (!enemyDieScript) enemyDieScript = gameObject->GetComponent<Enemy_Die_Parent>();
+        if (Enemy_Die_Parent* die = enemyDieScript.Get()) die->Die(TypeEnemyDie::moveToEndPos, 0);
+      }
+      co_return;
+    }
+    if (k < 0) k = 0;
+    const int index = static_cast<int>(k);
+    SetPosAngleThisAndPosShadow(lisPos[static_cast<size_t>(index)], lisAngle[static_cast<size_t>(index)]);
+    SetPosMoveNext(lisPos, index);
+    if (!lisIndexTunnel.empty()) isMoveInTunnel = IsCheckIndexPosWithLis(lisIndexTunnel, index);
+    if (!lisIndexMinusHeart.empty() && IsCheckIndexPosWithLis(lisIndexMinusHeart, index) && dataEnemy) {
+      dataEnemy->AddHeart(-0.5f);
+    }
+    if (!lisIndexMoveFast.empty() || !lisIndexMoveSlow.empty()) {
+      if (IsCheckIndexPosWithLis(lisIndexMoveSlow, index)) {
+        speedBonus = -1;
+      } else if (IsCheckIndexPosWithLis(lisIndexMoveFast, index)) {
+        speedBonus = 2;
+      } else {
+        speedBonus = 0;
+      }
+    }
+    isStartMove = index < 500;
+    if (dataEnemy) dataEnemy->SetIndexInLisMoveAtCurrent(index);
+
+    co_await engine::WaitForSeconds(0.001f);
+
+    if (k >= lane->indexAlarm) Alarm::OnAlarm();
+    if (EndGame::isEndGame) stepFactor = 0;
+    const int speed = dataEnemy ? dataEnemy->GetSpeedMove() : 0;
+    const double step =
+        static_cast<double>(engine::Time::TimeScale()) * (static_cast<double>(speed) + speedBonus) * stepFactor;
+    k += static_cast<long long>(std::trunc(std::clamp(step, -1e9, 1e9)));
   }
 }
 

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <vector>
 
 #include "engine/core/Object.h"
+#include "engine/core/Routine.h"
 #include "engine/math/Vector.h"
 #include "game/battlefield/TypeLevelEnemyToCheckRoadMove.h"
 #include "game/battlefield/TypeRoadDraw.h"
@@ -51,6 +53,12 @@ class Enemy_Move_Parent : public Enemy_GetComponentData {
   void Appear();
   virtual void StartMove(int indexPosInLisMoveToAppear, std::shared_ptr<IntityPath> intityPath,
                          bool isAppearFromFly) = 0;
+
+  // The walk: steps time scale x (speed + bonus) points a frame along the lane from the
+  // point index; at the lane's end runs callBack when given, else escapes. An entry at the
+  // start of a road is announced and waits for the gate plus the arrow's countdown.
+  engine::Routine MoveByList(std::shared_ptr<IntityPath> intityPathToMove, int indexPosAppear,
+                             std::function<void()> callBack);
 
   // The next aim point; the current position while none is set.
   engine::Vector3 GetPosMoveNext();
