@@ -1,0 +1,64 @@
+#include "game/battle/BattleKit.h"
+
+#include "engine/animation/Animator.h"
+#include "engine/core/Transform.h"
+#include "game/battle/SpaceShipMap1.h"
+#include "game/battle/Sub_GamePlay.h"
+#include "game/battle/camera/MoveCamera_.h"
+#include "game/battle/camera/ZoomCamera.h"
+#include "game/battle/placing/ObjPools.h"
+#include "game/battle/snapshot/SaveScene.h"
+#include "game/foundation/store/Data_MapExpStar.h"
+
+namespace game {
+
+namespace {
+template <class T>
+T* AddCamera(engine::Camera* cam, engine::Vector2 corner) {
+  engine::GameObject* holder = engine::GameObject::Create(std::is_same_v<T, ZoomCamera> ? "ZoomCamera" : "MoveCamera");
+  auto* pos1 = engine::GameObject::Create("Pos1");
+  pos1->transform->SetParent(holder->transform);
+  pos1->transform->SetPosition({corner.x, corner.y, 0.0f});
+  T* c = holder->AddComponent<T>();
+  c->cameraZoomMove = cam;
+  c->SetUpBounds();
+  return c;
+}
+
+engine::GameObject* Board(const char* name) {
+  auto* board = engine::GameObject::Create(name);
+  board->SetActive(false);
+  return board;
+}
+}  // namespace
+
+BattleFlow AddBattleFlow(engine::Camera* battleCamera, engine::Vector2 mapCorner) {
+  BattleFlow flow;
+  engine::GameObject::Create("Sub_GamePlay")->AddComponent<Sub_GamePlay>();
+  engine::GameObject::Create("SaveScene")->AddComponent<SaveScene>();
+  engine::GameObject::Create("ObjCannonManager")->AddComponent<ObjCannonManager>();
+  engine::GameObject::Create("ObjItemManager")->AddComponent<ObjItemManager>();
+
+  flow.endGame = engine::GameObject::Create("EndGame")->AddComponent<EndGame>();
+  flow.endGame->objVictory = Board("Victory");
+  flow.endGame->objGameOver = Board("GameOver");
+  flow.endGame->uiResult = Board("UITournamentResult");
+
+  flow.speed = engine::GameObject::Create("Btn_X2Speed")->AddComponent<Btn_X2Speed>();
+  flow.control = engine::GameObject::Create("ControlGamePlay")->AddComponent<ControlGamePlay>();
+  flow.control->btnX2SpeedScript = flow.speed;
+  flow.control->objCheckNotClickButtonToEndGame = Board("CheckNotClickButtonToEndGame");
+
+  if (battleCamera) {
+    AddCamera<ZoomCamera>(battleCamera, mapCorner);
+    AddCamera<MoveCamera_>(battleCamera, mapCorner);
+  }
+  if (Data_MapExpStar::GetMapCurrent() == 1) {
+    auto* shipObj = engine::GameObject::Create("SpaceShipMap1");
+    shipObj->AddComponent<engine::Animator>()->SetController(SpaceShipMap1::MakeController());
+    shipObj->AddComponent<SpaceShipMap1>();
+  }
+  return flow;
+}
+
+}  // namespace game
