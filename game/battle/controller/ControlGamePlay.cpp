@@ -3,6 +3,7 @@
 #include "engine/core/Time.h"
 #include "game/battle/EndGame.h"
 #include "game/battle/SpaceShipMap1.h"
+#include "game/battle/hud/DisplayInforWhenPlay.h"
 #include "game/battlefield/map/Sub_DataMapPlay.h"
 #include "game/foundation/startup/MyDebug.h"
 #include "game/foundation/store/DataController.h"
@@ -10,6 +11,10 @@
 #include "game/foundation/store/Data_MoneyGame.h"
 
 namespace game {
+
+namespace {
+DisplayInforWhenPlay* Hud() { return DisplayInforWhenPlay::instan.Get(); }
+}  // namespace
 
 engine::Handle<ControlGamePlay> ControlGamePlay::instan;
 int ControlGamePlay::heart = 0;
@@ -23,6 +28,12 @@ void ControlGamePlay::Start() {
   Data_MoneyGame::SetMoney(dataMapPLay->moneyBegin);
   const bool tournament = DataController::Ins && DataController::Ins->modePlay == ModePlay::TOURNAMENT;
   heart = tournament ? 1 : dataMapPLay->heartMax;
+  if (DisplayInforWhenPlay* hud = Hud()) {
+    hud->waveMax = waveMax;
+    hud->DisplayWave(0);
+    hud->DisplayMoney(dataMapPLay->moneyBegin);
+    hud->DisplayHeart(heart);
+  }
   engine::Time::SetTimeScale(1.0f);
 }
 
@@ -30,10 +41,18 @@ void ControlGamePlay::OnDestroy() {
   if (instan.Get() == this) instan.Reset();
 }
 
-void ControlGamePlay::SetMoneyControl(int amount) { Data_MoneyGame::SetMoney(amount); }
+void ControlGamePlay::SetMoneyControl(int amount) {
+  Data_MoneyGame::SetMoney(amount);
+  if (DisplayInforWhenPlay* hud = Hud()) hud->DisplayMoney(amount);
+}
 
 void ControlGamePlay::AddMoneyControl(int amount, const std::function<void(bool)>& callBack) {
-  Data_MoneyGame::AddMoney(amount, callBack);
+  Data_MoneyGame::AddMoney(amount, [callBack](bool ok) {
+    if (ok) {
+      if (DisplayInforWhenPlay* hud = Hud()) hud->DisplayMoney(Data_MoneyGame::moneyGame);
+    }
+    if (callBack) callBack(ok);
+  });
 }
 
 void ControlGamePlay::AddZulonControl(int amount, const std::function<void(bool)>& callBack) {
@@ -43,10 +62,14 @@ void ControlGamePlay::AddZulonControl(int amount, const std::function<void(bool)
   });
 }
 
-void ControlGamePlay::SetHeart(int h) { heart = h; }
+void ControlGamePlay::SetHeart(int h) {
+  heart = h;
+  if (DisplayInforWhenPlay* hud = Hud()) hud->DisplayHeart(heart);
+}
 
 void ControlGamePlay::AddHeartControl(int delta) {
   heart += delta;
+  if (DisplayInforWhenPlay* hud = Hud()) hud->DisplayHeart(heart);
   if (heart <= 0) EndGame::GameOverStatic();
 }
 
@@ -56,7 +79,12 @@ void ControlGamePlay::WhenNewWave(int waveIndex) {
 }
 
 void ControlGamePlay::DisplayWave(int wave) {
-  if (wave != -1) waveCurrent = wave;
+  if (wave != -1) {
+    waveCurrent = wave;
+    if (DisplayInforWhenPlay* hud = Hud()) hud->DisplayWave(0);
+    return;
+  }
+  if (DisplayInforWhenPlay* hud = Hud()) hud->DisplayWave(waveCurrent);
 }
 
 void ControlGamePlay::WhenAllEnemyDie() {

@@ -5,10 +5,12 @@
 #include "ScriptedDice.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/render/TextMesh.h"
 #include "game/battle/Btn_X2Speed.h"
 #include "game/battle/EndGame.h"
 #include "game/battle/Sub_GamePlay.h"
 #include "game/battle/controller/ControlGamePlay.h"
+#include "game/battle/hud/DisplayInforWhenPlay.h"
 #include "game/battle/rewards/DataGiftVictory.h"
 #include "game/battle/rewards/Data_Win5Star.h"
 #include "game/battlefield/map/Sub_DataMapPlay.h"
@@ -54,6 +56,11 @@ class BattleEndTest : public GameWorld {
     GameWorld::TearDown();
   }
   void Script(std::vector<int> rolls) { DataGiftVictory::dice = ScriptedDice(std::move(rolls)); }
+  static game::TextInObj* Label(const char* name) {
+    auto* obj = GameObject::Create(name);
+    obj->AddComponent<engine::TextMesh>();
+    return obj->AddComponent<game::TextInObj>();
+  }
   static IntityDataMapPlay Settings20() { return IntityDataMapPlay("MapNormal", 20, 300); }
   EndGame* end = nullptr;
   ControlGamePlay* control = nullptr;
@@ -194,6 +201,25 @@ TEST_F(BattleEndTest, SideGiftAndReplayMaps) {
   EndGame::isEndGame = false;
   EndGame::SetUpShowGiftVictoryStatic(Settings20(), 5);
   EXPECT_EQ(Data_MapExpStar::GetStarMap(1, 1), 4);
+}
+
+TEST_F(BattleEndTest, TheHudShowsMoneyHeartsAndWaves) {
+  auto* hudObj = GameObject::Create("DisplayInforWhenPlay");
+  auto* hud = hudObj->AddComponent<game::DisplayInforWhenPlay>();
+  hud->texMoney = Label("Money");
+  hud->texHeart = Label("Heart");
+  hud->texWave = Label("Wave");
+  hud->waveMax = 5;
+  Sub_GamePlay::SetMoneyStatic(100);
+  Sub_GamePlay::AddMoneyControlStatic(-30, nullptr);
+  EXPECT_EQ(hud->texMoney->GetTex(), "70");
+  Sub_GamePlay::AddMoneyControlStatic(-300, nullptr);
+  EXPECT_EQ(hud->texMoney->GetTex(), "70");
+  Sub_GamePlay::SetHeartStatic(1);
+  Sub_GamePlay::AddHeartControlStatic(-2);
+  EXPECT_EQ(hud->texHeart->GetTex(), "0") << "hearts below 0 show as 0";
+  Sub_GamePlay::WhenNewWaveStatic(2);
+  EXPECT_EQ(hud->texWave->GetTex(), "3/5");
 }
 
 }  // namespace
