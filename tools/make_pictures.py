@@ -12,6 +12,7 @@ Written (relative to assets/):
   Art/Towers/Cannon<k>_L<l>[_Base|_Turret].png  every tower kind at in-battle levels 0-4
   Art/Enemies/Enemy<id>.png                      the 47 enemy kinds, facing right
   Art/Efx/<effect kind name>.png                 the 32 effect kinds
+  Art/Projectiles/*.png                          shots flying right; beams to stretch
   Art/Hud/*.png, Art/Buttons/*.png, Art/Boards/*.png, Art/Roads/*.png
   map/Land.png (build spot), map/Wall.png, map/Bg*.png (backgrounds) and map/<nameMap>.png
   (the roads of each shipped map, read from its template)
@@ -600,6 +601,40 @@ def draw_effects():
         c.save(f"Art/Efx/{name}")
 
 
+# --- projectiles and beams -------------------------------------------------------------
+# Flying right; beams are a short straight piece meant to be stretched along their length.
+
+
+def draw_projectiles():
+    shots = {
+        "Bullet": lambda c: draw(c, capsule(-0.35, 0, 0.35, 0, 0.22), hexc("f2c14e"), 0.04),
+        "Rocket": lambda c: (draw(c, poly([(-0.7, 0.28), (-0.45, 0), (-0.7, -0.28)]), hexc("c86b28"), 0.04),
+                             draw(c, capsule(-0.6, 0, 0.5, 0, 0.24), (0.85, 0.85, 0.82), 0.04),
+                             draw(c, poly([(0.45, 0.12), (0.8, 0), (0.45, -0.12)]), hexc("a8323a"), 0.03),
+                             draw(c, ellipse(-0.85, 0, 0.18, 0.1), hexc("ffd166"), 0.0)),
+        "SlowBall": lambda c: (draw(c, circle(0, 0, 0.4), hexc("8fd8f0"), 0.04),
+                               draw(c, circle(-0.12, 0.12, 0.14), (1, 1, 1), 0.0)),
+        "SlowBomb": lambda c: (draw(c, circle(0, 0, 0.45), hexc("2e7d6f"), 0.05),
+                               draw(c, capsule(0.3, 0.3, 0.55, 0.55, 0.1), hexc("ffd166"), 0.03)),
+        "Flame": lambda c: (draw(c, ellipse(0, 0, 0.7, 0.35), hexc("ff5a1f"), 0.0, 0.9),
+                            draw(c, ellipse(0.15, 0, 0.4, 0.18), hexc("ffd166"), 0.0)),
+        "HealOrb": lambda c: (draw(c, circle(0, 0, 0.4), hexc("e0457b"), 0.04),
+                              draw(c, box(0, 0, 0.4, 0.12), (1, 1, 1), 0.0), draw(c, box(0, 0, 0.12, 0.4), (1, 1, 1), 0.0)),
+        "BeamLaser": lambda c: (draw(c, box(0, 0, 2.0, 0.36), hexc("ff5a5a"), 0.0, 0.6),
+                                draw(c, box(0, 0, 2.0, 0.14), hexc("ffe0e0"), 0.0)),
+        "BeamMultiLaser": lambda c: (draw(c, box(0, 0, 2.0, 0.36), hexc("ff7bf1"), 0.0, 0.6),
+                                     draw(c, box(0, 0, 2.0, 0.14), hexc("ffe6fb"), 0.0)),
+        "BeamLightning": lambda c: (draw(c, poly([(-1, 0.05), (-0.4, 0.3), (0.1, -0.2), (0.6, 0.25), (1, 0.05),
+                                                  (1, -0.05), (0.6, 0.12), (0.1, -0.34), (-0.4, 0.16), (-1, -0.05)]),
+                                         hexc("fff36b"), 0.03)),
+        "BulletEnemy": lambda c: draw(c, capsule(-0.3, 0, 0.3, 0, 0.2), hexc("e0455b"), 0.04),
+    }
+    for name, fn in shots.items():
+        c = Canvas(100, 100)
+        fn(c)
+        c.save(f"Art/Projectiles/{name}")
+
+
 # --- interface -------------------------------------------------------------------------
 
 
@@ -733,6 +768,7 @@ def main():
     draw_towers()
     draw_enemies()
     draw_effects()
+    draw_projectiles()
     draw_hud()
     draw_buttons()
     draw_boards()

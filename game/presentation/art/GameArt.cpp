@@ -8,6 +8,8 @@ namespace {
 
 constexpr const char* kHudIcons[] = {"Money", "Heart",      "Wave",      "Star",     "Exp",
                                      "Zulon", "TargetLand", "TargetSea", "TargetFly"};
+constexpr const char* kProjectiles[] = {"Bullet",  "Rocket",      "SlowBall",  "SlowBomb",       "Flame",
+                                        "HealOrb", "BulletEnemy", "BeamLaser", "BeamMultiLaser", "BeamLightning"};
 constexpr const char* kFieldPictures[] = {"map/Land",      "map/Wall",     "map/BgGrass",
                                           "map/BgHarbour", "map/BgDesert", "map/BgCoast"};
 
@@ -65,6 +67,8 @@ std::string Button(ButtonState state, bool round) {
   return std::string("Art/Buttons/Button") + (*s ? s : "Normal");
 }
 
+std::string Projectile(const std::string& name) { return "Art/Projectiles/" + name; }
+
 std::string BoardFrame() { return "Art/Boards/Frame"; }
 
 std::string BoardCard() { return "Art/Boards/Card"; }
@@ -92,6 +96,7 @@ const std::vector<std::string>& All() {
     }
     for (int id : EnemyIds()) v.push_back(Enemy(id));
     for (int i = 0; i < kTypeEfxCount; ++i) v.push_back(Efx(static_cast<TypeEfx>(i)));
+    for (const char* shot : kProjectiles) v.push_back(Projectile(shot));
     for (const char* icon : kHudIcons) v.push_back(HudIcon(icon));
     for (bool round : {false, true}) {
       for (ButtonState s : {ButtonState::Normal, ButtonState::Pressed, ButtonState::Disabled}) {
