@@ -12,6 +12,7 @@
 #include "game/enemies/unit/Enemy111.h"
 #include "game/enemies/unit/Enemy_Appear_Parent.h"
 #include "game/enemies/unit/Enemy_Attacked_Parent.h"
+#include "game/enemies/unit/Enemy_Bomb_Die.h"
 #include "game/enemies/unit/Enemy_Data_InObj.h"
 #include "game/enemies/unit/Sub_Enemy.h"
 #include "game/presentation/effects/pool/InformationEfxToCall.h"
@@ -179,6 +180,8 @@ void BuildEnemy(GameObject& root, const EnemyKindRole& role) {
   attacked->tra_Heart = BuildHealthBar(&root, body.y);
   attacked->objEfxBurned = burn;
   attacked->onMateHitScript = flash;
+  Enemy_Die_Parent* die = role.bombDie ? root.AddComponent<Enemy_Bomb_Die>() : root.AddComponent<Enemy_Die_Parent>();
+  die->isViberate = role.isViberate;
   root.AddComponent<Enemy_Appear_Parent>();
   root.AddComponent<Sub_Enemy>();
   attacked->timeBurned = role.timeBurned;

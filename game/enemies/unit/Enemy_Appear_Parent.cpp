@@ -32,7 +32,10 @@ void Enemy_Appear_Parent::AppearSetUp() {
   if (Enemy111* look = enemy111Script.Get()) look->ApplyLook();
   if (Enemy_Attacked_Parent* attacked = enemyAttacked.Get()) attacked->Appear();
   if (Enemy_Move_Parent* move = enemyMove.Get()) move->Appear();
-  if (Enemy_Die_Parent* die = enemyDie.Get()) die->Appear();
+  if (Enemy_Die_Parent* die = enemyDie.Get()) {
+    die->ReadyForAppearance();
+    die->Appear();
+  }
 }
 
 void Enemy_Appear_Parent::Appear(int indexPosInLisToMove, std::shared_ptr<IntityPath> intityPathMove,
