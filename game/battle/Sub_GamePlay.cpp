@@ -82,6 +82,11 @@ void Sub_GamePlay::WhenNewWaveStatic(int waveIndex) {
   if (ControlGamePlay* c = ControlGamePlay::instan.Get()) c->WhenNewWave(waveIndex);
 }
 
+int Sub_GamePlay::GetWaveCurrent() {
+  const CallEnemyAppear* spawner = CallEnemyAppear::instan.Get();
+  return spawner ? spawner->waveCurrent : 0;
+}
+
 int Sub_GamePlay::GetWaveMax() {
   const ControlGamePlay* c = ControlGamePlay::instan.Get();
   return c ? c->waveMax : 0;

@@ -59,6 +59,8 @@ class Sub_GamePlay : public engine::Behaviour {
   // controller's announcement.
   static void WhenNewWaveStatic(int waveIndex);
   static int GetWaveMax();
+  // The spawner's current wave index, from 0; 0 without a spawner.
+  static int GetWaveCurrent();
   // The map-1 ship shows itself: the current wave is announced again.
   static void SetWaveMap1();
 };

@@ -13,8 +13,11 @@
 #include "game/battle/Sub_GamePlay.h"
 #include "game/battlefield/entryarrows/DirectionEnemyControl.h"
 #include "game/battlefield/roads/IntityPath.h"
+#include "game/battlefield/roads/RoundController.h"
 #include "game/enemies/unit/Enemy_Data_InObj.h"
 #include "game/enemies/unit/Enemy_Die_Parent.h"
+#include "game/enemies/walkers/Enemy_Land_Move.h"
+#include "game/enemies/walkers/Enemy_Sea_Move.h"
 #include "game/enemies/waves/Sub_DirectionEnemyMove.h"
 #include "game/foundation/store/Data_MapExpStar.h"
 
@@ -29,6 +32,9 @@ void Enemy_Move_Parent::ResetForBattle() {
   lisPosDelay.clear();
   timeDelayMinus = 0;
   indexSetPos = 0;
+  Enemy_Land_Move::ResetForBattle();
+  Enemy_Sea_Move::ResetForBattle();
+  Enemy_Fly_Move::ResetForBattle();
 }
 
 void Enemy_Move_Parent::Start() {
@@ -205,6 +211,42 @@ engine::Routine Enemy_Move_Parent::MoveByList(std::shared_ptr<IntityPath> intity
         static_cast<double>(engine::Time::TimeScale()) * (static_cast<double>(speed) + speedBonus) * stepFactor;
     k += static_cast<long long>(std::trunc(std::clamp(step, -1e9, 1e9)));
   }
+}
+
+int Enemy_Move_Parent::RoadIndexRandom() const { return RoadIndexRandom(typeRoadToMove); }
+
+int Enemy_Move_Parent::RoadIndexRandom(TypeRoadDraw typeRoad) const {
+  return RoundController::GetIndexRoadRandom(typeRoad, typeLevelEnemyToCheckMove);
+}
+
+int Enemy_Move_Parent::RoadIndexMax() const {
+  return RoundController::GetIndexRoadMax(typeRoadToMove, typeLevelEnemyToCheckMove);
+}
+
+std::shared_ptr<IntityPath> Enemy_Move_Parent::GetIntityPathToMove(int roadIndex) const {
+  engine::Log::Info(std::string("GetIntityPathToMove=") + TypeRoadDrawName(typeRoadToMove) + "/" +
+                    std::to_string(roadIndex));
+  return RoundController::GetIntityPathOnRoadIndex(typeRoadToMove, roadIndex, -1);
+}
+
+std::shared_ptr<IntityPath> Enemy_Move_Parent::GetIntityPathRoadLandNormal(int roadIndex) const {
+  if (roadIndex == -1) roadIndex = RoadIndexRandom();
+  if (auto path = RoundController::GetIntityPathRoadLandNormal(roadIndex)) return path;
+  return RoundController::GetIntityPathOnRoadIndex(typeRoadToMove, RoadIndexRandom(), -1);
+}
+
+void Enemy_Move_Parent::MoveWithRoadIndex(int roadIndex, int indexPosInLisToMove, float rateWaveToAppearAllRoad) {
+  const int waveMax = Sub_GamePlay::GetWaveMax();
+  if (Sub_GamePlay::GetWaveCurrent() >= static_cast<int>(static_cast<float>(waveMax) * rateWaveToAppearAllRoad)) {
+    roadIndex = RoadIndexRandom();
+  }
+  std::shared_ptr<IntityPath> path = GetIntityPathToMove(roadIndex);
+  if (!path) {
+    engine::Log::Error("BUG intityPathMove = null");
+    path = GetIntityPathToMove(RoadIndexRandom());
+  }
+  if (!path) return;
+  StartRoutine(MoveByList(std::move(path), indexPosInLisToMove, nullptr));
 }
 
 engine::Vector3 Enemy_Move_Parent::GetPosMoveNext() {

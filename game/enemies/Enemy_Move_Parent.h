@@ -44,7 +44,7 @@ class Enemy_Move_Parent : public Enemy_GetComponentData {
   static float timeDelayMinus;
   // New entry announcements since the last early call.
   static int indexSetPos;
-  // Every battle starts with no announced entries and no shortening.
+  // Every battle starts with no announced entries, no shortening and no road windows.
   static void ResetForBattle();
 
   void Start() override;
@@ -59,6 +59,19 @@ class Enemy_Move_Parent : public Enemy_GetComponentData {
   // start of a road is announced and waits for the gate plus the arrow's countdown.
   engine::Routine MoveByList(std::shared_ptr<IntityPath> intityPathToMove, int indexPosAppear,
                              std::function<void()> callBack);
+
+  // Road and lane queries on the roads of typeRoadToMove open to this walker's level.
+  int RoadIndexRandom() const;
+  int RoadIndexRandom(TypeRoadDraw typeRoad) const;
+  int RoadIndexMax() const;
+  // A random lane of the road.
+  std::shared_ptr<IntityPath> GetIntityPathToMove(int roadIndex) const;
+  // A random lane of that land road when walking spawns may use it, else of any such road;
+  // -1 draws the road first.
+  std::shared_ptr<IntityPath> GetIntityPathRoadLandNormal(int roadIndex) const;
+  // Walks a lane of the road from the point; late in the battle (wave index at least the
+  // waves x rate) the road is drawn among all of the kind.
+  void MoveWithRoadIndex(int roadIndex, int indexPosInLisToMove, float rateWaveToAppearAllRoad);
 
   // The next aim point; the current position while none is set.
   engine::Vector3 GetPosMoveNext();

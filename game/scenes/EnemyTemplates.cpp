@@ -15,6 +15,8 @@
 #include "game/enemies/unit/Enemy_Bomb_Die.h"
 #include "game/enemies/unit/Enemy_Data_InObj.h"
 #include "game/enemies/unit/Sub_Enemy.h"
+#include "game/enemies/walkers/Enemy_Land_Move.h"
+#include "game/enemies/walkers/Enemy_Sea_Move.h"
 #include "game/presentation/effects/pool/InformationEfxToCall.h"
 #include "game/presentation/effects/sprite/OnMaterialHit.h"
 #include "game/scenes/SceneKit.h"
@@ -182,6 +184,14 @@ void BuildEnemy(GameObject& root, const EnemyKindRole& role) {
   attacked->onMateHitScript = flash;
   Enemy_Die_Parent* die = role.bombDie ? root.AddComponent<Enemy_Bomb_Die>() : root.AddComponent<Enemy_Die_Parent>();
   die->isViberate = role.isViberate;
+  // Each kind walks the roads of its terrain.
+  if (terrain == 0) {
+    root.AddComponent<Enemy_Land_Move>();
+  } else if (terrain == 1) {
+    root.AddComponent<Enemy_Sea_Move>();
+  } else {
+    root.AddComponent<Enemy_Fly_Move>();
+  }
   root.AddComponent<Enemy_Appear_Parent>();
   root.AddComponent<Sub_Enemy>();
   attacked->timeBurned = role.timeBurned;

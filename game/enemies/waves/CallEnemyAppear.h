@@ -42,6 +42,8 @@ class CallEnemyAppear : public engine::Behaviour {
   LisPrefabEnemy lisPrefabEnemys;
   std::vector<LisNumberEnemyEachSort> lisEnemyLandOff, lisEnemyFlyOff, lisEnemySeaOff;
   std::vector<LisNumberEnemyEachSort> lisEnemyLandOn, lisEnemyFlyOn, lisEnemySeaOn;
+  // The wave-list index of the wave being sent.
+  int waveCurrent = 0;
   // The number of tournament waves already sent; enemy stats grow with it.
   int currentWaveTournament = 0;
 

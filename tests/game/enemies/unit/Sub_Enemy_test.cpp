@@ -14,6 +14,7 @@
 #include "game/enemies/unit/Enemy_Appear_Parent.h"
 #include "game/enemies/unit/Enemy_Attacked_Parent.h"
 #include "game/enemies/unit/Enemy_Data_InObj.h"
+#include "game/enemies/walkers/Enemy_Land_Move.h"
 #include "game/enemies/waves/CallEnemyAppear.h"
 #include "game/scenes/EnemyTemplates.h"
 
@@ -49,6 +50,11 @@ class Sub_EnemyTest : public GameWorld {
     game::CheckLisEnemy::lisEnemyOn.clear();
     GameWorld::TearDown();
   }
+  // The template's own walker swapped for one that stays put.
+  static StillWalker* ReplaceWalker(GameObject* obj) {
+    engine::Engine::Destroy(obj->GetComponent<game::Enemy_Move_Parent>());
+    return obj->AddComponent<StillWalker>();
+  }
   CallEnemyAppear* Spawner() {
     GameObject* obj = GameObject::Create("CallEnemyAppear");
     obj->SetActive(false);
@@ -76,15 +82,30 @@ TEST_F(Sub_EnemyTest, APooledTemplateComesIntoPlayWithFullHealth) {
   EXPECT_GT(facade->GetHeart(), 0);
   EXPECT_EQ(facade->GetHeart(), obj->GetComponent<Enemy_Data_InObj>()->GetHeartDefault());
   EXPECT_TRUE(facade->GetTypeTerrain().isLand);
-  // No walker yet: the enemy is in play but never moves.
-  EXPECT_NE(std::find(lines.begin(), lines.end(), "BUG DICH KHONG RA QUAN"), lines.end());
+  // Its land walker finds no road on a battlefield without roads: in play, never moving.
+  EXPECT_NE(obj->GetComponent<game::Enemy_Land_Move>(), nullptr);
+  EXPECT_EQ(std::find(lines.begin(), lines.end(), "BUG DICH KHONG RA QUAN"), lines.end());
   Frames(3);
   EXPECT_TRUE(obj->ActiveInHierarchy());
+  EXPECT_EQ(obj->transform->Position(), Vector3(-88, -88, 0));
+}
+
+TEST_F(Sub_EnemyTest, AnEnemyWithoutAWalkerStaysInPlayWithALogLine) {
+  GameObject* obj = engine::Engine::Instantiate(game::EnemyTemplates::PathOf(112), false);
+  engine::Engine::Destroy(obj->GetComponent<game::Enemy_Move_Parent>());
+  std::vector<std::string> lines;
+  int listener =
+      engine::Log::AddListener([&](const std::string& m, const std::string&, engine::LogKind) { lines.push_back(m); });
+  obj->GetComponent<Sub_Enemy>()->AppearEnemy(0, nullptr, false);
+  engine::Log::RemoveListener(listener);
+  EXPECT_NE(std::find(lines.begin(), lines.end(), "BUG DICH KHONG RA QUAN"), lines.end());
+  EXPECT_TRUE(obj->ActiveInHierarchy());
+  ASSERT_EQ(game::CheckLisEnemy::lisEnemyOn.size(), 1u);
 }
 
 TEST_F(Sub_EnemyTest, TheWalkerIsReadiedAndStarted) {
   GameObject* obj = engine::Engine::Instantiate(game::EnemyTemplates::PathOf(333), false);
-  auto* walker = obj->AddComponent<StillWalker>();
+  auto* walker = ReplaceWalker(obj);
   auto* facade = obj->GetComponent<Sub_Enemy>();
   obj->GetComponent<game::Enemy_Appear_Parent>()->enemyMove = walker;
   facade->AppearEnemy(600, nullptr, true);
@@ -97,7 +118,7 @@ TEST_F(Sub_EnemyTest, TheWalkerIsReadiedAndStarted) {
 
 TEST_F(Sub_EnemyTest, InterfaceAnswers) {
   GameObject* obj = engine::Engine::Instantiate(game::EnemyTemplates::PathOf(112), {3, 4, 0});
-  auto* walker = obj->AddComponent<StillWalker>();
+  auto* walker = ReplaceWalker(obj);
   auto* facade = obj->GetComponent<Sub_Enemy>();
   facade->Awake();  // wires the walker added after the template
   facade->AppearEnemy(0, nullptr, false);
