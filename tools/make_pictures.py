@@ -741,15 +741,50 @@ def draw_field():
 
 
 def lane_points(lane):
-    pts = []
+    """The lane's curve as the battle samples it: a uniform Catmull-Rom spline through the
+    control points with mirrored ends (a closed loop when the first and last agree), 20
+    samples per control point."""
+    ctrl = []
     for p in lane["points"]:
         q = p["pos"] if isinstance(p, dict) else p
-        pts.append((q[0], q[1]))
+        ctrl.append((q[0], q[1]))
+    n = len(ctrl)
+    if n < 2:
+        return ctrl
+    if ctrl[0] == ctrl[-1] and n > 2:
+        c = [ctrl[-2]] + ctrl + [ctrl[1]]
+    else:
+        first = (2 * ctrl[0][0] - ctrl[1][0], 2 * ctrl[0][1] - ctrl[1][1])
+        last = (2 * ctrl[-1][0] - ctrl[-2][0], 2 * ctrl[-1][1] - ctrl[-2][1])
+        c = [first] + ctrl + [last]
+    sections = len(c) - 3
+    pts = []
+    samples = 20 * n
+    for i in range(samples + 1):
+        t = i / samples
+        k = min(int(math.floor(t * sections)), sections - 1)
+        u = t * sections - k
+        a, b, cc, d = c[k], c[k + 1], c[k + 2], c[k + 3]
+        pts.append(tuple(
+            0.5 * ((-a[j] + 3 * b[j] - 3 * cc[j] + d[j]) * u ** 3 + (2 * a[j] - 5 * b[j] + 4 * cc[j] - d[j]) * u ** 2
+                   + (-a[j] + cc[j]) * u + 2 * b[j]) for j in range(2)))
     return pts
 
 
+def squeeze_x(c):
+    """The canvas at half its width: the battle shows a map's picture at twice its x scale."""
+    half = Canvas(c.w // 2, c.h, c.scale, c.ss)
+    H, W = c.a.shape
+    a = c.a.reshape(H, W // 2, 2).mean(axis=2)
+    prem = (c.rgb * c.a[..., None]).reshape(H, W // 2, 2, 3).mean(axis=2)
+    half.a = a
+    half.rgb = np.where(a[..., None] > 0, prem / np.maximum(a[..., None], 1e-9), 0.0)
+    return half
+
+
 def draw_map(m):
-    c = Canvas(1920, 1080, PPU, 2)
+    # Wide enough for lanes that start and end off screen.
+    c = Canvas(2200, 1080, PPU, 2)
     ox, oy = (m.get("position") or [0, 0])[:2]
     kinds = {"land": "land", "sea": "sea"}
     for layer, width in ((0, 0.9), (1, 0.66)):
@@ -761,7 +796,7 @@ def draw_map(m):
             pts = lane_points(lane)
             for (x0, y0), (x1, y1) in zip(pts, pts[1:]):
                 c.paint(*capsule(x0 + ox, y0 + oy, x1 + ox, y1 + oy, width), col)
-    c.save(f"map/{m['nameMap']}")
+    squeeze_x(c).save(f"map/{m['nameMap']}")
 
 
 def main():

@@ -12,9 +12,13 @@
 #include "game/battle/Btn_Pause.h"
 #include "game/battle/CheckLisEnemy.h"
 #include "game/battle/Sub_BoardSetting.h"
+#include "game/battlefield/entryarrows/EntryArrowTemplates.h"
 #include "game/battlefield/map/CallMapToPlay.h"
 #include "game/battlefield/map/MapTemplate.h"
+#include "game/battlefield/masks/DataMask.h"
+#include "game/battlefield/roadarrows/DispayDirectionEnemyMove.h"
 #include "game/campaign/UIChooseMap.h"
+#include "game/enemies/waves/Sub_DirectionEnemyMove.h"
 #include "game/foundation/sceneflow/BackAndroid.h"
 #include "game/foundation/sceneflow/BtnBack.h"
 #include "game/foundation/sceneflow/Btn_TabToPlay.h"
@@ -32,7 +36,10 @@
 #include "game/presentation/text/LanguageControl.h"
 #include "game/presentation/text/Tex.h"
 #include "game/progression/VipManager.h"
+#include "game/scenes/EffectTemplates.h"
+#include "game/scenes/EnemyTemplates.h"
 #include "game/scenes/SceneKit.h"
+#include "game/scenes/TowerTemplates.h"
 
 namespace game {
 
@@ -185,8 +192,15 @@ void BuildChooseMap() {
 void BuildPlayGame() {
   GameObject::Create("PlayGame");
   SceneBasics("PlayGame", {0.1f, 0.12f, 0.08f, 1}, true);
+  BuildBattleEffects();
   // The map of the battle, with its roads and build spots.
   GameObject::Create("CallMapToPlay")->AddComponent<CallMapToPlay>()->lisObjMapBranch = {{1}};
+  // The wave gate, the road arrows it shows and hides, and the entry arrows (which take the
+  // main camera when they are made).
+  auto* gate = GameObject::Create("Sub_DirectionEnemyMove")->AddComponent<Sub_DirectionEnemyMove>();
+  gate->displayScript =
+      GameObject::Create("DispayDirectionEnemyMove")->AddComponent<DirectionEnemyMove::DispayDirectionEnemyMove>();
+  Engine::Instantiate(kEntryArrowsTemplate);
   Label(nullptr, "MapName", {0, kHalfHeight - 0.6f, 0}, 0.5f,
         Tex::MAP() + " " + std::to_string(Data_MapExpStar::GetMapCurrent()), kOrderScene, kGold);
   GameObject::Create("CheckLisEnemy")->AddComponent<CheckLisEnemy>();
@@ -224,6 +238,11 @@ int RegisterMapTemplates() {
 
 void RegisterScenes() {
   RegisterMapTemplates();
+  MaskTerrain::RegisterMaskTemplates();
+  DirectionEnemyMove::RegisterRoadArrowTemplates();
+  RegisterEntryArrowTemplates();
+  TowerTemplates::RegisterTowerTemplates();
+  EnemyTemplates::RegisterEnemyTemplates();
   Engine::RegisterScene(kStartupScene, BuildStartup);
   Engine::RegisterScene("StartGame", BuildStartGame);
   Engine::RegisterScene("ChooseMap", BuildChooseMap);
