@@ -9,6 +9,7 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/render/TextMesh.h"
 #include "engine/storage/Settings.h"
+#include "game/battle/BattleKit.h"
 #include "game/battle/Btn_Pause.h"
 #include "game/battle/CheckLisEnemy.h"
 #include "game/battle/Sub_BoardSetting.h"
@@ -191,7 +192,7 @@ void BuildChooseMap() {
 // battle's settings board; map 1 has its own music.
 void BuildPlayGame() {
   GameObject::Create("PlayGame");
-  SceneBasics("PlayGame", {0.1f, 0.12f, 0.08f, 1}, true);
+  engine::Camera* cam = SceneBasics("PlayGame", {0.1f, 0.12f, 0.08f, 1}, true);
   BuildBattleEffects();
   // The map of the battle, with its roads and build spots.
   GameObject::Create("CallMapToPlay")->AddComponent<CallMapToPlay>()->lisObjMapBranch = {{1}};
@@ -212,6 +213,13 @@ void BuildPlayGame() {
   KeepToSide(pause->gameObject);
   auto* pauseBtn = pause->gameObject->AddComponent<Btn_Pause>();
   pause->myEvent.Add(pauseBtn, &Btn_Pause::PauseThis);
+
+  // The battle's flow: access point, controller, end of battle, pools and the camera.
+  const BattleFlow flow = AddBattleFlow(cam, {kHalfWidth, kHalfHeight});
+  Event_Button* speed = Button(nullptr, "Btn_X2Speed", {-kHalfWidth + 2.3f, kHalfHeight - 0.7f, -1}, {1.2f, 0.8f},
+                               {0.2f, 0.45f, 0.75f, 1}, "x2", TypePobup::None, kOrderScene + 5);
+  KeepToSide(speed->gameObject);
+  if (flow.speed) speed->myEvent.Add(flow.speed, &Btn_X2Speed::X2Speed);
 
   Event_Button* open = Button(nullptr, "BtnSetting", {kHalfWidth - 1.6f, kHalfHeight - 0.7f, -1}, {2.4f, 0.8f},
                               {0.2f, 0.45f, 0.75f, 1}, Tex::Setting(), TypePobup::None, kOrderScene + 5);
