@@ -42,8 +42,11 @@ int Data_Hero_Parent::GetExpCurrent() const { return GetStored(kKeyExpHerroCurre
 void Data_Hero_Parent::SetLevelHero(int level) { SetStored(kKeyLevelHero, indexHero, level); }
 
 void Data_Hero_Parent::UplevelHero() {
+  // The level and its point agree after a failed write too.
+  engine::Settings::Transaction writes;
   SetStored(kKeyLevelHero, indexHero, AddClamped(GetLevelHero(), 1));
   AddNumberToUpDate(1);
+  writes.Commit();
 }
 
 int Data_Hero_Parent::GetLevelHero() const { return GetStored(kKeyLevelHero, indexHero); }
@@ -53,10 +56,13 @@ void Data_Hero_Parent::AddNumberToUpDate(int n) {
 }
 
 void Data_Hero_Parent::ResetNumberToUpDate() {
+  // The refunded points and the cleared upgrades are written together or not at all.
+  engine::Settings::Transaction writes;
   SetStored(kKeyNumberToUpDateHero, indexHero, GetLevelHero());
   ResetLevelDamageHero();
   ResetLevelDamageSkill1();
   ResetLevelDamageSkill2();
+  writes.Commit();
 }
 
 int Data_Hero_Parent::GetNumberToUpDate() const { return GetStored(kKeyNumberToUpDateHero, indexHero); }

@@ -1,5 +1,7 @@
 #include "game/heroes/Data_Hero_Parent.h"
 
+#include <vector>
+
 #include "TestWorld.h"
 #include "engine/storage/Settings.h"
 
@@ -51,6 +53,37 @@ TEST_F(Data_Hero_ParentTest, LevelsAndPointsAreWrittenAtOnceAndRefundedWhole) {
   EXPECT_EQ(engine::Settings::GetInt("ExpHerroCurrent3"), 250);
   Data_Hero_Parent::SetIndexHeroUse(4);
   EXPECT_EQ(engine::Settings::GetInt("HeroUsing"), 4);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Data_Hero_ParentTest, AFailedWriteLeavesLevelPointsAndUpgradesAsTheyWere) {
+  Data_Hero_Parent hero(2);
+  hero.SetLevelHero(5);
+  hero.AddNumberToUpDate(3);
+  hero.UplevelDamageHero();
+  hero.UplevelDamageSkill1();
+  const auto snapshot = [&] {
+    return std::vector<int>{hero.GetLevelHero(), hero.GetNumberToUpDate(), hero.GetLevelDamageHero(),
+                            hero.GetLevelDamageSkill1(), hero.GetLevelDamageSkill2()};
+  };
+  const std::vector<int> before = snapshot();
+  for (int k = 1; k <= 2; ++k) {
+    engine::Settings::FailWriteForTesting(k);
+    hero.UplevelHero();
+    engine::Settings::FailWriteForTesting(0);
+    EXPECT_EQ(snapshot(), before) << "level up, write " << k;
+  }
+  for (int k = 1; k <= 4; ++k) {
+    engine::Settings::FailWriteForTesting(k);
+    hero.ResetNumberToUpDate();
+    engine::Settings::FailWriteForTesting(0);
+    EXPECT_EQ(snapshot(), before) << "refund, write " << k;
+  }
+  hero.ResetNumberToUpDate();
+  EXPECT_EQ(snapshot(), (std::vector<int>{5, 5, 0, 0, 0}));
 }
 
 }  // namespace
