@@ -10,6 +10,8 @@
 #include "engine/physics/Physics2D.h"
 #include "game/battle/CheckLisEnemy.h"
 #include "game/battle/interfaces/IGetDamage.h"
+#include "game/battlefield/roads/IntityPath.h"
+#include "game/enemies/Enemy_Move_Parent.h"
 #include "game/enemies/kinds/EnemyTables.h"
 #include "game/enemies/unit/Enemy_Attacked_Parent.h"
 #include "game/presentation/effects/pool/CallEfxController.h"
@@ -126,5 +128,46 @@ void BM_EnemyFrame300(benchmark::State& state) {
   RunField(state, true, [](Field&) {});
 }
 BENCHMARK(BM_EnemyFrame300)->Unit(benchmark::kMicrosecond);
+
+// 300 enemies walking real lanes (the walk routines step inside the frame) among the slow,
+// burn and heal zones: the whole frame timed, to set against BM_EnemyFrame300's drift.
+void BM_EnemyWalkFrame300(benchmark::State& state) {
+  Log::SetEcho(false);
+  Random::Seed(3);
+  Engine engine;
+  Field f = MakeField();
+  // Four lanes sweeping the field from left to right over and over, long enough for any run.
+  std::vector<std::shared_ptr<IntityPath>> lanes;
+  auto none = std::make_shared<std::vector<int>>();
+  for (int l = 0; l < 4; ++l) {
+    auto pos = std::make_shared<std::vector<Vector3>>();
+    const int n = 400000;
+    pos->reserve(n);
+    for (int i = 0; i < n; ++i)
+      pos->push_back({-8.0f + static_cast<float>(i % 3200) * 0.005f, -4.5f + 3.0f * static_cast<float>(l), 0});
+    lanes.push_back(std::make_shared<IntityPath>(n, pos, std::make_shared<std::vector<float>>(n, 0.0f), none, none,
+                                                 none, none, none, nullptr, l, TypeRoadDraw::land,
+                                                 TypeLevelEnemyToCheckRoadMove(), false));
+  }
+  for (size_t i = 0; i < f.enemies.size(); ++i) {
+    auto* walker = f.enemies[i]->gameObject->GetComponent<Enemy_Move_Parent>();
+    walker->Appear();
+    walker->StartRoutine(walker->MoveByList(lanes[i % lanes.size()], 600, nullptr));
+  }
+  engine.StepFrames(2);
+  long frame = 0;
+  for (auto _ : state) {
+    if (++frame % 200 == 0) {
+      state.PauseTiming();
+      CheckLisEnemy::lisEnemyOn.clear();
+      for (Enemy_Attacked_Parent* h : f.handlers) h->Appear();
+      state.ResumeTiming();
+    }
+    engine.Step(Engine::kFrameSeconds);
+  }
+  CheckLisEnemy::lisEnemyOn.clear();
+  Enemy_Move_Parent::ResetForBattle();
+}
+BENCHMARK(BM_EnemyWalkFrame300)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
