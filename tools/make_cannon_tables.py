@@ -12,14 +12,12 @@ figure in the document and run this again; never edit the generated files by han
 
 import os
 import re
-import shutil
-import subprocess
 import sys
 
 # The design document is read the way the text table tool reads it.
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from make_text_table import section, table_after  # noqa: E402
+from make_text_table import section, table_after, write_sources  # noqa: E402
 
 TITLE = "Tower kinds and permanent levels"
 ARRAYS = ("damage", "speedGun", "ranger", "hp")
@@ -276,15 +274,7 @@ def main(argv):
         kinds, null = parse(f.read())
     here = os.path.dirname(os.path.abspath(__file__))
     out_dir = argv[2] if len(argv) == 3 else os.path.join(here, "..", "game", "towers", "kinds")
-    written = []
-    for name, text in (("Data_CannonKinds.h", header(kinds)), ("Data_CannonKinds.cpp", source(kinds, null))):
-        written.append(os.path.join(out_dir, name))
-        with open(written[-1], "w", encoding="utf-8", newline="\n") as f:
-            f.write(text)
-    # The repository's style file applies when clang-format is installed.
-    formatter = shutil.which("clang-format")
-    if formatter:
-        subprocess.run([formatter, "-i"] + written, check=True)
+    write_sources(out_dir, (("Data_CannonKinds.h", header(kinds)), ("Data_CannonKinds.cpp", source(kinds, null))))
     print("%d kinds and the null kind written to %s" % (len(kinds), out_dir))
     return 0
 

@@ -11,8 +11,6 @@ document and run this again; never edit the generated files by hand.
 
 import os
 import re
-import shutil
-import subprocess
 import sys
 
 TERRAINS = {"land": ("11", 0), "sea": ("22", 1), "fly": ("33", 2)}
@@ -163,15 +161,7 @@ def main(argv):
     lists = parse_lists(doc)
     here = os.path.dirname(os.path.abspath(__file__))
     out_dir = argv[2] if len(argv) == 3 else os.path.normpath(os.path.join(here, "..", "game", "enemies", "kinds"))
-    written = []
-    for name, text in (("EnemyTables.h", header()), ("EnemyTables.cpp", source(rows, lists))):
-        written.append(os.path.join(out_dir, name))
-        with open(written[-1], "w", encoding="utf-8", newline="\n") as f:
-            f.write(text)
-    # The repository's style file applies when clang-format is installed.
-    formatter = shutil.which("clang-format")
-    if formatter:
-        subprocess.run([formatter, "-i"] + written, check=True)
+    design.write_sources(out_dir, (("EnemyTables.h", header()), ("EnemyTables.cpp", source(rows, lists))))
     print("%d kinds, %d lists written to %s" % (len(rows), len(lists), out_dir))
     return 0
 

@@ -269,6 +269,19 @@ def source(t):
     return "".join(out)
 
 
+def write_sources(out_dir, files):
+    """Writes (name, text) pairs into out_dir, formatted with the repository's style file when
+    clang-format is installed."""
+    written = []
+    for name, text in files:
+        written.append(os.path.join(out_dir, name))
+        with open(written[-1], "w", encoding="utf-8", newline="\n") as f:
+            f.write(text)
+    formatter = shutil.which("clang-format")
+    if formatter:
+        subprocess.run([formatter, "-i"] + written, check=True)
+
+
 def main(argv):
     if len(argv) not in (2, 3):
         sys.stderr.write(__doc__)
@@ -277,15 +290,7 @@ def main(argv):
         table = parse(f.read())
     here = os.path.dirname(os.path.abspath(__file__))
     out_dir = argv[2] if len(argv) == 3 else os.path.join(here, "..", "game", "presentation", "text")
-    written = []
-    for name, text in (("TexTable.h", header(table)), ("TexTable.cpp", source(table))):
-        written.append(os.path.join(out_dir, name))
-        with open(written[-1], "w", encoding="utf-8", newline="\n") as f:
-            f.write(text)
-    # The repository's style file applies when clang-format is installed.
-    formatter = shutil.which("clang-format")
-    if formatter:
-        subprocess.run([formatter, "-i"] + written, check=True)
+    write_sources(out_dir, (("TexTable.h", header(table)), ("TexTable.cpp", source(table))))
     print("%d texts, %d lists written to %s" % (len(table["entries"]), len(table["lists"]) + 1, out_dir))
     return 0
 
