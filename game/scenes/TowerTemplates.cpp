@@ -13,6 +13,8 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/foundation/geometry/Static_Function.h"
+#include "game/presentation/art/GameArt.h"
+#include "game/presentation/art/GameClips.h"
 #include "game/presentation/effects/pool/InformationEfxToCall.h"
 #include "game/presentation/effects/shadow/Shadow.h"
 #include "game/scenes/SceneKit.h"
@@ -204,6 +206,42 @@ engine::Transform* BuildHeartBar(GameObject* root, float size) {
   return fill->transform;
 }
 
+// The kind's drawn picture at the size, in its own colours; null when the picture is
+// missing (its loading logged it), so the caller draws the stand-in shape.
+engine::SpriteRenderer* Picture(GameObject* parent, const std::string& name, const std::string& path, float size,
+                                int order) {
+  if (path.empty()) return nullptr;
+  auto sprite = engine::Sprite::Load(path);
+  if (!sprite->HasPicture()) return nullptr;
+  engine::SpriteRenderer* sr = SceneKit::Box(parent, name, {0, 0, 0}, {size, size}, Color::White(), order);
+  sr->SetSprite(sprite);
+  return sr;
+}
+
+// The standing part of one level: its picture, or a plain square with a pip per level.
+void BuildLevelBody(GameObject* body, const TowerKindLook& look, int level, float s) {
+  const std::string path = GameArt::Tower(look.kind, level, GameArt::TowerLayer::Base);
+  if (Picture(body, "Base", path, s, kOrder)) return;
+  SceneKit::Box(body, "Base", {0, 0, 0}, {s, s}, Rgb(look.body), kOrder);
+  for (int dot = 0; dot <= level; ++dot) {
+    float x = -s * 0.4f + 0.1f * static_cast<float>(dot);
+    SceneKit::Box(body, "Pip" + std::to_string(dot), {x, -s * 0.4f, 0}, {0.06f, 0.06f}, {1, 0.9f, 0.3f, 1}, kOrder + 1);
+  }
+}
+
+// The turning part of one level, pointing +y, and its shadow: the picture and a dark copy
+// of it, or a disc with a barrel over a dark square.
+void BuildTurret(GameObject* turret, GameObject* shadow, const TowerKindLook& look, int level, float s) {
+  const std::string path = GameArt::Tower(look.kind, level, GameArt::TowerLayer::Turret);
+  if (Picture(turret, "Picture", path, s, kOrder + 3)) {
+    if (auto* dark = Picture(shadow, "Dark", path, s, kOrder + 2)) dark->SetColor({0, 0, 0, 0.35f});
+    return;
+  }
+  SceneKit::Box(shadow, "Dark", {0, 0, 0}, {s * 0.55f, s * 0.55f}, {0, 0, 0, 0.35f}, kOrder + 2);
+  SceneKit::Box(turret, "Disc", {0, 0, 0}, {s * 0.55f, s * 0.55f}, Rgb(look.turret), kOrder + 3);
+  SceneKit::Box(turret, "Barrel", {0, s * 0.38f, 0}, {s * 0.14f, s * 0.4f}, Rgb(look.turret, 0.7f), kOrder + 4);
+}
+
 void BuildTower(GameObject& root, int kind) {
   const Values& values = Current();
   const TowerKindLook& look = values.looks.at(kind);
@@ -214,7 +252,7 @@ void BuildTower(GameObject& root, int kind) {
   auto* data = root.AddComponent<Cannon::Cannon_Data_InObj>();
   data->indexCannonToGetData = kind;
   if (look.hasSpecialTerrain) root.AddComponent<GetTypeTerrainThis>()->typeTerrainThis = look.specialTerrain;
-  root.AddComponent<Sub_Cannon>();
+  root.AddComponent<Sub_Cannon>()->arrClipAppear = {engine::AudioClip::Load(GameClips::Path("Tower/Appear"))};
   root.AddComponent<Cannon::Cannon_Control_Base>()->isCannonItem = look.isCannonItem;
 
   auto* hellfire = root.AddComponent<Cannon::Cannon_Hellfire_Base>();
@@ -252,17 +290,10 @@ void BuildTower(GameObject& root, int kind) {
   for (int level = 0; level < kLevels; ++level) {
     const float s = look.size * (1.0f + 0.06f * static_cast<float>(level));
     GameObject* body = SceneKit::Child(levels, "Level" + std::to_string(level), level == 0);
-    SceneKit::Box(body, "Base", {0, 0, 0}, {s, s}, Rgb(look.body), kOrder);
-    for (int dot = 0; dot <= level; ++dot) {
-      float x = -s * 0.4f + 0.1f * static_cast<float>(dot);
-      SceneKit::Box(body, "Pip" + std::to_string(dot), {x, -s * 0.4f, 0}, {0.06f, 0.06f}, {1, 0.9f, 0.3f, 1},
-                    kOrder + 1);
-    }
+    BuildLevelBody(body, look, level, s);
     GameObject* shadow = SceneKit::Child(body, "ShadowTurret");
-    SceneKit::Box(shadow, "Dark", {0, 0, 0}, {s * 0.55f, s * 0.55f}, {0, 0, 0, 0.35f}, kOrder + 2);
     GameObject* turret = SceneKit::Child(body, "Turret");
-    SceneKit::Box(turret, "Disc", {0, 0, 0}, {s * 0.55f, s * 0.55f}, Rgb(look.turret), kOrder + 3);
-    SceneKit::Box(turret, "Barrel", {0, s * 0.38f, 0}, {s * 0.14f, s * 0.4f}, Rgb(look.turret, 0.7f), kOrder + 4);
+    BuildTurret(turret, shadow, look, level, s);
     rotate->arr_ObjRotate.push_back(turret);
     rotate->arrEShadow.push_back(EnemyShadow{shadow->transform, values.shadowDistance});
     bodies.push_back(body);
@@ -271,7 +302,9 @@ void BuildTower(GameObject& root, int kind) {
   root.AddComponent<Cannon::Cannon_ChangePosition_Base>();
   root.AddComponent<Cannon::Cannon_FixHeart_Base>();
   root.AddComponent<Cannon::Cannon_Lock>();
-  root.AddComponent<Cannon::Cannon_Attacked_Base>()->traHearPicture = BuildHeartBar(&root, look.size);
+  auto* attacked = root.AddComponent<Cannon::Cannon_Attacked_Base>();
+  attacked->traHearPicture = BuildHeartBar(&root, look.size);
+  attacked->arrClipDie = {engine::AudioClip::Load(GameClips::Path("Tower/Die"))};
   auto* removal = root.AddComponent<InformationEfxToCall>();
   removal->typeEfx = look.removalEfx;
   removal->fixSizePecent = look.removalEfxSize;

@@ -1,16 +1,34 @@
 #include "game/scenes/TowerTemplates.h"
 
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
 #include "TowerWorld.h"
+#include "engine/assets/Assets.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/Screen.h"
+#include "engine/render/SdlPainter.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
 #include "game/foundation/geometry/Static_Function.h"
+#include "game/presentation/art/GameArt.h"
+#include "game/presentation/art/GameClips.h"
 #include "game/presentation/effects/pool/InformationEfxToCall.h"
+#include "game/scenes/SceneKit.h"
 #include "game/towers/boost/Cannon_Hellfire_Base.h"
 #include "game/towers/control/Cannon_Control_Base.h"
+#include "game/towers/control/Sub_Cannon.h"
+#include "game/towers/health/Cannon_Attacked_Base.h"
 #include "game/towers/turning/Cannon_Ranger_Base.h"
 #include "game/towers/turning/Cannon_RotateToTarget_Base.h"
 #include "game/towers/unit/Cannon_Data_InObj.h"
 #include "game/towers/unit/GetTypeTerrainThis.h"
+#include "game/towers/upgrade/Cannon_LevelUP_Base.h"
 
 using engine::GameObject;
 using engine::Vector3;
@@ -61,6 +79,127 @@ TEST_F(TowerTemplatesTest, EveryKindIsBuiltWithItsParts) {
     EXPECT_EQ(tower->GetComponent<Cannon_RotateToTarget_Base>()->arrShadowScript[0].Get() != nullptr, true);
     EXPECT_TRUE(tower->GetComponent<game::InformationEfxToCall>());
   }
+}
+
+// The sprite of a named child's renderer, or null.
+std::shared_ptr<const engine::Sprite> SpriteOf(GameObject* parent, const std::string& name) {
+  engine::Transform* child = parent->transform->Find(name);
+  if (!child) return nullptr;
+  auto* sr = child->gameObject->GetComponent<engine::SpriteRenderer>();
+  return sr ? sr->GetSprite() : nullptr;
+}
+
+TEST_F(TowerTemplatesTest, EveryLevelShowsItsDrawnBodyAndTurningPart) {
+  for (int kind : TowerTemplates::Kinds()) {
+    GameObject* tower = engine::Engine::Instantiate(TowerTemplates::PathOf(kind), Vector3(0, 0, 0));
+    auto* data = tower->GetComponent<Cannon_Data_InObj>();
+    ASSERT_EQ(data->objUpLevel.size(), 5u);
+    for (int level = 0; level < 5; ++level) {
+      SCOPED_TRACE(testing::Message() << "kind " << kind << " level " << level);
+      GameObject* body = data->objUpLevel[static_cast<size_t>(level)].Get();
+      GameObject* turret = data->objRotate[static_cast<size_t>(level)].Get();
+      ASSERT_TRUE(body && turret);
+      auto base = engine::Sprite::Load(game::GameArt::Tower(kind, level, game::GameArt::TowerLayer::Base));
+      auto top = engine::Sprite::Load(game::GameArt::Tower(kind, level, game::GameArt::TowerLayer::Turret));
+      ASSERT_TRUE(base->HasPicture() && top->HasPicture());
+      EXPECT_EQ(SpriteOf(body, "Base"), base);
+      EXPECT_EQ(SpriteOf(turret, "Picture"), top);
+      EXPECT_FALSE(body->transform->Find("Pip0")) << "the picture shows its level itself";
+      EXPECT_FALSE(turret->transform->Find("Barrel"));
+      // The shadow is the turning part's own outline, dark and see-through.
+      engine::Transform* dark = body->transform->Find("ShadowTurret")->Find("Dark");
+      ASSERT_TRUE(dark);
+      auto* darkRenderer = dark->gameObject->GetComponent<engine::SpriteRenderer>();
+      EXPECT_EQ(darkRenderer->GetSprite(), top);
+      EXPECT_LT(darkRenderer->GetColor().r, 0.01f);
+      EXPECT_LT(darkRenderer->GetColor().a, 1.0f);
+    }
+    // Coming into play and being destroyed have their sounds.
+    const auto& appear = tower->GetComponent<game::Sub_Cannon>()->arrClipAppear;
+    const auto& die = tower->GetComponent<Cannon_Attacked_Base>()->arrClipDie;
+    ASSERT_EQ(appear.size(), 1u);
+    ASSERT_EQ(die.size(), 1u);
+    EXPECT_EQ(appear[0]->ResourcePath(), game::GameClips::Path("Tower/Appear"));
+    EXPECT_EQ(die[0]->ResourcePath(), game::GameClips::Path("Tower/Die"));
+    EXPECT_TRUE(engine::Assets::Exists(appear[0]->ResourcePath(), engine::AssetType::Audio));
+    EXPECT_TRUE(engine::Assets::Exists(die[0]->ResourcePath(), engine::AssetType::Audio));
+  }
+}
+
+// Every kind at every level as the battle draws it, turned a little so the turning part
+// and its shadow show; written next to the test program for a look by eye.
+TEST_F(TowerTemplatesTest, TheTemplatesDrawEveryKindAtEveryLevel) {
+  namespace fs = std::filesystem;
+  engine::Screen::SetSize(1280, 720);
+  auto* camObj = GameObject::Create("Main Camera");
+  camObj->transform->SetPosition({0, 0, -10});
+  auto* cam = camObj->AddComponent<engine::Camera>();
+  cam->SetOrthographicSize(5.0f);
+  const engine::Color background{0.36f, 0.5f, 0.27f, 1};
+  cam->SetBackgroundColor(background);
+  const auto& kinds = TowerTemplates::Kinds();
+  std::vector<Vector3> centres;
+  for (size_t k = 0; k < kinds.size(); ++k) {
+    for (int level = 0; level < 5; ++level) {
+      const Vector3 at(-8.0f + 1.6f * static_cast<float>(k), 3.6f - 1.8f * static_cast<float>(level), 0);
+      GameObject* tower = engine::Engine::Instantiate(TowerTemplates::PathOf(kinds[k]), at);
+      auto* data = tower->GetComponent<Cannon_Data_InObj>();
+      data->SetLevelCannon(level);
+      tower->GetComponent<Cannon_LevelUP_Base>()->OnObjWithLevelCannon();
+      data->GetObjRotate()->transform->SetLocalEulerAngles({0, 0, -30.0f});
+      centres.push_back(at);
+    }
+  }
+  Frame();
+  const fs::path out = fs::current_path() / "tower_screenshots";
+  fs::create_directories(out);
+  const std::string file = (out / "tower_templates.png").string();
+  ASSERT_TRUE(engine::SdlPainter::RenderToPng(engine::Graphics::LastDrawList(), 1280, 720, file));
+  std::ifstream in(file, std::ios::binary);
+  std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  auto shot = engine::Texture::Decode(bytes);
+  ASSERT_TRUE(shot);
+  // Each tower covers its own place: its centre pixel is not the grass.
+  const uint8_t grass[3] = {92, 128, 69};
+  for (const Vector3& c : centres) {
+    const int x = static_cast<int>(640.0f + c.x * 72.0f);
+    const int y = static_cast<int>(360.0f - c.y * 72.0f);
+    const size_t i = (static_cast<size_t>(y) * 1280 + static_cast<size_t>(x)) * 4;
+    const auto& px = shot->Pixels();
+    int off = 0;
+    for (int ch = 0; ch < 3; ++ch) off += std::abs(static_cast<int>(px[i + static_cast<size_t>(ch)]) - grass[ch]);
+    EXPECT_GT(off, 24) << "tower at " << c.x << ", " << c.y;
+  }
+  engine::Screen::Reset();
+}
+
+TEST_F(TowerTemplatesTest, WithoutItsPicturesATowerIsTheLabelledShape) {
+  // An assets folder with the template values and no pictures.
+  namespace fs = std::filesystem;
+  const std::string previousRoot = engine::Assets::Root();
+  const fs::path root = fs::temp_directory_path() / "td-tower-templates-no-art";
+  fs::remove_all(root);
+  fs::create_directories(root / "towers");
+  fs::copy_file(*engine::Assets::FilePath("towers/TowerTemplates", engine::AssetType::Json),
+                root / "towers" / "TowerTemplates.json");
+  engine::Assets::SetRoot(root.string());
+  engine::Sprite::ClearCache();
+  TowerTemplates::RegisterTowerTemplates();
+  GameObject* tower = engine::Engine::Instantiate(TowerTemplates::PathOf(4), Vector3(0, 0, 0));
+  engine::Assets::SetRoot(previousRoot);
+  engine::Sprite::ClearCache();
+  fs::remove_all(root);
+
+  auto* data = tower->GetComponent<Cannon_Data_InObj>();
+  GameObject* body = data->objUpLevel[2].Get();
+  GameObject* turret = data->objRotate[2].Get();
+  ASSERT_TRUE(body && turret);
+  EXPECT_EQ(SpriteOf(body, "Base"), game::SceneKit::PlainSprite());
+  EXPECT_TRUE(body->transform->Find("Pip2")) << "one pip per level";
+  EXPECT_EQ(SpriteOf(turret, "Disc"), game::SceneKit::PlainSprite());
+  EXPECT_TRUE(SpriteOf(turret, "Barrel"));
+  EXPECT_FALSE(turret->transform->Find("Picture"));
+  EXPECT_FLOAT_EQ(TowerTemplates::LookOf(4).speedRotate, 180.0f) << "the values were still read";
 }
 
 TEST_F(TowerTemplatesTest, TheValuesComeFromTheTemplateFile) {
