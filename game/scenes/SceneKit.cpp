@@ -28,6 +28,7 @@
 #include "game/foundation/sound/Sub_Sound.h"
 #include "game/foundation/startup/CameraUI.h"
 #include "game/online/Advertisements.h"
+#include "game/presentation/art/GameClips.h"
 #include "game/presentation/buttons/CheckClickPobup.h"
 #include "game/presentation/motion/RotateThisObj.h"
 #include "game/presentation/screen/AnchorPoints.h"
@@ -156,6 +157,11 @@ void Blocker(GameObject* board, Vector2 size) {
 
 }  // namespace
 
+engine::AudioClipPtr Clip(const std::string& name) {
+  const std::string path = GameClips::ByName(name);
+  return engine::AudioClip::Load(path.empty() ? name : path);
+}
+
 std::shared_ptr<const engine::Sprite> PlainSprite() {
   static std::shared_ptr<const engine::Sprite> white = MakeFlat(Color::White());
   return white;
@@ -248,8 +254,8 @@ engine::Camera* SceneBasics(const std::string& scene, const Color& background, b
   clicks->AddComponent<CheckClickPobup>()->arrCameraCheck = {cam};
 
   auto* sounds = GameObject::Create("GetAudioClip")->AddComponent<GetAudioClip>();
-  sounds->click = engine::AudioClip::Create("Click", 0.15f);
-  sounds->clickNotOk = engine::AudioClip::Create("ClickNotOk", 0.15f);
+  sounds->click = Clip("Click");
+  sounds->clickNotOk = Clip("ClickNotOk");
 
   if (withFade) {
     GameObject* fadeObj = GameObject::Create("DarkNight");
@@ -268,8 +274,7 @@ engine::Camera* SceneBasics(const std::string& scene, const Color& background, b
 
   auto* music = GameObject::Create("PlaySoundBackGround")->AddComponent<PlaySoundBackGround>();
   music->timeDelayWhenStart = 0.5f;
-  music->arrClipBG = {engine::AudioClip::Create("Music_" + scene + "_1", 40.0f),
-                      engine::AudioClip::Create("Music_" + scene + "_2", 55.0f)};
+  music->arrClipBG = GameClips::Load(GameClips::SceneMusic(scene));
   music->isClipRandom = true;
   return cam;
 }
@@ -344,8 +349,8 @@ void BuildDoor() {
   receiver->texDoor = word;
   receiver->strTexDoor = Tex::Loading();
   auto* doorSound = door->AddComponent<DoorLoadScene::DoorLoading_Sound>();
-  doorSound->clipClose = engine::AudioClip::Create("DoorClose", 0.4f);
-  doorSound->clipOpen = engine::AudioClip::Create("DoorOpen", 0.4f);
+  doorSound->clipClose = Clip("DoorClose");
+  doorSound->clipOpen = Clip("DoorOpen");
   auto* panels = door->AddComponent<DoorLoadScene::DoorPanels>();
   panels->leafLeft = left->gameObject->transform;
   panels->leafRight = right->gameObject->transform;

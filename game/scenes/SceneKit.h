@@ -9,6 +9,7 @@
 #include "engine/render/Color.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/sound/AudioClip.h"
 #include "game/foundation/sceneflow/TypePobup.h"
 #include "game/presentation/buttons/Event_Button.h"
 #include "game/presentation/motion/MoveObjToPos.h"
@@ -33,6 +34,10 @@ inline constexpr int kOrderBoard = 100;
 inline constexpr int kOrderBoardTop = 200;
 inline constexpr int kOrderFade = 900;
 inline constexpr int kOrderDoor = 1000;
+
+// A clip of the game's sounds by its own name ("Click", "Music_PlayGame_1"); a name of no
+// clip gives a silent clip of that name, after one log line.
+engine::AudioClipPtr Clip(const std::string& name);
 
 // A white picture of one world unit; the renderer's colour tints it.
 std::shared_ptr<const engine::Sprite> PlainSprite();

@@ -34,6 +34,7 @@
 #include "game/foundation/store/DataController.h"
 #include "game/foundation/store/Data_MapExpStar.h"
 #include "game/foundation/time/TimeFromToGoogle.h"
+#include "game/presentation/art/GameClips.h"
 #include "game/presentation/text/LanguageControl.h"
 #include "game/presentation/text/Tex.h"
 #include "game/progression/VipManager.h"
@@ -228,9 +229,8 @@ void BuildPlayGame() {
 
   if (Data_MapExpStar::GetMapCurrent() == 1) {
     auto* map1 = GameObject::Create("OnSoundBackGroundMap1")->AddComponent<OnSoundBackGroundMap1>();
-    map1->arrClipStart = {engine::AudioClip::Create("Music_Map1_Intro", 30.0f)};
-    map1->arrClipBG = {engine::AudioClip::Create("Music_Map1_Battle1", 45.0f),
-                       engine::AudioClip::Create("Music_Map1_Battle2", 50.0f)};
+    map1->arrClipStart = GameClips::Load(GameClips::Map1Intro());
+    map1->arrClipBG = GameClips::Load(GameClips::Map1Battle());
     map1->maxWhenStart = 3.0f;
     map1->maxWhenPlay = 10.0f;
     map1->isClipRandom = true;

@@ -14,9 +14,13 @@
 #include "engine/ui/Slider.h"
 #include "game/foundation/sceneflow/BackAndroid.h"
 #include "game/foundation/sceneflow/ControlClickPobup.h"
+#include "game/foundation/sceneflow/DoorLoading.h"
 #include "game/foundation/sceneflow/Sub_BoardExitGame.h"
 #include "game/foundation/sceneflow/Sub_Setting.h"
+#include "game/foundation/sound/GetAudioClip.h"
+#include "game/foundation/sound/PlaySoundBackGround.h"
 #include "game/foundation/sound/Sub_Sound.h"
+#include "game/presentation/art/GameClips.h"
 #include "game/presentation/buttons/Event_Button.h"
 #include "game/presentation/motion/MoveObjToPos.h"
 #include "game/presentation/text/Tex.h"
@@ -197,6 +201,60 @@ TEST_F(SceneWalkTest, TheBattleIsReachedAndLeftThroughTheDoor) {
 }
 
 }  // namespace
+
+// The scenes play the game's own sound files under the names the code gives them, each
+// with the length read from its file.
+TEST_F(SceneWalkTest, EachScreenPlaysTheGamesOwnClipsByTheirNames) {
+  auto expectOwn = [](const engine::AudioClipPtr& clip, const std::string& name, float minLength, float maxLength) {
+    ASSERT_TRUE(clip) << name;
+    EXPECT_EQ(clip->Name(), name);
+    EXPECT_EQ(clip->ResourcePath(), game::GameClips::ByName(name)) << name;
+    EXPECT_GT(clip->Length(), minLength) << name;
+    EXPECT_LT(clip->Length(), maxLength) << name;
+  };
+  auto expectMusic = [&](const std::vector<engine::AudioClipPtr>& clips, const std::vector<std::string>& names) {
+    ASSERT_EQ(clips.size(), names.size());
+    for (size_t i = 0; i < names.size(); ++i) expectOwn(clips[i], names[i], 20.0f, 90.0f);
+  };
+  auto checkScene = [&](const std::string& scene) {
+    SCOPED_TRACE(scene);
+    ASSERT_TRUE(game::GetAudioClip::instan);
+    expectOwn(game::GetAudioClip::instan->click, "Click", 0.02f, 3.0f);
+    expectOwn(game::GetAudioClip::instan->clickNotOk, "ClickNotOk", 0.02f, 3.0f);
+    // Searched among all roots: on map 1 the battle's own player takes over and this one
+    // is switched off.
+    engine::GameObject* music = nullptr;
+    for (engine::GameObject* root : World().Roots()) {
+      if (root->Name() == "PlaySoundBackGround") music = root;
+    }
+    ASSERT_NE(music, nullptr);
+    expectMusic(music->GetComponent<game::PlaySoundBackGround>()->arrClipBG,
+                {"Music_" + scene + "_1", "Music_" + scene + "_2"});
+  };
+  World().LoadSceneImmediately(game::kStartupScene);
+  WaitOpen("StartGame");
+  checkScene("StartGame");
+  Tap(0.0f, -3.9f);
+  WaitOpen("ChooseMap");
+  checkScene("ChooseMap");
+  engine::GameObject* door = Sub_DoorLoading::instan->aniDoor->gameObject;
+  auto* doorSound = door->GetComponent<game::DoorLoadScene::DoorLoading_Sound>();
+  ASSERT_NE(doorSound, nullptr);
+  expectOwn(doorSound->clipClose, "DoorClose", 0.02f, 3.0f);
+  expectOwn(doorSound->clipOpen, "DoorOpen", 0.02f, 3.0f);
+
+  Tap(-4.5f, -0.4f);
+  Frames(40);
+  Tap(-1.6f, -0.8f);  // PLAY map 1
+  WaitOpen("PlayGame");
+  checkScene("PlayGame");
+  engine::GameObject* map1 = Engine::Find("OnSoundBackGroundMap1");
+  ASSERT_NE(map1, nullptr);
+  auto* map1Music = map1->GetComponent<game::OnSoundBackGroundMap1>();
+  expectMusic(map1Music->arrClipStart, {"Music_Map1_Intro"});
+  expectMusic(map1Music->arrClipBG, {"Music_Map1_Battle1", "Music_Map1_Battle2"});
+  EXPECT_EQ(WarningsContaining("Music_"), 0) << "no track is missing";
+}
 
 TEST_F(SceneWalkTest, VolumeSlidersFollowThePointerOnTheSettingsBoard) {
   World().LoadSceneImmediately(game::kStartupScene);
