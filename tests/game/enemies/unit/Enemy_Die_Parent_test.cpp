@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider2D.h"
 #include "game/battle/CheckLisEnemy.h"
+#include "game/battle/Sub_InforEnemy.h"
 #include "game/battle/controller/ControlGamePlay.h"
 #include "game/battle/interfaces/IHeart.h"
 #include "game/enemies/unit/Enemy_Attacked_Parent.h"
@@ -102,6 +103,19 @@ TEST_F(Enemy_Die_ParentTest, KillPaysEscapeCostsAHeart) {
   EXPECT_EQ(ControlGamePlay::heart, 19);
   EXPECT_TRUE(CheckLisEnemy::lisEnemyOn.empty());
   EXPECT_EQ(scores, (std::vector<int>{4, 0}));
+}
+
+TEST_F(Enemy_Die_ParentTest, OnlyListedEnemiesLeaveTheListAndTellTheStrip) {
+  auto* strip = GameObject::Create("InforEnemy")->AddComponent<game::Sub_InforEnemy>();
+  auto* listed = Enemy(112);
+  GameObject* stranger = GameObject::Create("Stranger");
+  CheckLisEnemy::RemoveEnemyInLisOn(stranger);
+  CheckLisEnemy::RemoveEnemyInLisOn(nullptr);
+  EXPECT_EQ(strip->numberEnemyLeft, 0);
+  EXPECT_EQ(CheckLisEnemy::lisEnemyOn.size(), 1u);
+  listed->Die(TypeEnemyDie::heartZero, 4);
+  EXPECT_EQ(strip->numberEnemyLeft, 1);
+  EXPECT_TRUE(CheckLisEnemy::GetLisEnemyOn().empty());
 }
 
 TEST_F(Enemy_Die_ParentTest, DeveloperFlagPaysForEscapes) {
