@@ -28,6 +28,7 @@
 #include "game/foundation/sound/Sub_Sound.h"
 #include "game/foundation/startup/CameraUI.h"
 #include "game/online/Advertisements.h"
+#include "game/presentation/art/GameArt.h"
 #include "game/presentation/art/GameClips.h"
 #include "game/presentation/buttons/CheckClickPobup.h"
 #include "game/presentation/motion/RotateThisObj.h"
@@ -64,6 +65,18 @@ std::shared_ptr<const engine::Sprite> MakeFlat(const Color& c) {
   }
   tex->Apply();
   return engine::Sprite::Create(tex, 0, 0, 4, 4, {0.5f, 0.5f}, 4.0f);
+}
+
+// The drawn face of a button in one of the shared button colours, stretched over the
+// button; null for other colours or a missing picture.
+std::shared_ptr<const engine::Sprite> ButtonFace(const Color& colour) {
+  std::string path;
+  if (colour == kButton) path = GameArt::Button(GameArt::ButtonState::Normal);
+  if (colour == kButtonGreen) path = "Art/Buttons/ButtonOk";
+  if (colour == kButtonRed) path = "Art/Buttons/ButtonCancel";
+  if (path.empty()) return nullptr;
+  auto picture = engine::Sprite::Load(path);
+  return picture->HasPicture() ? picture : nullptr;
 }
 
 // The door animations: the close and the two opens report their ends; the sounds start
@@ -214,7 +227,14 @@ Event_Button* Button(GameObject* parent, const std::string& name, Vector3 localP
   GameObject* obj = Child(parent, name);
   obj->transform->SetLocalPosition(localPos);
   obj->AddComponent<engine::BoxCollider2D>()->SetSize(size);
-  Box(obj, "Face", {0, 0, 0}, size, colour, order);
+  engine::SpriteRenderer* face = Box(obj, "Face", {0, 0, 0}, size, colour, order);
+  if (auto drawn = ButtonFace(colour)) {
+    // Stretched from the picture's own size to the button's.
+    const engine::Vector2 own = drawn->WorldSize();
+    face->transform->SetLocalScale({size.x / own.x, size.y / own.y, 1});
+    face->SetSprite(drawn);
+    face->SetColor(Color::White());
+  }
   Label(obj, "Text", {0, 0, 0}, size.y * 0.42f, text, order + 1);
   auto* button = obj->AddComponent<Event_Button>();
   button->arrCanTypeClick = {accepts};

@@ -24,6 +24,7 @@
 #include "game/presentation/buttons/Event_Button.h"
 #include "game/presentation/motion/MoveObjToPos.h"
 #include "game/presentation/text/Tex.h"
+#include "game/scenes/SceneKit.h"
 #include "game/scenes/Scenes.h"
 
 namespace {
@@ -254,6 +255,45 @@ TEST_F(SceneWalkTest, EachScreenPlaysTheGamesOwnClipsByTheirNames) {
   expectMusic(map1Music->arrClipStart, {"Music_Map1_Intro"});
   expectMusic(map1Music->arrClipBG, {"Music_Map1_Battle1", "Music_Map1_Battle2"});
   EXPECT_EQ(WarningsContaining("Music_"), 0) << "no track is missing";
+}
+
+// Buttons in the shared colours wear the drawn button faces over their whole tap area;
+// the map markers keep their plain colours.
+TEST_F(SceneWalkTest, ButtonsWearTheDrawnFaces) {
+  auto faceOf = [](const std::string& button) -> engine::SpriteRenderer* {
+    engine::GameObject* obj = Engine::Find(button);
+    if (!obj || !obj->transform->Find("Face")) return nullptr;
+    return obj->transform->Find("Face")->gameObject->GetComponent<engine::SpriteRenderer>();
+  };
+  World().LoadSceneImmediately(game::kStartupScene);
+  WaitOpen("StartGame");
+  struct Case {
+    const char* button;
+    const char* picture;
+  };
+  for (const Case& c :
+       {Case{"Btn_TabToPlay", "Art/Buttons/ButtonOk"}, Case{"BtnSetting", "Art/Buttons/ButtonNormal"}}) {
+    SCOPED_TRACE(c.button);
+    engine::SpriteRenderer* face = faceOf(c.button);
+    ASSERT_NE(face, nullptr);
+    EXPECT_EQ(face->GetSprite(), engine::Sprite::Load(c.picture));
+    EXPECT_TRUE(face->GetSprite()->HasPicture());
+    Vector2 min, max;
+    ASSERT_TRUE(face->Bounds(min, max));
+    const engine::Bounds2D tap = face->transform->Parent()->gameObject->GetComponent<engine::Collider2D>()->Bounds();
+    EXPECT_NEAR(min.x, tap.min.x, 0.01f);
+    EXPECT_NEAR(max.x, tap.max.x, 0.01f);
+    EXPECT_NEAR(min.y, tap.min.y, 0.01f);
+    EXPECT_NEAR(max.y, tap.max.y, 0.01f);
+  }
+  Tap(0.0f, -3.9f);
+  WaitOpen("ChooseMap");
+  engine::SpriteRenderer* back = faceOf("BtnBack");
+  ASSERT_NE(back, nullptr);
+  EXPECT_EQ(back->GetSprite(), engine::Sprite::Load("Art/Buttons/ButtonCancel"));
+  engine::SpriteRenderer* marker = faceOf("Map1");
+  ASSERT_NE(marker, nullptr);
+  EXPECT_EQ(marker->GetSprite(), game::SceneKit::PlainSprite());
 }
 
 TEST_F(SceneWalkTest, VolumeSlidersFollowThePointerOnTheSettingsBoard) {
