@@ -9,16 +9,21 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/render/TextMesh.h"
 #include "engine/storage/Settings.h"
+#include "game/battle/Alarm.h"
 #include "game/battle/BattleKit.h"
 #include "game/battle/Btn_Pause.h"
 #include "game/battle/CheckLisEnemy.h"
 #include "game/battle/Sub_BoardSetting.h"
+#include "game/battle/Sub_InforEnemy.h"
 #include "game/battlefield/entryarrows/EntryArrowTemplates.h"
 #include "game/battlefield/map/CallMapToPlay.h"
 #include "game/battlefield/map/MapTemplate.h"
 #include "game/battlefield/masks/DataMask.h"
 #include "game/battlefield/roadarrows/DispayDirectionEnemyMove.h"
 #include "game/campaign/UIChooseMap.h"
+#include "game/enemies/Enemy_Move_Parent.h"
+#include "game/enemies/waves/CallEnemyAppear.h"
+#include "game/enemies/waves/DataEnemySetUp.h"
 #include "game/enemies/waves/Sub_DirectionEnemyMove.h"
 #include "game/foundation/sceneflow/BackAndroid.h"
 #include "game/foundation/sceneflow/BtnBack.h"
@@ -34,6 +39,7 @@
 #include "game/foundation/store/DataController.h"
 #include "game/foundation/store/Data_MapExpStar.h"
 #include "game/foundation/time/TimeFromToGoogle.h"
+#include "game/online/achievements/Sub_Achivement.h"
 #include "game/presentation/art/GameClips.h"
 #include "game/presentation/text/LanguageControl.h"
 #include "game/presentation/text/Tex.h"
@@ -79,6 +85,7 @@ void BuildStartup() {
   GameObject* timeObj = GameObject::Create("TimeFromToGoogle");
   timeObj->AddComponent<TimeFromToGoogle>()->urlTime = engine::Settings::GetString(TimeFromToGoogle::kKeyUrlTime, "");
   GameObject::Create("VipManager")->AddComponent<VipManager>();
+  GameObject::Create("Sub_Achivement")->AddComponent<Sub_Achivement>();
 
   BuildPersistentServices();
   // The first start of an install takes the device's language.
@@ -206,6 +213,18 @@ void BuildPlayGame() {
   Label(nullptr, "MapName", {0, kHalfHeight - 0.6f, 0}, 0.5f,
         Tex::MAP() + " " + std::to_string(Data_MapExpStar::GetMapCurrent()), kOrderScene, kGold);
   GameObject::Create("CheckLisEnemy")->AddComponent<CheckLisEnemy>();
+  // The enemies: class-wide walker state from an earlier battle goes, then the spawner with
+  // its templates, the sea spacing table, the alarm and the information strip's counts.
+  Enemy_Move_Parent::ResetForBattle();
+  GameObject::Create("DataEnemySetUp")->AddComponent<CreatDataMorvane3::DataEnemySetUp>();
+  GameObject::Create("CallEnemyAppear")->AddComponent<CallEnemyAppear>()->lisPrefabEnemys =
+      EnemyTemplates::PrefabLists();
+  GameObject* alarmObj = GameObject::Create("Alarm");
+  GameObject* alarmShown = Child(alarmObj, "AlarmShown", false);
+  Box(alarmShown, "AlarmEdge", {0, 0, 1}, {2 * kHalfWidth, 2 * kHalfHeight}, {0.9f, 0.1f, 0.1f, 0.18f},
+      kOrderScene + 1);
+  alarmObj->AddComponent<Alarm>()->objAlarm = alarmShown;
+  GameObject::Create("Sub_InforEnemy")->AddComponent<Sub_InforEnemy>();
 
   // Boards first: a tap on an open board reaches its buttons before anything under it.
   Sub_BoardSetting* battleSetting = BuildBattleSettingBoard();
