@@ -13,4 +13,15 @@ void Sub_InforEnemy::WhenEnemyDieStatic(engine::GameObject* objEnemy) {
   if (Sub_InforEnemy* s = instan.Get()) ++s->numberEnemyLeft;
 }
 
+void Sub_InforEnemy::ShowEnemyInWaveStatic(const std::vector<ParameterSortEnemy>& _lisEnemyInWave) {
+  if (Sub_InforEnemy* s = instan.Get()) {
+    s->lisEnemyInWave = _lisEnemyInWave;
+    s->lisEnemyAdded.clear();
+  }
+}
+
+void Sub_InforEnemy::AddEnemyWhenPlayStatic(int _idEnemy) {
+  if (Sub_InforEnemy* s = instan.Get()) s->lisEnemyAdded.push_back(_idEnemy);
+}
+
 }  // namespace game
