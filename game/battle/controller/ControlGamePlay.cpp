@@ -5,6 +5,7 @@
 #include "game/battle/SpaceShipMap1.h"
 #include "game/battle/hud/DisplayInforWhenPlay.h"
 #include "game/battlefield/map/Sub_DataMapPlay.h"
+#include "game/enemies/waves/CallEnemyAppear.h"
 #include "game/foundation/startup/MyDebug.h"
 #include "game/foundation/store/DataController.h"
 #include "game/foundation/store/Data_MapExpStar.h"
@@ -35,6 +36,9 @@ void ControlGamePlay::Start() {
     hud->DisplayHeart(heart);
   }
   engine::Time::SetTimeScale(1.0f);
+  Invoke("AppearEnemyAuto", kDelayFirstWave, [this] {
+    if (CallEnemyAppear* spawner = CallEnemyAppear::instan.Get()) spawner->AppearEnemyAuto(dataMapPLay->dataCallEnemy);
+  });
 }
 
 void ControlGamePlay::OnDestroy() {
@@ -109,10 +113,7 @@ void ControlGamePlay::WhenAllEnemyDie() {
   Invoke("DelayWin", kDelayWin, [this] { DelayWin(); });
 }
 
-bool ControlGamePlay::SpawnerFinished() {
-  // The spawner does not report its end yet: the battle is not won before it does.
-  return false;
-}
+bool ControlGamePlay::SpawnerFinished() { return CallEnemyAppear::isCallEnemyFinish; }
 
 void ControlGamePlay::DelayWin() {
   if (dataMapPLay) EndGame::SetUpShowGiftVictoryStatic(*dataMapPLay, heart);

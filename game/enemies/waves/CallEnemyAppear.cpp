@@ -5,13 +5,23 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Quaternion.h"
 #include "game/battle/CheckLisEnemy.h"
+#include "game/battle/Sub_GamePlay.h"
+#include "game/battle/Sub_InforEnemy.h"
 #include "game/battle/interfaces/IAppearEnemy.h"
 #include "game/battle/interfaces/IGetTypeTerrain.h"
+#include "game/battlefield/entryarrows/DirectionEnemyControl.h"
+#include "game/battlefield/map/Sub_DataMapPlay.h"
 #include "game/enemies/carriers/Enemy_SeaDropSoldier_DropSoldier.h"
+#include "game/enemies/waves/DataEnemySetUp.h"
+#include "game/enemies/waves/ScriptableMapMorvane3.h"
+#include "game/enemies/waves/Sub_DirectionEnemyMove.h"
 #include "game/foundation/geometry/Static_Function.h"
+#include "game/foundation/sound/Sub_Sound.h"
+#include "game/foundation/store/DataController.h"
 
 namespace game {
 
@@ -38,13 +48,123 @@ void Remove(std::vector<ObjRef>& list, const engine::GameObject* obj) {
   list.erase(std::remove_if(list.begin(), list.end(), [obj](const ObjRef& h) { return h.Get() == obj; }), list.end());
 }
 
+// The terrain code of an id: the first two digits of its decimal text.
+std::string TerrainCode(int id) { return std::to_string(id).substr(0, 2); }
+
+// The spacing of an entry's units: the sea table's time for sea kinds, else 1.5 x its own.
+float Spacing(const ParameterSortEnemy& entry, const std::string& code) {
+  if (code != "22") return entry.timeAppearEnemy + entry.timeAppearEnemy * 0.5f;
+  const CreatDataMorvane3::DataEnemySetUp* table = CreatDataMorvane3::DataEnemySetUp::instan.Get();
+  return CreatDataMorvane3::DataEnemySetUp::GetTimeInLis(
+      table ? table->lisDataEnemySea : std::vector<CreatDataMorvane3::EnemyToCreatData>{}, entry.enemyID);
+}
+
 }  // namespace
 
 engine::Handle<CallEnemyAppear> CallEnemyAppear::instan;
+bool CallEnemyAppear::isCallEnemyFinish = false;
 
 void CallEnemyAppear::Awake() {
   if (!instan) instan = this;
   SetUpEnemy();
+}
+
+void CallEnemyAppear::OnDestroy() {
+  if (instan.Get() == this) instan.Reset();
+}
+
+void CallEnemyAppear::AppearEnemyAuto(std::shared_ptr<ScriptableMapMorvane3> dataMap) {
+  StopRoutine(corAppearEnemyIE);
+  corAppearEnemyIE = {};
+  const bool isTournament = DataController::Ins && DataController::Ins->modePlay == ModePlay::TOURNAMENT;
+  if (!dataMap || (isTournament && dataMap->lisWave.empty())) {
+    // Nothing to send: the battle must not count as won, so the waves are never reported sent.
+    isCallEnemyFinish = false;
+    engine::Log::Error(std::string(dataMap ? "The wave list has no waves" : "There is no wave list") + " for map " +
+                       std::to_string(Sub_DataMapPlay::GetLevelMapPlay()) + " in " +
+                       (isTournament ? "tournament" : "campaign") + " mode; no enemies are sent");
+    return;
+  }
+  corAppearEnemyIE = StartRoutine(AppearEnemyIE(std::move(dataMap), isTournament));
+}
+
+bool CallEnemyAppear::IsOkSendNextUnit() {
+  const Sub_DirectionEnemyMove* gate = Sub_DirectionEnemyMove::instan.Get();
+  return Sub_GamePlay::isAppearCannoned && gate && gate->isOkNextWaveAppearEnemy;
+}
+
+engine::Routine CallEnemyAppear::AppearEnemyIE(std::shared_ptr<ScriptableMapMorvane3> dataMap, bool isTournament) {
+  isCallEnemyFinish = false;
+  waveMax = static_cast<int>(dataMap->lisWave.size());
+  if (isTournament) currentWaveTournament = 0;
+  const int waveEnd = isTournament ? kWaveMaxTournament : waveMax;
+  int c = 0;
+  co_await engine::WaitForSeconds(kDelayFirstWave);
+  for (int i = waveStart; i < waveEnd; ++i) {
+    if (isTournament && c >= waveMax) c = 0;
+    const int index = isTournament ? c : i;
+    if (i == 0) engine::Time::SetTimeScale(1.0f);
+    if (i != 0 && !IsOkToNextWave()) co_await engine::WaitUntil([] { return IsOkToNextWave(); });
+    Sub_Sound::StopAllSoundLoopStatic();
+    waveCurrent = index;
+    DirectionEnemyControl::ResetLisPosAppearEnemy();
+    countTimeNextWave = 0;
+    Sub_InforEnemy::WhenNextWaveStatic();
+    co_await engine::WaitForSeconds(kDelayAnnounce);
+    Sub_GamePlay::WhenNewWaveStatic(index);
+    co_await engine::WaitForSeconds(kDelayShowWave);
+    // A copy: the hooks of the announcement may not touch the list being sent.
+    const std::vector<ParameterSortEnemy> entries = dataMap->lisWave[static_cast<size_t>(index)].lisParaEnemyInWave;
+    Sub_InforEnemy::ShowEnemyInWaveStatic(entries);
+    if (Sub_DirectionEnemyMove* gate = Sub_DirectionEnemyMove::instan.Get()) gate->isOkNextWaveAppearEnemy = false;
+    for (size_t k = 0; k < entries.size(); ++k) {
+      const ParameterSortEnemy& entry = entries[k];
+      const std::string code = TerrainCode(entry.enemyID);
+      const float spacing = Spacing(entry, code);
+      co_await engine::WaitForSeconds(k == 0 ? 0.0f : entry.timeAppearTop);
+      TypeTerrain terrain;
+      if (code == "11") {
+        terrain.isLand = true;
+      } else if (code == "22") {
+        terrain.isSea = true;
+      } else if (code == "33") {
+        terrain.isFly = true;
+      } else {
+        continue;
+      }
+      const int kind = GetIndexSortEnemy(terrain, entry.enemyID);
+      for (int m = 0; m < entry.numberEnemy; ++m) {
+        float wait = spacing;
+        if (m == 0) wait = k == 0 ? 0.0f : std::min(spacing, kCapFirstUnit);
+        co_await engine::WaitForSeconds(wait);
+        CallNewEnemyWhenAuto(kind, terrain, 0, nullptr, false);
+        co_await engine::WaitForSeconds(kDelayAfterUnit);
+        if (!IsOkSendNextUnit()) co_await engine::WaitUntil([] { return IsOkSendNextUnit(); });
+      }
+    }
+    if (isTournament) {
+      ++c;
+      ++currentWaveTournament;
+    }
+  }
+  isCallEnemyFinish = true;
+}
+
+void CallEnemyAppear::CallNewEnemyWhenPlaying(int enemySortToGetData, int indexPosAppearEnemy,
+                                              std::shared_ptr<IntityPath> intityPathToEnemyMove,
+                                              bool isEnemyFromFlyDrop) {
+  Sub_InforEnemy::AddEnemyWhenPlayStatic(enemySortToGetData);
+  const std::string code = TerrainCode(enemySortToGetData);
+  TypeTerrain terrain;
+  if (code == "22") {
+    terrain.isSea = true;
+  } else if (code == "33") {
+    terrain.isFly = true;
+  } else {
+    terrain.isLand = true;
+  }
+  CallNewEnemyWhenAuto(GetIndexSortEnemy(terrain, enemySortToGetData), terrain, indexPosAppearEnemy,
+                       std::move(intityPathToEnemyMove), isEnemyFromFlyDrop);
 }
 
 int CallEnemyAppear::GetIndexSortEnemy(TypeTerrain tTerrain, int indexEnemyGetData) {
