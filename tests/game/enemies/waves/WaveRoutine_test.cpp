@@ -2,22 +2,28 @@
 #include <string>
 #include <vector>
 
+#include "GameWorld.h"
 #include "TestWorld.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "game/battle/CheckLisEnemy.h"
+#include "game/battle/EndGame.h"
 #include "game/battle/Sub_GamePlay.h"
 #include "game/battle/Sub_InforEnemy.h"
+#include "game/battle/controller/ControlGamePlay.h"
 #include "game/battle/interfaces/IAppearEnemy.h"
 #include "game/battle/interfaces/IGetTypeTerrain.h"
+#include "game/battlefield/map/Sub_DataMapPlay.h"
 #include "game/enemies/carriers/Enemy_SeaDropSoldier_DropSoldier.h"
 #include "game/enemies/waves/CallEnemyAppear.h"
 #include "game/enemies/waves/DataEnemySetUp.h"
 #include "game/enemies/waves/ScriptableMapMorvane3.h"
 #include "game/enemies/waves/Sub_DirectionEnemyMove.h"
+#include "game/foundation/startup/LoadSceneStart.h"
 #include "game/foundation/store/DataController.h"
+#include "game/foundation/store/Data_MapExpStar.h"
 
 using engine::Engine;
 using engine::GameObject;
@@ -343,6 +349,48 @@ TEST_F(WaveRoutineTest, ExtraSpawnsTakeTheirTerrainFromTheId) {
     EXPECT_EQ(spawns[0].indexPos, 4);
   }
   EXPECT_EQ(strip->lisEnemyAdded, (std::vector<int>{331, 222, 112}));
+}
+
+}  // namespace
+
+namespace {
+
+class WaveHandOffTest : public GameWorld {
+ protected:
+  void SetUp() override {
+    GameWorld::SetUp();
+    game::EndGame::isEndGame = false;
+    game::LoadSceneStart::OkFirstInstallApp();
+    game::Data_MapExpStar::SetMapCurrent(1);
+    game::Sub_DataMapPlay::SetDataMapPlay(1);
+    GameObject* obj = GameObject::Create("CallEnemyAppear");
+    spawner = obj->AddComponent<CallEnemyAppear>();
+    control = GameObject::Create("ControlGamePlay")->AddComponent<game::ControlGamePlay>();
+    Frame();
+  }
+  void TearDown() override {
+    game::EndGame::isEndGame = false;
+    CallEnemyAppear::isCallEnemyFinish = false;
+    GameWorld::TearDown();
+  }
+  CallEnemyAppear* spawner = nullptr;
+  game::ControlGamePlay* control = nullptr;
+};
+
+TEST_F(WaveHandOffTest, TheControllerHandsTheListOverAfterFiveSecondsAndWinsOnlyOnceItIsSent) {
+  ASSERT_TRUE(control->dataMapPLay && control->dataMapPLay->dataCallEnemy);
+  Frames(static_cast<int>(4.9 * 49));
+  EXPECT_FALSE(spawner->corAppearEnemyIE.IsRunning());
+  Frames(10);
+  EXPECT_TRUE(spawner->corAppearEnemyIE.IsRunning());
+  EXPECT_EQ(spawner->waveMax, control->waveMax);
+  // Every wave announced and no enemy left is not yet a win while the spawner still sends.
+  control->waveCurrent = control->waveMax;
+  control->WhenAllEnemyDie();
+  EXPECT_FALSE(control->IsWinPending());
+  CallEnemyAppear::isCallEnemyFinish = true;
+  control->WhenAllEnemyDie();
+  EXPECT_TRUE(control->IsWinPending());
 }
 
 }  // namespace
