@@ -65,6 +65,14 @@ void Sub_GamePlay::EnemyDieAddLisOff(engine::GameObject* objEnemyOff, int indexE
   if (CallEnemyAppear* spawner = CallEnemyAppear::instan.Get()) spawner->AddObjEnemyOff(objEnemyOff, indexEnemyGetData);
 }
 
+void Sub_GamePlay::CallNewEnemyAppearWhenPlaying(int enemySortToGetData, int indexPosAppearEnemy,
+                                                 std::shared_ptr<IntityPath> intityPathToEnemyMove,
+                                                 bool isCallEnemyFromFly) {
+  if (CallEnemyAppear* spawner = CallEnemyAppear::instan.Get())
+    spawner->CallNewEnemyWhenPlaying(enemySortToGetData, indexPosAppearEnemy, std::move(intityPathToEnemyMove),
+                                     isCallEnemyFromFly);
+}
+
 void Sub_GamePlay::NextWaveFromCannon() {
   if (!isAppearCannoned) {
     if (Sub_DirectionEnemyMove* gate = Sub_DirectionEnemyMove::instan.Get()) gate->isOkNextWaveAppearEnemy = true;
@@ -91,6 +99,18 @@ int Sub_GamePlay::GetWaveMax() {
   const ControlGamePlay* c = ControlGamePlay::instan.Get();
   return c ? c->waveMax : 0;
 }
+
+void Sub_GamePlay::SetWaveStart(int waveStart) {
+  if (CallEnemyAppear* spawner = CallEnemyAppear::instan.Get()) spawner->waveStart = waveStart;
+  if (ControlGamePlay* c = ControlGamePlay::instan.Get()) c->DisplayWave(waveStart);
+}
+
+int Sub_GamePlay::GetTimeCountNextWave() {
+  const CallEnemyAppear* spawner = CallEnemyAppear::instan.Get();
+  return spawner ? spawner->countTimeNextWave : 0;
+}
+
+bool Sub_GamePlay::IsOkNextWave() { return CallEnemyAppear::IsOkToNextWave(); }
 
 void Sub_GamePlay::SetWaveMap1() {
   if (ControlGamePlay* c = ControlGamePlay::instan.Get()) c->DisplayWave(-1);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "engine/core/Component.h"
@@ -12,6 +13,8 @@ class GameObject;
 }
 
 namespace game {
+
+class IntityPath;
 
 // The battle's access point: other parts of the battle reach the controller, the pause
 // and the wave gate only through here. Operations that need the controller do nothing
@@ -52,6 +55,9 @@ class Sub_GamePlay : public engine::Behaviour {
 
   // A dead or escaped enemy back to the spawner's idle pool of its kind.
   static void EnemyDieAddLisOff(engine::GameObject* objEnemyOff, int indexEnemyGetData);
+  // One extra enemy of the id on that lane from that point; nothing without a spawner.
+  static void CallNewEnemyAppearWhenPlaying(int enemySortToGetData, int indexPosAppearEnemy,
+                                            std::shared_ptr<IntityPath> intityPathToEnemyMove, bool isCallEnemyFromFly);
 
   // The first tower opens the first wave's gate; later calls leave the gate alone.
   static void NextWaveFromCannon();
@@ -61,6 +67,13 @@ class Sub_GamePlay : public engine::Behaviour {
   static int GetWaveMax();
   // The spawner's current wave index, from 0; 0 without a spawner.
   static int GetWaveCurrent();
+  // A continued battle: the spawner starts at that wave, the controller takes it as its
+  // current wave.
+  static void SetWaveStart(int waveStart);
+  // The spawner's countdown to the first wave: 8 before it begins, 0 after; 0 without one.
+  static int GetTimeCountNextWave();
+  // The spawner's next-wave test.
+  static bool IsOkNextWave();
   // The map-1 ship shows itself: the current wave is announced again.
   static void SetWaveMap1();
 };

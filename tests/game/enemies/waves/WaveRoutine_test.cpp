@@ -351,6 +351,20 @@ TEST_F(WaveRoutineTest, ExtraSpawnsTakeTheirTerrainFromTheId) {
   EXPECT_EQ(strip->lisEnemyAdded, (std::vector<int>{331, 222, 112}));
 }
 
+TEST_F(WaveRoutineTest, TheAccessPointReachesTheSpawner) {
+  Sub_GamePlay::SetWaveStart(2);
+  EXPECT_EQ(spawner->waveStart, 2);
+  EXPECT_EQ(Sub_GamePlay::GetTimeCountNextWave(), 8);
+  EXPECT_TRUE(Sub_GamePlay::IsOkNextWave());
+  Sub_GamePlay::CallNewEnemyAppearWhenPlaying(331, 2, nullptr, false);
+  ASSERT_EQ(spawns.size(), 1u);
+  EXPECT_EQ(spawns[0].indexPos, 2);
+  spawner->AppearEnemyAuto(List({{}, {}, {}}));
+  Seconds(2.6);
+  EXPECT_EQ(Sub_GamePlay::GetTimeCountNextWave(), 0);
+  EXPECT_EQ(Sub_GamePlay::GetWaveCurrent(), 2);
+}
+
 }  // namespace
 
 namespace {
