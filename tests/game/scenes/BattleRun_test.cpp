@@ -1,9 +1,12 @@
 #include <algorithm>
+#include <filesystem>
 #include <set>
 
 #include "SceneWorld.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/SdlPainter.h"
 #include "game/battle/CheckLisEnemy.h"
 #include "game/battle/Sub_GamePlay.h"
 #include "game/battlefield/entryarrows/DirectionEnemyControl.h"
@@ -36,6 +39,13 @@ TEST_F(BattleRunTest, TheFirstWavesOfAShippedMapWalkAndEscapeWithoutTowers) {
     Frames(1);
     for (const auto& e : game::CheckLisEnemy::GetLisEnemyOn())
       if (const engine::GameObject* o = e.Get()) seen.insert(o);
+    // A picture of the road once the first wave is well under way.
+    if (f == 49 * 40) {
+      const std::filesystem::path out = std::filesystem::current_path() / "battle_screenshots";
+      std::filesystem::create_directories(out);
+      EXPECT_TRUE(engine::SdlPainter::RenderToPng(engine::Graphics::LastDrawList(), 1280, 720,
+                                                  (out / "map2_first_wave.png").string()));
+    }
   }
   EXPECT_GT(taps, 0);
   EXPECT_EQ(game::Sub_GamePlay::GetWaveCurrent(), 2) << "the third wave has come";
