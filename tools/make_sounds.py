@@ -82,10 +82,10 @@ def sweep(f0, f1, n, curve=1.0):
 
 def band(sig, lo, hi):
     """Band-pass by zeroing FFT bins outside lo..hi Hz."""
-    spec = np.fft.rfft(sig)
+    spectrum = np.fft.rfft(sig)
     freqs = np.fft.rfftfreq(len(sig), 1 / RATE)
-    spec[(freqs < lo) | (freqs > hi)] = 0
-    return np.fft.irfft(spec, len(sig))
+    spectrum[(freqs < lo) | (freqs > hi)] = 0
+    return np.fft.irfft(spectrum, len(sig))
 
 
 def noise(rng, n, lo=20, hi=10000):

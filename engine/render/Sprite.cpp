@@ -74,8 +74,9 @@ std::shared_ptr<const Sprite> Sprite::Load(const std::string& path) {
   if (auto it = cache.find(key); it != cache.end()) return it->second;
   auto sprite = std::make_shared<Sprite>();
   sprite->name_ = path;
-  if (auto bytes = Assets::LoadBytes(path, AssetType::Image)) {
-    sprite->texture_ = Texture::Decode(*bytes);
+  // A missing picture is said once, below, not also by the asset loader.
+  if (Assets::Exists(path, AssetType::Image)) {
+    if (auto bytes = Assets::LoadBytes(path, AssetType::Image)) sprite->texture_ = Texture::Decode(*bytes);
   }
   if (sprite->texture_) {
     sprite->rectW_ = static_cast<float>(sprite->texture_->Width());

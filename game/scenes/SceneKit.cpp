@@ -72,8 +72,8 @@ std::shared_ptr<const engine::Sprite> MakeFlat(const Color& c) {
 std::shared_ptr<const engine::Sprite> ButtonFace(const Color& colour) {
   std::string path;
   if (colour == kButton) path = GameArt::Button(GameArt::ButtonState::Normal);
-  if (colour == kButtonGreen) path = "Art/Buttons/ButtonOk";
-  if (colour == kButtonRed) path = "Art/Buttons/ButtonCancel";
+  if (colour == kButtonGreen) path = GameArt::ButtonOk();
+  if (colour == kButtonRed) path = GameArt::ButtonCancel();
   if (path.empty()) return nullptr;
   auto picture = engine::Sprite::Load(path);
   return picture->HasPicture() ? picture : nullptr;

@@ -67,6 +67,9 @@ std::string Button(ButtonState state, bool round) {
   return std::string("Art/Buttons/Button") + (*s ? s : "Normal");
 }
 
+std::string ButtonOk() { return "Art/Buttons/ButtonOk"; }
+std::string ButtonCancel() { return "Art/Buttons/ButtonCancel"; }
+
 std::string Projectile(const std::string& name) { return "Art/Projectiles/" + name; }
 
 std::string BoardFrame() { return "Art/Boards/Frame"; }
@@ -103,6 +106,8 @@ const std::vector<std::string>& All() {
         v.push_back(Button(s, round));
       }
     }
+    v.push_back(ButtonOk());
+    v.push_back(ButtonCancel());
     v.push_back(BoardFrame());
     v.push_back(BoardCard());
     for (RoadTerrain t : {RoadTerrain::Land, RoadTerrain::Sea, RoadTerrain::Sky}) v.push_back(Road(t));

@@ -22,6 +22,9 @@ std::string Efx(TypeEfx kind);
 // "Money", "Heart", "Wave", "Star", "Exp", "Zulon", "TargetLand", "TargetSea", "TargetFly".
 std::string HudIcon(const std::string& name);
 std::string Button(ButtonState state, bool round = false);
+// The long confirm and cancel buttons.
+std::string ButtonOk();
+std::string ButtonCancel();
 // Flying right: "Bullet", "Rocket", "SlowBall", "SlowBomb", "Flame", "HealOrb", "BulletEnemy";
 // beams to stretch along their length: "BeamLaser", "BeamMultiLaser", "BeamLightning".
 std::string Projectile(const std::string& name);
