@@ -16,9 +16,7 @@ void CheckLisEnemy::Awake() {
 
 void CheckLisEnemy::Update() {
   std::erase_if(lisEnemyOn, [](const engine::Handle<engine::GameObject>& h) { return !h || !h->ActiveInHierarchy(); });
-  if (lisEnemyOn.empty()) {
-    if (ControlGamePlay* c = ControlGamePlay::instan.Get()) c->WhenAllEnemyDie();
-  }
+  CheckEndGame();
 }
 
 void CheckLisEnemy::AddEnemyToLisOn(engine::GameObject* obj) {

@@ -22,9 +22,9 @@ void PosCheckFlyToDropSoldier::Update() {
   engine::Vector2 center{me.x, me.y};
   engine::Physics2D::OverlapCircleAll(center, r, hits_, engine::LayerMask{Static_Function::GetMask(TypeLayer::Enemy)});
   // A drop may switch colliders off or spawn units; the hits are taken as they were.
-  std::vector<engine::Handle<engine::GameObject>> flyers;
-  for (engine::Collider2D* c : hits_) flyers.emplace_back(c->gameObject);
-  for (const auto& obj : flyers) {
+  flyers_.clear();
+  for (engine::Collider2D* c : hits_) flyers_.emplace_back(c->gameObject);
+  for (const auto& obj : flyers_) {
     engine::GameObject* o = obj.Get();
     if (!o) continue;
     IFlyDropSoldier* flyer = o->GetComponent<IFlyDropSoldier>();

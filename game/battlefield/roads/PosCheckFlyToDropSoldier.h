@@ -22,6 +22,7 @@ class PosCheckFlyToDropSoldier : public engine::Behaviour {
 
  private:
   std::vector<engine::Collider2D*> hits_;
+  std::vector<engine::Handle<engine::GameObject>> flyers_;
 };
 
 }  // namespace game
