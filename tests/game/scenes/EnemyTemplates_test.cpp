@@ -1,5 +1,6 @@
 #include "game/scenes/EnemyTemplates.h"
 
+#include <filesystem>
 #include <string>
 
 #include "TestWorld.h"
@@ -7,6 +8,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Layers.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/Screen.h"
+#include "engine/render/SdlPainter.h"
 #include "game/battle/CheckLisEnemy.h"
 #include "game/enemies/kinds/EnemyTables.h"
 #include "game/enemies/unit/Enemy111.h"
@@ -152,6 +157,45 @@ TEST_F(EnemyTemplatesTest, TwoLooksOneShownMostlyTheSecond) {
   // Five in six on average, with seeded dice.
   EXPECT_GT(second, n * 3 / 4);
   EXPECT_LT(second, n * 9 / 10);
+}
+
+// Every kind on the grass, most of them hurt so their bars show, written next to the test
+// program for a look by eye.
+TEST_F(EnemyTemplatesTest, EveryKindDrawnWithItsBar) {
+  engine::Screen::SetSize(1280, 720);
+  auto* camObj = GameObject::Create("Main Camera");
+  camObj->transform->SetPosition({0, 0, -10});
+  auto* cam = camObj->AddComponent<engine::Camera>();
+  cam->SetOrthographicSize(5.0f);
+  cam->SetBackgroundColor({0.36f, 0.5f, 0.27f, 1});
+  const auto& stats = game::EnemyTables::kStats;
+  std::vector<game::Enemy_Attacked_Parent*> hurt;
+  for (size_t i = 0; i < stats.size(); ++i) {
+    const float x = -8.0f + 1.6f * static_cast<float>(i % 11);
+    const float y = 3.6f - 1.8f * static_cast<float>(i / 11);
+    GameObject* obj = Engine::Instantiate(et::PathOf(stats[i].id), {x, y, 0});
+    ASSERT_NE(obj, nullptr) << stats[i].id;
+    auto* attacked = obj->GetComponent<game::Enemy_Attacked_Parent>();
+    attacked->Appear();
+    hurt.push_back(attacked);
+  }
+  Frame();
+  int shown = 0;
+  for (size_t i = 0; i < hurt.size(); ++i) {
+    auto* data = hurt[i]->GetComponent<game::Enemy_Data_InObj>();
+    // From untouched to nearly dead along the sheet.
+    const float share = static_cast<float>(i % 5) / 5.0f;
+    if (share > 0) hurt[i]->SetAddHeart(-data->GetHeartDefault() * share);
+    shown += Child(hurt[i]->gameObject, "BarHeart")->ActiveSelf() ? 1 : 0;
+  }
+  Frame();
+  EXPECT_EQ(shown, static_cast<int>(hurt.size() - (hurt.size() + 4) / 5)) << "only the hurt show a bar";
+  const std::filesystem::path out = std::filesystem::current_path() / "enemy_screenshots";
+  std::filesystem::create_directories(out);
+  EXPECT_TRUE(engine::SdlPainter::RenderToPng(engine::Graphics::LastDrawList(), 1280, 720,
+                                              (out / "enemy_templates.png").string()));
+  game::CheckLisEnemy::lisEnemyOn.clear();
+  engine::Screen::Reset();
 }
 
 }  // namespace
