@@ -14,7 +14,12 @@ std::string TypeEfxName(TypeEfx kind) {
       "efxHitBullet",       "efxExploseSkillHero",   "efxUpLevelCannon", "efxHeroDie",      "efxPlusHeart",
       "efxBurnHeartCannon", "efxExploseGunLighting",
   };
-  if (!IsTypeEfx(kind)) return "?" + std::to_string(static_cast<int>(kind));
+  if (!IsTypeEfx(kind)) {
+    // Appended rather than "?" + ..., which GCC 12 at -O3 flags as an overlapping copy.
+    std::string unknown = "?";
+    unknown += std::to_string(static_cast<int>(kind));
+    return unknown;
+  }
   return kNames[static_cast<size_t>(kind)];
 }
 
