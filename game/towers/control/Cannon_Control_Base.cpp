@@ -8,6 +8,7 @@
 #include "game/towers/boost/Cannon_Hellfire_Base.h"
 #include "game/towers/health/Cannon_Attacked_Base.h"
 #include "game/towers/health/Cannon_FixHeart_Base.h"
+#include "game/towers/health/Cannon_Lock.h"
 #include "game/towers/panel/Cannon_UI_Control_Common.h"
 #include "game/towers/panel/InfoCannonChoosed.h"
 #include "game/towers/relocation/Cannon_ChangePosition_Base.h"
@@ -44,6 +45,7 @@ void Cannon_Control_Base::OffThisCannon() {
     cannonAttack->StopSoundLoopWhenDie();
   }
   if (cannonChangPos) cannonChangPos->ResetChangePos();
+  if (Cannon_Lock* lock = GetComponent<Cannon_Lock>()) lock->ResetLock();
   if (dataCannon) dataCannon->ResetDataCannon();
   OffRanger();
   if (const InformationEfxToCall* efx = GetComponent<InformationEfxToCall>()) {
@@ -107,6 +109,18 @@ TypeTerrain Cannon_Control_Base::GetTypetrrainCannonChoosed() {
 }
 
 bool Cannon_Control_Base::IsUpLeveling() const { return dataCannon && dataCannon->GetIsUpLeveling(); }
+
+void Cannon_Control_Base::ChooseUpLevel() {
+  if (cannonLevelUp) cannonLevelUp->UpLevelCannon();
+}
+
+void Cannon_Control_Base::ChooseUpNow() {
+  if (cannonLevelUp) cannonLevelUp->UpNow();
+}
+
+void Cannon_Control_Base::ChangPosition() {
+  if (cannonChangPos) cannonChangPos->ChangPosition();
+}
 
 void Cannon_Control_Base::UplevelFinish() {
   if (cannonFindTarget) cannonFindTarget->ChoseNewTarget();

@@ -41,6 +41,11 @@ class Cannon_Control_Base : public Cannon_GetComponentToControl_Base {
   // The chosen filter, or the default terrain when none was chosen.
   TypeTerrain GetTypetrrainCannonChoosed();
   bool IsUpLeveling() const;
+  // A paid timed upgrade, and paying its rest to finish it.
+  void ChooseUpLevel();
+  void ChooseUpNow();
+  // Starts moving the tower to another build spot.
+  void ChangPosition();
   // After an upgrade: a new target at once, the new turning part at the last heading,
   // the hellfire marker from level 1, and the selected tower's circle at the new range.
   void UplevelFinish();

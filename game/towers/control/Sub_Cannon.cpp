@@ -102,6 +102,11 @@ bool Sub_Cannon::GetIsUpLeving() {
   return data && data->GetIsUpLeveling();
 }
 
+void Sub_Cannon::UpLevelCannon() {
+  Data();
+  if (cannonLevelUpScript) cannonLevelUpScript->UpLevelCannon();
+}
+
 bool Sub_Cannon::GetIsAutoHellfire() {
   Cannon_Data_InObj* data = Data();
   return data && data->GetIsAutoHellFire();

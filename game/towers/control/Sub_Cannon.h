@@ -56,6 +56,8 @@ class Sub_Cannon : public engine::Behaviour,
   void Setlevel(int level);
   void SetHeart(float heart);
   bool GetIsUpLeving();
+  // Starts a paid timed upgrade.
+  void UpLevelCannon();
   bool GetIsAutoHellfire();
   void SetIsAutoHellfire(bool isAuto);
   // The target mode as stored: nearest 1, nearest to the exit 2, strongest 3, weakest 4.
