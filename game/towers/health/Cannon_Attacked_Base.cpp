@@ -15,13 +15,18 @@ void Cannon_Attacked_Base::Appear() {
     } else {
       bar->SetLocalScale(engine::Vector3(scaleDefault, 1.0f, 0.0f));
     }
+    srheart = bar->gameObject->GetComponentInChildren<engine::SpriteRenderer>(true);
   }
+  StopRoutine(corEfxFlick);
+  isSetOffAllEfxDNed = true;
+  isSetOnEfxDNed = false;
   SetOnOffTraHeart(false);
   if (!dataCannon) return;
   engine::Handle<Cannon_Attacked_Base> self(this);
   dataCannon->SetHeartStart([self] {
     if (Cannon_Attacked_Base* attacked = self.Get()) attacked->WhenChangeHear();
   });
+  SetBarRendererOn(true);
   heartOld = dataCannon->GetHeartDefault();
 }
 
@@ -31,14 +36,49 @@ void Cannon_Attacked_Base::WhenChangeHear() {
   const float max = dataCannon->GetHeartDefault();
   heartCurrent = hc;
   if (hc <= 1.0f) {
+    // A tower already back in the pool is not removed (and pooled) twice.
+    if (!gameObject->ActiveSelf()) return;
     Sub_Sound::PlaySoundSingleStatic(arrClipDie);
     SetBarScaleX(0.0f);
     if (Cannon_Control_Base* control = GetComponent<Cannon_Control_Base>()) control->OffThisCannon();
     return;
   }
+  SetBarRendererOn(true);
   if (max > 0.0f) SetBarScaleX(scaleDefault * hc / max);
+  if (hc < max / kFlickerDivisor) {
+    SetOnEfxDN(0);
+  } else {
+    SetOffAllEfxDarkNight();
+  }
   SetOnOffTraHeart(std::fabs(hc - max) >= 0.5f);
+  if (hc > kFlashAboveHp && hc < heartOld) {
+    if (OnMaterialHit* flash = onMateHitScript.Get()) flash->OnMaterial();
+  }
   heartOld = hc;
+}
+
+void Cannon_Attacked_Base::SetOffAllEfxDarkNight() {
+  if (isSetOffAllEfxDNed) return;
+  isSetOffAllEfxDNed = true;
+  isSetOnEfxDNed = false;
+  StopRoutine(corEfxFlick);
+  SetBarRendererOn(true);
+}
+
+void Cannon_Attacked_Base::SetOnEfxDN(int /*unused*/) {
+  if (isSetOnEfxDNed) return;
+  isSetOnEfxDNed = true;
+  isSetOffAllEfxDNed = false;
+  StopRoutine(corEfxFlick);
+  corEfxFlick = StartRoutine(IEEfxFlick());
+}
+
+// On real time, so a paused battle still shows which towers are badly hurt.
+engine::Routine Cannon_Attacked_Base::IEEfxFlick() {
+  for (bool isOn = false;; isOn = !isOn) {
+    SetBarRendererOn(isOn);
+    co_await engine::WaitForSecondsRealtime(kFlickerSeconds);
+  }
 }
 
 void Cannon_Attacked_Base::SetOnOffTraHeart(bool isOn) {
@@ -54,6 +94,10 @@ void Cannon_Attacked_Base::SetBarScaleX(float x) {
   if (!bar) return;
   engine::Vector3 s = bar->LocalScale();
   bar->SetLocalScale(engine::Vector3(x, s.y, 0.0f));
+}
+
+void Cannon_Attacked_Base::SetBarRendererOn(bool isOn) {
+  if (engine::SpriteRenderer* sr = srheart.Get()) sr->SetEnabled(isOn);
 }
 
 }  // namespace game::Cannon

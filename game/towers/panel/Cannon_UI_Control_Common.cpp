@@ -1,11 +1,20 @@
 #include "game/towers/panel/Cannon_UI_Control_Common.h"
 
 #include "game/heroes/board/Sub_BoardHerroChoosed.h"
+#include "game/towers/panel/Cannon_DisplayInformaiton_Common.h"
 #include "game/towers/panel/InfoCannonChoosed.h"
 
 namespace game::Cannon {
 
 engine::Handle<Cannon_UI_Control_Common> Cannon_UI_Control_Common::instan;
+
+namespace {
+
+bool Heading(const MoveObjToPos& board, engine::Vector3 to) { return (board.posToMove - to).SqrMagnitude() < 1e-10f; }
+
+}  // namespace
+
+void Cannon_UI_Control_Common::Awake() { cannonDisplayInfoCommon = GetComponent<Cannon_DisplayInformaiton_Common>(); }
 
 void Cannon_UI_Control_Common::Start() {
   if (!instan) instan = this;
@@ -21,11 +30,36 @@ void Cannon_UI_Control_Common::ChooseNewCannonOnUI(engine::GameObject* objCannon
 
 void Cannon_UI_Control_Common::DisplayInforNewCannon(engine::GameObject* objCannon) {
   InfoCannonChoosed::SetDataCannonChoosed(objCannon);
-  // The tower panel and the hero board share the place: sliding in closes the hero board.
-  if (Sub_BoardHerroChoosed* heroBoard = Sub_BoardHerroChoosed::instan.Get()) heroBoard->OffNotNeedCheck();
+  if (Cannon_DisplayInformaiton_Common* display = cannonDisplayInfoCommon.Get()) display->SetUpWhenChooseNewCannon();
+  OnOffObjUI(true);
+}
+
+void Cannon_UI_Control_Common::OnOffObjUICommondStatic(bool isOn) {
+  if (Cannon_UI_Control_Common* ui = instan.Get()) ui->OnOffObjUI(isOn);
+}
+
+// Each way is asked for only once, so a second call while the board slides never turns it
+// round.
+void Cannon_UI_Control_Common::OnOffObjUI(bool isOn) {
   MoveObjToPos* board = moveBoardUI.Get();
-  if (!board || board->IsNearestPosTarget()) return;
-  board->StartMove(false, nullptr, true);
+  if (!board) return;
+  if (isOn) {
+    // The tower panel and the hero board share the place: sliding in closes the hero board.
+    if (Sub_BoardHerroChoosed* heroBoard = Sub_BoardHerroChoosed::instan.Get()) heroBoard->OffNotNeedCheck();
+    board->gameObject->SetActive(true);
+    if (Heading(*board, board->posTarget) && board->corMove.IsRunning()) return;
+    if (board->IsNearestPosTarget()) return;
+    board->StartMove(false, board->posTarget, board->transform->Position());
+    return;
+  }
+  if (!board->IsThisOn() || Heading(*board, board->posThisWhenNotMove)) return;
+  board->StartMoveWithTargetIsPosOrigin(true);
+}
+
+engine::GameObject* Cannon_UI_Control_Common::GetBtnCancelPosCannonStatic() {
+  Cannon_UI_Control_Common* ui = instan.Get();
+  Cannon_DisplayInformaiton_Common* display = ui ? ui->cannonDisplayInfoCommon.Get() : nullptr;
+  return display ? display->cannonUI.objBtnCancelPos.Get() : nullptr;
 }
 
 }  // namespace game::Cannon

@@ -7,12 +7,15 @@
 
 namespace game::Cannon {
 
-// Access to the battle's one tower panel. Only the hand-over of a newly selected tower is
-// here so far; the figures and buttons come with the panel itself.
+class Cannon_DisplayInformaiton_Common;
+
+// Access to the battle's one tower panel: a new selection, sliding the board in and out,
+// and the relocation's cancel button.
 class Cannon_UI_Control_Common : public engine::Behaviour {
  public:
   static engine::Handle<Cannon_UI_Control_Common> instan;
 
+  void Awake() override;
   void Start() override;
   void OnDestroy() override;
 
@@ -20,8 +23,15 @@ class Cannon_UI_Control_Common : public engine::Behaviour {
   // nothing without a panel.
   static void ChooseNewCannonOnUI(engine::GameObject* objCannon);
   void DisplayInforNewCannon(engine::GameObject* objCannon);
+  // Slides the board in (closing the hero board) or out to rest, where it switches off;
+  // nothing without a panel.
+  static void OnOffObjUICommondStatic(bool isOn);
+  void OnOffObjUI(bool isOn);
+  // The relocation's cancel button, or null.
+  static engine::GameObject* GetBtnCancelPosCannonStatic();
 
   engine::Handle<MoveObjToPos> moveBoardUI;
+  engine::Handle<Cannon_DisplayInformaiton_Common> cannonDisplayInfoCommon;
 };
 
 }  // namespace game::Cannon
