@@ -26,6 +26,7 @@
 #include "game/towers/health/Cannon_Lock.h"
 #include "game/towers/kinds/Sub_DataCannon.h"
 #include "game/towers/relocation/Cannon_ChangePosition_Base.h"
+#include "game/towers/relocation/SetPosFixCannon.h"
 #include "game/towers/targeting/Cannon_FindChooseTargetAttack_Base.h"
 #include "game/towers/turning/Cannon_Ranger_Base.h"
 #include "game/towers/turning/Cannon_RotateToTarget_Base.h"
@@ -54,6 +55,9 @@ struct Values {
   Color white{1, 1, 1, 0.3f};
   Color red{1, 0.2f, 0.2f, 0.3f};
   float shadowDistance = 0.08f;
+  // Relocation: the share of the way back covered per frame, and the body's scale while dragged.
+  float speedAutoMovePosOld = 0.2f;
+  float scaleToPut = 1.15f;
 };
 
 Values& Current() {
@@ -122,6 +126,13 @@ TowerKindLook ReadLook(const Json& j, int kind) {
     }
     if (times.size() == static_cast<size_t>(kLevels)) look.timeLoadHellFire = times;
   }
+  if (j.contains("timeUpLevel") && j["timeUpLevel"].is_array() && j["timeUpLevel"].size() == kLevels - 1u) {
+    std::vector<float> times;
+    for (const Json& t : j["timeUpLevel"]) {
+      if (t.is_number() && t.get<double>() >= 0.0 && t.get<double>() <= 3600.0) times.push_back(t.get<float>());
+    }
+    if (times.size() == kLevels - 1u) look.timeUpLevel = times;
+  }
   float boost = ReadFloat(j, "timeHoleXDamage", look.timeHoleXDamage);
   if (boost >= 0.0f && boost <= 3600.0f) look.timeHoleXDamage = boost;
   if (j.contains("removalEfx") && j["removalEfx"].is_string()) {
@@ -151,6 +162,12 @@ void ReadValues() {
       if (rc.contains("red")) ReadColour(rc["red"], values.red, true);
     }
     values.shadowDistance = ReadFloat(j, "shadowDistance", values.shadowDistance);
+    if (j.contains("relocation") && j["relocation"].is_object()) {
+      const float speed = ReadFloat(j["relocation"], "speedAutoMovePosOld", values.speedAutoMovePosOld);
+      if (speed > 0.0f && speed <= 1.0f) values.speedAutoMovePosOld = speed;
+      const float scale = ReadFloat(j["relocation"], "scaleToPut", values.scaleToPut);
+      if (scale > 0.1f && scale < 5.0f) values.scaleToPut = scale;
+    }
     std::map<int, bool> read;
     if (j.contains("kinds") && j["kinds"].is_array()) {
       for (const Json& k : j["kinds"]) {
@@ -242,6 +259,42 @@ void BuildTurret(GameObject* turret, GameObject* shadow, const TowerKindLook& lo
   SceneKit::Box(turret, "Barrel", {0, s * 0.38f, 0}, {s * 0.14f, s * 0.4f}, Rgb(look.turret, 0.7f), kOrder + 4);
 }
 
+// The upgrade's percent label on its frame above the tower, hidden until an upgrade.
+TextInObj* BuildPercentLabel(GameObject* root, float size) {
+  GameObject* frame = SceneKit::Child(root, "PercentUpLevel", false);
+  frame->transform->SetLocalPosition({0, size * 0.5f + 0.42f, 0});
+  SceneKit::Box(frame, "Frame", {0, 0, 0}, {0.62f, 0.28f}, {0.08f, 0.1f, 0.16f, 0.85f}, kOrder + 23);
+  return SceneKit::Label(frame, "Percent", {0, 0, 0}, 0.2f, "", kOrder + 24, {1, 0.92f, 0.4f, 1});
+}
+
+// Relocation: a ring of four arrows shown while the tower is moved, and the pedestal left
+// where it stood.
+void BuildRelocationParts(GameObject& root, Cannon::Cannon_ChangePosition_Base* move, const TowerKindLook& look) {
+  const float s = look.size;
+  GameObject* pedestal = SceneKit::Child(&root, "Pedestal");
+  SceneKit::Box(pedestal, "Plate", {0, 0, 0}, {s * 1.05f, s * 1.05f}, Rgb(look.body, 0.45f), kOrder - 3);
+  GameObject* picture = SceneKit::Child(&root, "ChangPosPicture", false);
+  const Vector3 arrows[4] = {{0, s * 0.7f, 0}, {0, -s * 0.7f, 0}, {s * 0.7f, 0, 0}, {-s * 0.7f, 0, 0}};
+  for (int i = 0; i < 4; ++i) {
+    const bool upright = i < 2;
+    SceneKit::Box(picture, "Arrow" + std::to_string(i), arrows[i],
+                  upright ? Vector2{0.1f, 0.22f} : Vector2{0.22f, 0.1f}, {0.35f, 0.85f, 1, 1}, kOrder + 22);
+  }
+  move->traPedestal = pedestal->transform;
+  move->objPictureChangPos = picture;
+  move->speedAutoMovePosOld = Current().speedAutoMovePosOld;
+  move->scaleToPut = Current().scaleToPut;
+  move->setPosFixThis = root.AddComponent<SetPosFixCannon>();
+}
+
+// The lock picture: a padlock shape over the tower.
+GameObject* BuildLockPicture(GameObject* root, float size) {
+  GameObject* lock = SceneKit::Child(root, "Lock", false);
+  SceneKit::Box(lock, "Shackle", {0, 0.1f, 0}, {size * 0.32f, size * 0.3f}, {0.75f, 0.75f, 0.8f, 1}, kOrder + 25);
+  SceneKit::Box(lock, "Body", {0, -0.06f, 0}, {size * 0.46f, size * 0.34f}, {0.95f, 0.78f, 0.2f, 1}, kOrder + 26);
+  return lock;
+}
+
 void BuildTower(GameObject& root, int kind) {
   const Values& values = Current();
   const TowerKindLook& look = values.looks.at(kind);
@@ -298,10 +351,14 @@ void BuildTower(GameObject& root, int kind) {
     rotate->arrEShadow.push_back(EnemyShadow{shadow->transform, values.shadowDistance});
     bodies.push_back(body);
   }
-  root.AddComponent<Cannon::Cannon_LevelUP_Base>()->arr_objLevelCannon = bodies;
-  root.AddComponent<Cannon::Cannon_ChangePosition_Base>();
+  auto* levelUp = root.AddComponent<Cannon::Cannon_LevelUP_Base>();
+  levelUp->arr_objLevelCannon = bodies;
+  levelUp->timeUpLevel = look.timeUpLevel;
+  levelUp->textPercentUpLevel = BuildPercentLabel(&root, look.size);
+  levelUp->arrClipUpFinish = {engine::AudioClip::Load(GameClips::Path("Board/UpLevelAllOk"))};
+  BuildRelocationParts(root, root.AddComponent<Cannon::Cannon_ChangePosition_Base>(), look);
   root.AddComponent<Cannon::Cannon_FixHeart_Base>();
-  root.AddComponent<Cannon::Cannon_Lock>();
+  root.AddComponent<Cannon::Cannon_Lock>()->objSprLock = BuildLockPicture(&root, look.size);
   auto* attacked = root.AddComponent<Cannon::Cannon_Attacked_Base>();
   attacked->traHearPicture = BuildHeartBar(&root, look.size);
   attacked->arrClipDie = {engine::AudioClip::Load(GameClips::Path("Tower/Die"))};

@@ -23,6 +23,8 @@ struct TowerKindLook {
   TypeTerrain specialTerrain;
   std::vector<int> timeLoadHellFire{20, 20, 20, 20, 20};
   float timeHoleXDamage = 8.0f;
+  // Upgrade seconds by the level it starts from (0 to 3).
+  std::vector<float> timeUpLevel{5, 8, 11, 14};
   TypeEfx removalEfx = TypeEfx::efxExplosionRocket;
   float removalEfxSize = 1.0f;
   bool isCannonItem = false;
