@@ -4,10 +4,20 @@
 
 #include "engine/core/Transform.h"
 #include "engine/render/Screen.h"
+#include "game/battlefield/map/Sub_DataMapPlay.h"
 
 namespace game {
 
-void CondisionZoomMoveCamera::Awake() { SetUpBounds(); }
+void CondisionZoomMoveCamera::Awake() {
+  // The placed map names its own view corner; the marker follows it.
+  if (transform->ChildCount() > 0) {
+    engine::Transform* marker = transform->GetChild(0);
+    const engine::Vector3 p = marker->Position();
+    const engine::Vector2 corner = Sub_DataMapPlay::GetViewCorner({p.x, p.y});
+    marker->SetPosition({corner.x, corner.y, p.z});
+  }
+  SetUpBounds();
+}
 
 float CondisionZoomMoveCamera::ScreenW() { return static_cast<float>(engine::Screen::Width()); }
 float CondisionZoomMoveCamera::ScreenH() { return static_cast<float>(engine::Screen::Height()); }

@@ -8,8 +8,8 @@
 namespace game {
 
 // The bounds of the battle camera: the map rectangle, centred on the world origin, with
-// one corner at the component's first child ("Pos1"). The camera never shows anything
-// outside it.
+// one corner at the component's first child ("Pos1"), which moves to the placed map's own
+// view corner when the component wakes. The camera never shows anything outside it.
 class CondisionZoomMoveCamera : public engine::Behaviour {
  public:
   engine::Handle<engine::Camera> cameraZoomMove;

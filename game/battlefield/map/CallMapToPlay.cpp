@@ -4,6 +4,8 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/Transform.h"
+#include "game/battlefield/map/MapTemplate.h"
 #include "game/battlefield/map/Sub_DataMapPlay.h"
 #include "game/foundation/store/Data_MapExpStar.h"
 
@@ -23,7 +25,14 @@ std::string CallMapToPlay::PathOfMap(int n, bool isMapBranch) const {
   return engine::Engine::HasTemplate(normal) ? normal : "";
 }
 
+engine::Handle<CallMapToPlay> CallMapToPlay::instan;
+
+void CallMapToPlay::OnDestroy() {
+  if (instan.Get() == this) instan.Reset();
+}
+
 void CallMapToPlay::Awake() {
+  instan = this;
   int n = Sub_DataMapPlay::GetLevelMapPlay();
   std::string path = PathOfMap(n, Data_MapExpStar::GetIsMapBranch());
   if (path.empty()) {
@@ -32,6 +41,17 @@ void CallMapToPlay::Awake() {
     return;
   }
   objMap = engine::Engine::Instantiate(path);
+}
+
+engine::Vector2 CallMapToPlay::ViewCorner(engine::Vector2 fallback) const {
+  const engine::GameObject* map = objMap.Get();
+  if (!map) return fallback;
+  for (engine::Transform* child : map->transform->Children())
+    if (child->gameObject->Name() == MapTemplate::kViewCornerName) {
+      const engine::Vector3 p = child->LocalPosition();
+      return {p.x, p.y};
+    }
+  return fallback;
 }
 
 }  // namespace game

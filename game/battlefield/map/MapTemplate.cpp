@@ -297,6 +297,15 @@ std::optional<MapTemplate> MapTemplate::FromJson(const JsonValue& json, std::str
       map.background = bg->get<std::string>();
   }
   if (auto pos = json.find("position"); pos != json.end()) r.Point(*pos, map.position, "position");
+  if (auto corner = json.find("Pos1"); r.fault.empty() && corner != json.end()) {
+    Vector2 c;
+    if (r.Point2(*corner, c, "Pos1")) {
+      if (c.x <= 0.0f || c.y <= 0.0f)
+        r.Fail("Pos1 must lie above and right of the origin");
+      else
+        map.pos1 = c;
+    }
+  }
 
   auto roads = json.find("roads");
   if (r.fault.empty() && (roads == json.end() || !roads->is_object())) r.Fail("no roads");
@@ -472,6 +481,9 @@ void MapTemplate::Build(const MapTemplate& map, GameObject& root) {
   Control_LandPutCannon* spots = spotsObj->AddComponent<Control_LandPutCannon>();
   spots->landAll = BuildSpotSet(spotsObj, "LandAll", map.spotsNormal, map.disCheck);
   spots->landNormal = BuildSpotSet(spotsObj, "LandNormal", map.spotsVeryHard, map.disCheck);
+
+  // The view rectangle's corner, read by the battle camera's bounds.
+  if (map.pos1) Child(&root, kViewCornerName)->transform->SetLocalPosition({map.pos1->x, map.pos1->y, 0.0f});
 }
 
 int MapTemplate::RegisterFolder(const std::string& folder) {

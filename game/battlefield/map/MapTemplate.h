@@ -44,6 +44,9 @@ struct MapTemplate {
   std::string nameMap;
   std::string background;
   engine::Vector3 position;
+  // The corner of the view rectangle ("Pos1"), centred on the origin; the battle camera
+  // never shows anything outside it. None: the battle's own default.
+  std::optional<engine::Vector2> pos1;
   int numberPathEachRoad = 20;
   float withOfLane = 0.44f;
   std::vector<Lane> lanes;
@@ -63,6 +66,9 @@ struct MapTemplate {
   // Registers a template for every "Map" + number file of a folder ("map/MapNormal") whose
   // file is accepted; returns how many.
   static int RegisterFolder(const std::string& folder);
+
+  // The name of the marker a built map carries at its view corner.
+  static constexpr const char* kViewCornerName = "Pos1";
 
   // The most walk points all lanes of a map may make (about 16 bytes each).
   static constexpr double kMaxWalkPoints = 8.0e6;

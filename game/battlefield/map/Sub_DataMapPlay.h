@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/math/Vector.h"
 #include "game/battlefield/map/Data_MapPlay_Parent.h"
 #include "game/battlefield/map/IntityDataMapPlay.h"
 
@@ -16,6 +17,9 @@ class Sub_DataMapPlay {
   static std::unique_ptr<Data_MapPlay_Parent> GetScriptDataMap();
   // A new settings record, with the wave list loaded again.
   static IntityDataMapPlay GetIntityMapPlay();
+  // The corner of the placed map's view rectangle (centred on the origin), or fallback
+  // when no map is placed or its template names none.
+  static engine::Vector2 GetViewCorner(engine::Vector2 fallback);
 
   static constexpr const char* kKeyLevelMapToPlay = "LevelMapToPlay";
 };
