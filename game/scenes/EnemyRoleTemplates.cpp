@@ -1,0 +1,249 @@
+#include "game/scenes/EnemyRoleTemplates.h"
+
+#include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorController.h"
+#include "engine/core/Engine.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Layers.h"
+#include "engine/render/Color.h"
+#include "game/enemies/guns/Enemy_AttackCannon_Laze.h"
+#include "game/enemies/guns/Enemy_AttackCannon_MachineGun.h"
+#include "game/enemies/guns/Enemy_AttackCannon_Rocket.h"
+#include "game/enemies/guns/Enemy_BulletMachineGun.h"
+#include "game/enemies/guns/Enemy_FindCanonToGun.h"
+#include "game/enemies/guns/Enemy_LockCannon_Attack.h"
+#include "game/enemies/guns/Enemy_RotateToTarget.h"
+#include "game/enemies/turrets/EnemyCannonAttack.h"
+#include "game/enemies/turrets/EnemyCannonAttacked.h"
+#include "game/enemies/turrets/EnemyCannonControl.h"
+#include "game/enemies/turrets/EnemyCannon_RotateToTarget.h"
+#include "game/enemies/turrets/Sub_EnemyCannon.h"
+#include "game/enemies/unit/Enemy_Data_InObj.h"
+#include "game/foundation/geometry/Static_Function.h"
+#include "game/presentation/effects/pool/InformationEfxToCall.h"
+#include "game/presentation/motion/MoveObjToPos.h"
+#include "game/presentation/motion/ScaleObj.h"
+#include "game/scenes/SceneKit.h"
+
+namespace game::EnemyRoleTemplates {
+
+using engine::Color;
+using engine::GameObject;
+
+namespace {
+
+// A beam picture one unit long from its origin up its local y, so stretching the object
+// along y reaches the target.
+GameObject* BuildBeam(GameObject* parent, const std::string& name, float width, const Color& colour, int order) {
+  GameObject* beam = SceneKit::Child(parent, name, false);
+  SceneKit::Box(beam, "Ray", {0, 0.5f, 0}, {width, 1}, colour, order);
+  return beam;
+}
+
+engine::Transform* BuildBar(GameObject* root, float y) {
+  GameObject* frame = SceneKit::Child(root, "BarHeart", false);
+  frame->transform->SetLocalPosition({0, y, 0});
+  SceneKit::Box(frame, "Frame", {0, 0, 0}, {0.9f, 0.07f}, {0.1f, 0.1f, 0.1f, 1}, SceneKit::kOrderScene + 20);
+  GameObject* fill = SceneKit::Child(frame, "Fill");
+  fill->transform->SetLocalPosition({-0.45f, 0, 0});
+  SceneKit::Box(fill, "Bar", {0.45f, 0, 0}, {0.9f, 0.05f}, {0.85f, 0.25f, 0.2f, 1}, SceneKit::kOrderScene + 21);
+  return fill->transform;
+}
+
+void AddEfxInfo(GameObject* obj, TypeEfx kind, float size) {
+  auto* info = obj->AddComponent<InformationEfxToCall>();
+  info->typeEfx = kind;
+  info->fixSizePecent = size;
+}
+
+void BuildTurret(GameObject& root) {
+  root.SetTag("Enemy");
+  root.SetLayer(static_cast<int>(engine::PhysicsLayer::Enemy));
+  const int order = SceneKit::kOrderScene + 6;
+  root.AddComponent<engine::BoxCollider2D>()->SetSize({0.8f, 0.8f});
+  root.AddComponent<Enemy_Data_InObj>()->indexEnemyGetData = kTurretId;
+  AddEfxInfo(&root, TypeEfx::efxEnemyDie1115, 1);
+
+  GameObject* pedestal = SceneKit::Child(&root, "Pedestal");
+  SceneKit::Box(pedestal, "Base", {0, 0, 0}, {0.9f, 0.9f}, {0.35f, 0.3f, 0.3f, 1}, order);
+  GameObject* gun = SceneKit::Child(&root, "Cannon", false);
+  GameObject* turn = SceneKit::Child(gun, "Rotate");
+  SceneKit::Box(turn, "Body", {0, 0, 0}, {0.55f, 0.55f}, {0.7f, 0.15f, 0.15f, 1}, order + 2);
+  SceneKit::Box(turn, "Barrel", {0, 0.35f, 0}, {0.14f, 0.45f}, {0.2f, 0.05f, 0.05f, 1}, order + 3);
+  GameObject* beam = BuildBeam(turn, "Beam", 1, {1, 0.25f, 0.2f, 0.85f}, order + 1);
+  beam->transform->SetLocalPosition({0, 0.5f, 0});
+  auto* grow = beam->AddComponent<ScaleObj>();
+  // The beam grows in width; its length follows the target.
+  grow->isScaleFlowY = false;
+  grow->scaleDefault = 0.05f;
+  grow->scaleTarget = 0.2f;
+  grow->speedScale = 0.01f;
+  GameObject* burn = SceneKit::Child(&root, "EfxBurned", false);
+  SceneKit::Box(burn, "Flame", {0, 0.3f, 0}, {0.5f, 0.25f}, {1, 0.5f, 0.1f, 0.8f}, order + 4);
+
+  auto* finder = root.AddComponent<Enemy_FindCanonToGun>();
+  finder->rangerToFindTarget = 3.5f;
+  auto* attacked = root.AddComponent<EnemyCannonAttacked>();
+  attacked->timeBurned = 2;
+  attacked->objEfxBurned = burn;
+  attacked->tra_Heart = BuildBar(&root, 0.65f);
+  auto* attack = root.AddComponent<EnemyCannonAttack>();
+  attack->bullet = {beam, 1};
+  attack->scaleBullet = grow;
+  auto* aimer = root.AddComponent<EnemyCannon_RotateToTarget>();
+  aimer->findCannonToGunScript = finder;
+  aimer->attackCannonSript = attack;
+  aimer->objRotate = turn;
+  aimer->eShadow = {
+      SceneKit::Box(gun, "Shadow", {0.05f, -0.05f, 0}, {0.55f, 0.55f}, {0, 0, 0, 0.35f}, order)->transform, 0.08f};
+  auto* control = root.AddComponent<EnemyCannonControl>();
+  control->enemyCannonRotateToTarget = aimer;
+  control->attackedScript = attacked;
+  control->objCannon = gun;
+  control->objPedestal = pedestal;
+  attacked->enemyControlScript = control;
+  attack->enemyControlScript = control;
+  root.AddComponent<Sub_EnemyCannon>();
+}
+
+// What an enemy's gun fires.
+enum class GunKind { laser, machineGun, bullets, bulletsWithFire, rockets, lock };
+
+struct GunRole {
+  int id;
+  GunKind kind;
+  // The finder's range, in world units.
+  float range;
+  bool notHero;
+};
+
+const GunRole kGuns[] = {
+    {1116, GunKind::laser, 3.0f, false},      {1120, GunKind::rockets, 3.5f, false},
+    {1121, GunKind::machineGun, 3.0f, false}, {1126, GunKind::bulletsWithFire, 3.2f, false},
+    {1127, GunKind::lock, 2.5f, true},        {224, GunKind::laser, 3.2f, false},
+    {225, GunKind::machineGun, 2.5f, false},  {226, GunKind::machineGun, 2.5f, false},
+    {227, GunKind::bullets, 2.8f, false},     {228, GunKind::bulletsWithFire, 2.8f, false},
+};
+
+// The launch animation: the launch frame comes 0.2 s after the flash shows.
+std::shared_ptr<engine::AnimatorController> LaunchController() {
+  static std::shared_ptr<engine::AnimatorController> controller = [] {
+    auto c = std::make_shared<engine::AnimatorController>();
+    c->defaultState = "Launch";
+    c->AddState("Launch", 0.3f, false);
+    c->AddEvent("Launch", 0.2f, "Attack");
+    c->Validate();
+    return c;
+  }();
+  return controller;
+}
+
+Enemy_AttackCannon_Parent* AddGunAttack(GameObject* gun, const GunRole& role, int order) {
+  switch (role.kind) {
+    case GunKind::laser: {
+      auto* laze = gun->AddComponent<Enemy_AttackCannon_Laze>();
+      GameObject* beam = BuildBeam(gun, "Beam", 0.08f, {1, 0.2f, 0.9f, 0.85f}, order + 2);
+      beam->transform->SetLocalPosition({0, 0.3f, 0});
+      laze->bullet = {beam, 1};
+      return laze;
+    }
+    case GunKind::machineGun:
+    case GunKind::bullets:
+    case GunKind::bulletsWithFire: {
+      const bool visible = role.kind != GunKind::machineGun;
+      Enemy_AttackCannon_MachineGun* mg = visible ? gun->AddComponent<Enemy_AttackMachineGunOnBullet>()
+                                                  : gun->AddComponent<Enemy_AttackCannon_MachineGun>();
+      mg->timeDelayBullets = 1.2f;
+      mg->arrTimeOneBullet = {0.12f, 0.12f, 0.12f};
+      GameObject* flash = SceneKit::Child(gun, "Flash", false);
+      SceneKit::Box(flash, "Fire", {0, 0.45f, 0}, {0.15f, 0.15f}, {1, 0.9f, 0.3f, 1}, order + 3);
+      mg->objAnimation = flash;
+      if (auto* onBullet = dynamic_cast<Enemy_AttackMachineGunOnBullet*>(mg)) {
+        GameObject* muzzle = SceneKit::Child(gun, "Muzzle");
+        muzzle->transform->SetLocalPosition({0, 0.4f, 0});
+        onBullet->arrTraPosBullet.emplace_back(muzzle->transform);
+        for (int i = 0; i < 6; ++i) {
+          GameObject* b = SceneKit::Child(gun, "Bullet" + std::to_string(i), false);
+          SceneKit::Box(b, "Shell", {0, 0, 0}, {0.06f, 0.14f}, {1, 0.8f, 0.2f, 1}, order + 3);
+          AddEfxInfo(b, TypeEfx::efxHitBullet, 1);
+          auto* bullet = b->AddComponent<Enemy_BulletMachineGun>();
+          bullet->speedMove = 6;
+          bullet->disCheckCannon = 0.1f;
+          // Every other bullet of the fire kind leaves a fire on the tower it hits.
+          bullet->isCreatEfxBurnCannon = role.kind == GunKind::bulletsWithFire && i % 2 == 1;
+          onBullet->arrBullet.emplace_back(bullet);
+        }
+      }
+      return mg;
+    }
+    case GunKind::rockets: {
+      auto* rocket = gun->AddComponent<Enemy_AttackCannon_Rocket>();
+      GameObject* launch = SceneKit::Child(gun, "Launch", false);
+      SceneKit::Box(launch, "Fire", {0, 0.45f, 0}, {0.2f, 0.2f}, {1, 0.6f, 0.2f, 1}, order + 3);
+      auto* anim = launch->AddComponent<engine::Animator>();
+      anim->SetController(LaunchController());
+      launch->AddComponent<Enemy_KeyAttackFromAnimation>()->enemyAttackCannonParentScript = rocket;
+      rocket->objAniamtion = launch;
+      GameObject* holder = SceneKit::Child(gun, "Rockets");
+      for (int i = 0; i < 4; ++i) {
+        GameObject* r = SceneKit::Child(holder, "Rocket" + std::to_string(i), false);
+        SceneKit::Box(r, "Body", {0, 0, 0}, {0.08f, 0.22f}, {0.85f, 0.85f, 0.85f, 1}, order + 3);
+        AddEfxInfo(r, TypeEfx::efxExplosionRocket, 0.6f);
+        auto* slide = r->AddComponent<MoveObjToPos>();
+        slide->typeMoveObj.typeMoving = TypeMoving::typeMoveToWar;
+        slide->speedMove = 0.12f;
+        slide->isUnscaleTime = false;
+        rocket->arr_BulletRocketMove.emplace_back(r);
+      }
+      return rocket;
+    }
+    case GunKind::lock: {
+      auto* lock = gun->AddComponent<Enemy_LockCannon_Attack>();
+      // The wave: a ring one unit across at scale 1 carrying the lock zone's collider.
+      GameObject* wave = SceneKit::Child(gun->transform->Parent()->gameObject, "LockWave", false);
+      SceneKit::Box(wave, "Ring", {0, 0, 0}, {1, 1}, {0.4f, 0.9f, 1, 1}, order - 2);
+      wave->SetLayer(Static_Function::GetNameToLayer(TypeLayer::CheckLockCannon));
+      wave->AddComponent<engine::CircleCollider2D>()->SetRadius(0.5f);
+      lock->bullet = {wave, 0.5f};
+      GameObject* ok = SceneKit::Child(gun, "GunOk", false);
+      SceneKit::Box(ok, "Lit", {0, 0.2f, 0}, {0.2f, 0.2f}, {0.4f, 0.9f, 1, 1}, order + 3);
+      GameObject* idle = SceneKit::Child(gun, "GunIdle");
+      SceneKit::Box(idle, "Dim", {0, 0.2f, 0}, {0.2f, 0.2f}, {0.2f, 0.3f, 0.4f, 1}, order + 3);
+      lock->objSprGunOk = ok;
+      lock->objSprGunRandomAngle = idle;
+      return lock;
+    }
+  }
+  return nullptr;
+}
+
+void AddGun(GameObject& root, const GunRole& role, engine::Vector2 body, int order) {
+  GameObject* rest = SceneKit::Child(&root, "GunRest");
+  rest->transform->SetLocalPosition({0, 5, 0});
+  GameObject* gun = SceneKit::Child(&root, "Gun");
+  SceneKit::Box(gun, "Barrel", {0, body.y * 0.3f, 0}, {0.12f, body.y * 0.6f}, {0.15f, 0.15f, 0.15f, 1}, order + 2);
+  auto* finder = gun->AddComponent<Enemy_FindCanonToGun>();
+  finder->rangerToFindTarget = role.range;
+  finder->isTargetNotContainHero = role.notHero;
+  Enemy_AttackCannon_Parent* attack = AddGunAttack(gun, role, order);
+  if (auto* lock = dynamic_cast<Enemy_LockCannon_Attack*>(attack)) lock->enemyFindCannonScript = finder;
+  attack->dataEnemy = root.GetComponent<Enemy_Data_InObj>();
+  auto* aimer = gun->AddComponent<Enemy_RotateToTarget>();
+  aimer->findCannonToGunScript = finder;
+  aimer->attackCannonSript = attack;
+  aimer->traPosToRotateDefault = rest->transform;
+}
+
+}  // namespace
+
+void AddRoles(GameObject& root, int id, engine::Vector2 body, int order) {
+  for (const GunRole& gun : kGuns) {
+    if (gun.id == id) AddGun(root, gun, body, order);
+  }
+}
+
+void AddBurnRole(GameObject&) {}
+
+void RegisterTurretTemplate() { engine::Engine::RegisterTemplate(kTurretPath, BuildTurret); }
+
+}  // namespace game::EnemyRoleTemplates

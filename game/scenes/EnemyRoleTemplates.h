@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/math/Vector.h"
+
+// The enemy weapons, accessories and carrier roles an editor would add to the enemy
+// templates, with the values set on them, and the enemy turret's own template.
+namespace game::EnemyRoleTemplates {
+
+// The enemy turret: pedestal, turning gun with its beam, health bar and burn flame.
+inline const std::string kTurretPath = "Enemy/Turret/EnemyCannon";
+// The enemy id whose stats the turret takes.
+inline constexpr int kTurretId = 1128;
+
+// Adds the roles of the kind (gun, shield, healer, spawner, carrier, boat) to a built
+// enemy of the given body size; kinds without any are left as they are.
+void AddRoles(engine::GameObject& root, int id, engine::Vector2 body, int order);
+
+// The burning effect's role on the pooled fire effect.
+void AddBurnRole(engine::GameObject& root);
+
+void RegisterTurretTemplate();
+
+}  // namespace game::EnemyRoleTemplates
