@@ -19,6 +19,7 @@
 #include "game/enemies/walkers/Enemy_Sea_Move.h"
 #include "game/presentation/effects/pool/InformationEfxToCall.h"
 #include "game/presentation/effects/sprite/OnMaterialHit.h"
+#include "game/scenes/EnemyRoleTemplates.h"
 #include "game/scenes/SceneKit.h"
 
 namespace game::EnemyTemplates {
@@ -192,6 +193,8 @@ void BuildEnemy(GameObject& root, const EnemyKindRole& role) {
   } else {
     root.AddComponent<Enemy_Fly_Move>();
   }
+  // Guns, accessories and carrier roles of the kind.
+  EnemyRoleTemplates::AddRoles(root, role.id, body, order);
   root.AddComponent<Enemy_Appear_Parent>();
   root.AddComponent<Sub_Enemy>();
   attacked->timeBurned = role.timeBurned;
@@ -235,6 +238,7 @@ void RegisterEnemyTemplates() {
   for (const EnemyKindRole& role : kRoles) {
     engine::Engine::RegisterTemplate(PathOf(role.id), [&role](GameObject& root) { BuildEnemy(root, role); });
   }
+  EnemyRoleTemplates::RegisterTurretTemplate();
 }
 
 }  // namespace game::EnemyTemplates
