@@ -6,6 +6,7 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Layers.h"
 #include "engine/render/Color.h"
+#include "game/enemies/guns/EfxBurnHeartCannon.h"
 #include "game/enemies/guns/Enemy_AttackCannon_Laze.h"
 #include "game/enemies/guns/Enemy_AttackCannon_MachineGun.h"
 #include "game/enemies/guns/Enemy_AttackCannon_Rocket.h"
@@ -21,6 +22,7 @@
 #include "game/enemies/unit/Enemy_Data_InObj.h"
 #include "game/foundation/geometry/Static_Function.h"
 #include "game/presentation/effects/pool/InformationEfxToCall.h"
+#include "game/presentation/effects/sprite/FadingSpr.h"
 #include "game/presentation/motion/MoveObjToPos.h"
 #include "game/presentation/motion/ScaleObj.h"
 #include "game/scenes/SceneKit.h"
@@ -242,7 +244,18 @@ void AddRoles(GameObject& root, int id, engine::Vector2 body, int order) {
   }
 }
 
-void AddBurnRole(GameObject&) {}
+void AddBurnRole(GameObject& root) {
+  auto* burn = root.AddComponent<EfxBurnHeartCannon>();
+  burn->timeOff = 3;
+  burn->damage = 2;
+  burn->disCheck = 0.8f;
+  if (engine::SpriteRenderer* sr = root.GetComponentInChildren<engine::SpriteRenderer>()) {
+    auto* fade = root.AddComponent<FadingSpr>();
+    fade->srThis = sr;
+    fade->speedFading = 0.02f;
+    burn->fadingScript = fade;
+  }
+}
 
 void RegisterTurretTemplate() { engine::Engine::RegisterTemplate(kTurretPath, BuildTurret); }
 
