@@ -12,6 +12,7 @@
 #include "game/presentation/effects/shadow/SunToSetShadow.h"
 #include "game/presentation/effects/shake/VibrateCamera.h"
 #include "game/scenes/EfxPlaceholderShape.h"
+#include "game/scenes/EnemyRoleTemplates.h"
 #include "game/scenes/SceneKit.h"
 
 namespace game {
@@ -95,6 +96,7 @@ void BuildEffect(TypeEfx kind, GameObject& root) {
   play->scaleTo = look.scaleTo;
   play->spin = look.spin;
   play->isLoop = look.isLoop;
+  if (kind == TypeEfx::efxBurnHeartCannon) EnemyRoleTemplates::AddBurnRole(root);
 }
 
 }  // namespace
