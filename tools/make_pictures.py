@@ -10,7 +10,8 @@ the asset test checks that every path listed there exists.
 
 Written (relative to assets/):
   Art/Towers/Cannon<k>_L<l>[_Base|_Turret].png  every tower kind at in-battle levels 0-4
-  Art/Enemies/Enemy<id>.png                      the 47 enemy kinds, facing right
+  Art/Enemies/Enemy<id>.png                      the 47 enemy kinds facing right (and the scout's
+                                                 second look, Enemy111_Look1)
   Art/Efx/<effect kind name>.png                 the 32 effect kinds
   Art/Projectiles/*.png                          shots flying right; beams to stretch
   Art/Hud/*.png, Art/Buttons/*.png, Art/Boards/*.png, Art/Roads/*.png
@@ -73,6 +74,12 @@ class Canvas:
         if outline > 0:
             self.paint(sdf, box, line, alpha, outline)
         self.paint(sdf, box, colour, alpha)
+
+    def over(self, top):
+        """Lays a canvas of the same size over this one."""
+        a = top.a[..., None]
+        self.rgb = top.rgb * a + self.rgb * (1 - a)
+        self.a = top.a + self.a * (1 - top.a)
 
     def save(self, rel):
         ss = self.ss
@@ -316,6 +323,11 @@ def tower_name(kind):
     return "CannonItem6" if kind == 106 else f"Cannon{kind}"
 
 
+# The turret is drawn larger than the base's scale so that, seen small on the battlefield,
+# its silhouette (barrels, dome, dish, coil, launcher) carries the kind.
+TURRET_SCALE = 60
+
+
 def draw_towers():
     for kind, (_, col, acc, turret) in TOWERS.items():
         body = shade(col, 0.8)
@@ -324,12 +336,14 @@ def draw_towers():
             c = Canvas(100, 100)
             base(c, body, lv)
             c.save(stem + "_Base")
-            c = Canvas(100, 100)
+            c = Canvas(100, 100, TURRET_SCALE)
             turret(c, col, acc, lv)
             c.save(stem + "_Turret")
             c = Canvas(100, 100)
             base(c, body, lv)
-            turret(c, col, acc, lv)
+            top = Canvas(100, 100, TURRET_SCALE)
+            turret(top, col, acc, lv)
+            c.over(top)
             c.save(stem)
 
 
@@ -345,6 +359,32 @@ def e_soldier(c, s, col, acc, x):
     draw(c, circle(0, 0, 0.28 * s), acc)
     if x:
         draw(c, circle(-0.3 * s, 0.0, 0.16 * s), hexc("f2c14e"), 0.03)
+
+
+def e_bombcarrier(c, s, col, acc, x):
+    """A runner with a big striped bomb on its back: it blows up when it leaves play."""
+    draw(c, ellipse(0.05 * s, 0, 0.3 * s, 0.5 * s), col)
+    draw(c, circle(0.12 * s, 0, 0.24 * s), acc)
+    draw(c, circle(-0.42 * s, 0, 0.36 * s), (0.16, 0.16, 0.18))
+    for y in (-0.14, 0.14):
+        draw(c, box(-0.42 * s, y * s, 0.6 * s, 0.07 * s), hexc("f2c14e"), 0.0)
+    draw(c, capsule(-0.7 * s, 0.2 * s, -0.9 * s, 0.38 * s, 0.06 * s), hexc("c9b27a"), 0.02)
+    draw(c, circle(-0.92 * s, 0.4 * s, 0.07 * s), hexc("ff5a1f"), 0.0)
+
+
+def e_seaboss(c, s, col, acc, x):
+    """A wide armoured hull with a laser dish at the bow and guns along its deck."""
+    L = 1.05 * s
+    draw(c, poly([(-L, -0.48 * s), (0.45 * L, -0.48 * s), (L, -0.12 * s), (L, 0.12 * s), (0.45 * L, 0.48 * s),
+                  (-L, 0.48 * s), (-1.1 * L, 0)]), col)
+    draw(c, box(-0.2 * L, 0, 0.9 * L, 0.56 * s, 0, 0.1 * s), shade(col, 1.35), 0.03)
+    for gx in (-0.75, -0.45):
+        draw(c, circle(gx * L, 0.3 * s, 0.11 * s), acc, 0.03)
+        draw(c, circle(gx * L, -0.3 * s, 0.11 * s), acc, 0.03)
+    draw(c, circle(0.45 * L, 0, 0.3 * s), shade(col, 0.6))
+    draw(c, ring(0.45 * L, 0, 0.2 * s, 0.06 * s), hexc("ff6b6b"), 0.02)
+    draw(c, box(0.8 * L, 0, 0.5 * L, 0.1 * s), hexc("ff6b6b"), 0.03)
+    draw(c, circle(0.45 * L, 0, 0.1 * s), hexc("ffd0d0"), 0.02)
 
 
 def e_car(c, s, col, acc, x):
@@ -492,7 +532,7 @@ ENEMIES = {
     1120: (e_boss, 0.5, hexc("a8542e"), hexc("f0a060"), "rocket"),
     1121: (e_boss, 0.5, hexc("7a2e2e"), hexc("c95e5e"), "mg"),
     1122: (e_soldier, 0.38, hexc("a89a5e"), hexc("f0e0a0"), False),
-    1123: (e_soldier, 0.46, hexc("6b3a2e"), hexc("e0a040"), True),
+    1123: (e_bombcarrier, 0.46, hexc("6b3a2e"), hexc("e0a040"), None),
     1124: (e_walker, 0.3, hexc("5a5a5a"), hexc("9aa0a8"), None),
     1125: (e_boss, 0.47, hexc("3a5e8a"), hexc("8fb3e0"), "shield"),
     1126: (e_boss, 0.5, hexc("6b2e3a"), hexc("b35e6b"), "mgbullet"),
@@ -502,7 +542,7 @@ ENEMIES = {
     221: (e_boat, 0.42, SEA, hexc("c9d6e0"), (1, 0.8)),
     222: (e_boat, 0.44, hexc("3e5a7a"), hexc("b3c9d9"), (2, 0.9)),
     223: (e_boat, 0.46, hexc("2e4a6b"), hexc("a0b3c9"), (4, 1.05)),
-    224: (e_boat, 0.48, BOSS, hexc("ff9b9b"), (3, 1.05)),
+    224: (e_seaboss, 0.48, BOSS, hexc("ff9b9b"), None),
     225: (e_boat, 0.44, hexc("4a6b7a"), hexc("d9e0e6"), (2, 0.95)),
     226: (e_boat, 0.45, hexc("3a5a6b"), hexc("c9d9e0"), (3, 1.0)),
     227: (e_boat, 0.46, hexc("35506b"), hexc("b3c9e0"), (3, 1.05)),
@@ -520,11 +560,23 @@ ENEMIES = {
 }
 
 
+# Drawn on a finer canvas: the bosses and other big kinds the battle shows over a unit wide.
+BIG_ENEMIES = {1116, 1118, 1119, 1120, 1121, 1125, 1126, 1127, 1129, 223, 224, 332, 339, 3310}
+# The scout's second look: the same build in desert colours.
+SCOUT_LOOK1 = (e_soldier, 0.40, hexc("a8844e"), hexc("e6cf9a"), True)
+
+
 def draw_enemies():
-    for eid, (fn, size, col, acc, x) in ENEMIES.items():
-        c = Canvas(100, 100)
+    """The template fits each picture's visible part to the kind's body, so the canvas only
+    sets the detail: big kinds get more pixels."""
+    looks = [(f"Enemy{eid}", eid, row) for eid, row in ENEMIES.items()] + [("Enemy111_Look1", 111, SCOUT_LOOK1)]
+    for name, eid, (fn, size, col, acc, x) in looks:
+        big = eid in BIG_ENEMIES
+        # Big kinds reach past the unit square (gun tips, wings): a little margin round them.
+        px = 150 if big else 100
+        c = Canvas(px, px, px / (2.3 if big else 2))
         fn(c, size * 2, col, acc, x)
-        c.save(f"Art/Enemies/Enemy{eid}")
+        c.save(f"Art/Enemies/{name}")
 
 
 # --- effects ---------------------------------------------------------------------------

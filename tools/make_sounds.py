@@ -325,6 +325,21 @@ EFFECTS = {
                                                ("swoosh", dict(dur=1.6, lo0=200, hi0=1000, lo1=1000, hi1=5000), 0.6)])),
     "Enemy/BossFlyDie": ("mix", dict(parts=[("boom", dict(dur=1.8, size=1.8), 1.0),
                                             ("tone", dict(f0=900, f1=120, dur=1.2, wave="saw", decay=0.6), 0.3)])),
+    # Enemy weapons: duller and lower than the towers' own, so the two sides sound apart.
+    "Enemy/GunMachine": ("burst", dict(dur=0.06, lo=300, hi=2500, decay=0.02, pops=4, gap=0.07, body=0.6, bodyf=110)),
+    "Enemy/GunRocket": ("swoosh", dict(dur=0.5, lo0=100, hi0=400, lo1=600, hi1=2500)),
+    "Enemy/RocketBlast": ("boom", dict(dur=0.9, size=0.9)),
+    "Enemy/GunLaserLoop": ("loop", dict(dur=1.0, f=310, mod=5, wave="saw", hiss=0.25)),
+    "Enemy/BossAttack": ("mix", dict(parts=[("horn", dict(dur=0.7, f=73.4, chord=(1.0, 1.5)), 0.7),
+                                            ("burst", dict(dur=0.3, lo=60, hi=900, decay=0.12, body=1.2, bodyf=55), 1.0)])),
+    "Tower/BombExplose": ("mix", dict(parts=[("burst", dict(dur=0.35, lo=50, hi=700, decay=0.14, body=1.2, bodyf=65), 1.0),
+                                             ("tone", dict(f0=900, f1=400, dur=0.4, wave="sine", decay=0.2, vib=20), 0.3)])),
+    # The entry arrows: a two-tone warning as the next wave is shown, a drum roll as it is called.
+    "DirectionEnemy/EnemyComing": ("notes", dict(freqs=[740, 554, 740, 554], step=0.14, dur=0.14, wave="tri",
+                                                 decay=0.1)),
+    "DirectionEnemy/CallEnemy": ("mix", dict(parts=[("burst", dict(dur=0.12, lo=60, hi=1200, decay=0.05, pops=4,
+                                                                   gap=0.09, body=1.0, bodyf=80), 1.0),
+                                                    ("horn", dict(dur=0.7, f=147, chord=(1.0, 1.5)), 0.5)])),
 }
 
 # --- music -----------------------------------------------------------------------------
@@ -450,7 +465,7 @@ def main():
     with tempfile.TemporaryDirectory() as tmp:
         for name, (recipe, params) in EFFECTS.items():
             x = RECIPES[recipe](rng_for(name), **params)
-            if not name.startswith("Tower/GunLoop"):
+            if not name.endswith("Loop") and "/GunLoop" not in name:
                 tail = min(len(x), int(0.01 * RATE))
                 x[len(x) - tail:] *= np.linspace(1, 0, tail)
             write_ogg(name, normalise(x), 3, tmp)

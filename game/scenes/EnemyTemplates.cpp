@@ -17,9 +17,11 @@
 #include "game/enemies/unit/Sub_Enemy.h"
 #include "game/enemies/walkers/Enemy_Land_Move.h"
 #include "game/enemies/walkers/Enemy_Sea_Move.h"
+#include "game/presentation/art/GameArt.h"
+#include "game/presentation/art/GameClips.h"
+#include "game/presentation/art/GamePicture.h"
 #include "game/presentation/effects/pool/InformationEfxToCall.h"
 #include "game/presentation/effects/sprite/OnMaterialHit.h"
-#include "game/scenes/EnemyRoleTemplates.h"
 #include "game/scenes/SceneKit.h"
 
 namespace game::EnemyTemplates {
@@ -125,8 +127,21 @@ engine::Transform* BuildHealthBar(GameObject* root, float size) {
 }
 
 // A dark copy of the body under it; the walker's shadow places it away from the sun.
-engine::Transform* BuildShadow(GameObject* root, const std::string& name, engine::Vector2 body, int order) {
+engine::Transform* BuildShadow(GameObject* root, const std::string& name, engine::Vector2 body, int order,
+                               const std::string& picture) {
+  if (engine::SpriteRenderer* dark = GameArt::AddPicture(root, name, picture, body, order - 1)) {
+    dark->SetColor({0, 0, 0, 0.35f});
+    dark->transform->SetLocalPosition({0.05f, -0.05f, 0});
+    return dark->transform;
+  }
   return SceneKit::Box(root, name, {0.05f, -0.05f, 0}, body, {0, 0, 0, 0.35f}, order - 1)->transform;
+}
+
+// The kind's drawn picture fitted to the body, or a plain box when the picture is missing.
+engine::SpriteRenderer* BuildLook(GameObject* root, const std::string& name, engine::Vector2 body, const Color& colour,
+                                  int order, const std::string& picture) {
+  if (engine::SpriteRenderer* drawn = GameArt::AddPicture(root, name, picture, body, order)) return drawn;
+  return SceneKit::Box(root, name, {0, 0, 0}, body, colour, order);
 }
 
 // A hit tints the whole unit a light red for two frames.
@@ -156,22 +171,28 @@ void BuildEnemy(GameObject& root, const EnemyKindRole& role) {
     auto* looks = root.AddComponent<Enemy111>();
     for (int i = 0; i < 2; ++i) {
       const Color colour = i == 0 ? Color{0.7f, 0.65f, 0.35f, 1} : BodyColour(role);
-      engine::SpriteRenderer* look = SceneKit::Box(&root, "Look" + std::to_string(i), {0, 0, 0}, body, colour, order);
+      const std::string picture = GameArt::Enemy(role.id, i);
+      engine::SpriteRenderer* look = BuildLook(&root, "Look" + std::to_string(i), body, colour, order, picture);
       looks->arrObjOn[static_cast<size_t>(i)] = look->gameObject;
       flash->lisSrChangeMaterial.emplace_back(look);
       // Each look has its own shadow, hidden with it.
-      looks->arrShadow[static_cast<size_t>(i)] = {BuildShadow(&root, "Shadow" + std::to_string(i), body, order), 0.08f};
+      looks->arrShadow[static_cast<size_t>(i)] = {
+          BuildShadow(&root, "Shadow" + std::to_string(i), body, order, picture), 0.08f};
       looks->arrShadow[static_cast<size_t>(i)].traShadow->gameObject->transform->SetParent(look->transform, true);
     }
   } else {
-    flash->lisSrChangeMaterial.emplace_back(SceneKit::Box(&root, "Body", {0, 0, 0}, body, BodyColour(role), order));
+    const std::string picture = GameArt::Enemy(role.id);
+    flash->lisSrChangeMaterial.emplace_back(BuildLook(&root, "Body", body, BodyColour(role), order, picture));
     // Flying kinds cast their shadow further off.
-    data->shadowThis = {BuildShadow(&root, "Shadow", body, order), terrain == 2 ? 0.35f : 0.08f};
+    data->shadowThis = {BuildShadow(&root, "Shadow", body, order, picture), terrain == 2 ? 0.35f : 0.08f};
   }
-  // A darker nose shows the heading.
-  flash->lisSrChangeMaterial.emplace_back(SceneKit::Box(
-      &root, "Nose", {body.x * 0.35f, 0, 0}, {body.x * 0.2f, body.y * 0.3f}, {0.1f, 0.1f, 0.1f, 1}, order + 1));
-  if (role.bombDie) {
+  // A plain box shows its heading with a darker nose and its bomb on top; a picture shows both.
+  const bool drawn = engine::Sprite::Load(GameArt::Enemy(role.id))->HasPicture();
+  if (!drawn) {
+    flash->lisSrChangeMaterial.emplace_back(SceneKit::Box(
+        &root, "Nose", {body.x * 0.35f, 0, 0}, {body.x * 0.2f, body.y * 0.3f}, {0.1f, 0.1f, 0.1f, 1}, order + 1));
+  }
+  if (role.bombDie && !drawn) {
     SceneKit::Box(&root, "Bomb", {0, 0, 0}, {body.x * 0.4f, body.y * 0.4f}, {0.95f, 0.85f, 0.1f, 1}, order + 1);
   }
   auto* deathEfx = root.AddComponent<InformationEfxToCall>();
@@ -193,9 +214,8 @@ void BuildEnemy(GameObject& root, const EnemyKindRole& role) {
   } else {
     root.AddComponent<Enemy_Fly_Move>();
   }
-  // Guns, accessories and carrier roles of the kind.
-  EnemyRoleTemplates::AddRoles(root, role.id, body, order);
-  root.AddComponent<Enemy_Appear_Parent>();
+  root.AddComponent<Enemy_Appear_Parent>()->aClipAppear = engine::AudioClip::Load(GameClips::EnemyAppear(role.id));
+  die->arr_AudioClip = {engine::AudioClip::Load(GameClips::EnemyDie(role.id))};
   root.AddComponent<Sub_Enemy>();
   attacked->timeBurned = role.timeBurned;
   attacked->typeMinusSpeed = role.notMinusSpeed ? Enemy_Attacked_Parent::TypeMinusSpeed::notMinusSpeed
@@ -238,7 +258,6 @@ void RegisterEnemyTemplates() {
   for (const EnemyKindRole& role : kRoles) {
     engine::Engine::RegisterTemplate(PathOf(role.id), [&role](GameObject& root) { BuildEnemy(root, role); });
   }
-  EnemyRoleTemplates::RegisterTurretTemplate();
 }
 
 }  // namespace game::EnemyTemplates

@@ -20,6 +20,7 @@
 #include "game/battlefield/entryarrows/TimeToOffThis.h"
 #include "game/foundation/geometry/Static_Function.h"
 #include "game/foundation/geometry/TypeLayer.h"
+#include "game/presentation/art/GameClips.h"
 #include "game/presentation/buttons/Event_Button.h"
 #include "game/presentation/effects/pool/InformationEfxToCall.h"
 #include "game/presentation/text/TextInObj.h"
@@ -165,7 +166,7 @@ DirectionEnemy* BuildArrow(GameObject& root, DirectionEnemyControl& holder, int 
   label->typeFixSizeTex = TextInObj::TypeFixSize::none;
   arrow->texTabToCallEnemy = label;
 
-  arrow->clipAppearEnemy = {engine::AudioClip::Create("DirectionEnemy/EnemyComing", 1.0f)};
+  arrow->clipAppearEnemy = {engine::AudioClip::Load(GameClips::Path("DirectionEnemy/EnemyComing"))};
   auto* button = obj->AddComponent<Event_Button>();
   button->myEvent.Add(&holder, &DirectionEnemyControl::OffAllDirec);
   // The pool waits off until an entry point is announced.
@@ -176,7 +177,7 @@ DirectionEnemy* BuildArrow(GameObject& root, DirectionEnemyControl& holder, int 
 void BuildHolder(GameObject& root) {
   auto* holder = root.AddComponent<DirectionEnemyControl>();
   holder->arrSprTypeTerrain = TerrainIcons();
-  holder->clipAppearEnemy = {engine::AudioClip::Create("DirectionEnemy/CallEnemy", 1.0f)};
+  holder->clipAppearEnemy = {engine::AudioClip::Load(GameClips::Path("DirectionEnemy/CallEnemy"))};
   holder->posBoudaryDirection = Child(root, "PosBoudaryDirection", {0, 0, 0})->transform;
   for (int i = 0; i < kEntryArrowCount; ++i) holder->lisDirectionEnemy.push_back(BuildArrow(root, *holder, i));
 }

@@ -13,6 +13,9 @@ constexpr const char* kProjectiles[] = {"Bullet",  "Rocket",      "SlowBall",  "
 constexpr const char* kFieldPictures[] = {"map/Land",      "map/Wall",     "map/BgGrass",
                                           "map/BgHarbour", "map/BgDesert", "map/BgCoast"};
 
+// The one kind drawn in two looks.
+constexpr int kTwoLooks = 111;
+
 bool IsTowerKind(int kind) {
   const auto& k = TowerKinds();
   return std::find(k.begin(), k.end(), kind) != k.end();
@@ -48,10 +51,11 @@ std::string Tower(int kind, int level, TowerLayer layer) {
   return path;
 }
 
-std::string Enemy(int enemyId) {
+std::string Enemy(int enemyId, int look) {
   const auto& ids = EnemyIds();
   if (std::find(ids.begin(), ids.end(), enemyId) == ids.end()) return {};
-  return "Art/Enemies/Enemy" + std::to_string(enemyId);
+  const std::string path = "Art/Enemies/Enemy" + std::to_string(enemyId);
+  return enemyId == kTwoLooks && look == 1 ? path + "_Look1" : path;
 }
 
 std::string Efx(TypeEfx kind) {
@@ -98,6 +102,7 @@ const std::vector<std::string>& All() {
       }
     }
     for (int id : EnemyIds()) v.push_back(Enemy(id));
+    v.push_back(Enemy(kTwoLooks, 1));
     for (int i = 0; i < kTypeEfxCount; ++i) v.push_back(Efx(static_cast<TypeEfx>(i)));
     for (const char* shot : kProjectiles) v.push_back(Projectile(shot));
     for (const char* icon : kHudIcons) v.push_back(HudIcon(icon));

@@ -16,8 +16,9 @@ enum class RoadTerrain { Land, Sea, Sky };
 // A tower kind (1 to 10, 106) at an in-battle level (0 to 4, clamped): the whole tower, or
 // the base and the turret that turns. Empty for an index of no kind.
 std::string Tower(int kind, int level, TowerLayer layer = TowerLayer::Whole);
-// Facing right. Empty for an id of no kind.
-std::string Enemy(int enemyId);
+// Facing right. The scout (111) has a second look (1); other kinds have one. Empty for an id
+// of no kind.
+std::string Enemy(int enemyId, int look = 0);
 std::string Efx(TypeEfx kind);
 // "Money", "Heart", "Wave", "Star", "Exp", "Zulon", "TargetLand", "TargetSea", "TargetFly".
 std::string HudIcon(const std::string& name);

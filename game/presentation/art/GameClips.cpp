@@ -96,6 +96,14 @@ constexpr const char* kInterface[] = {
     "Tower/Appear",
     "Tower/Die",
     "Tower/RocketExplose",
+    "Tower/BombExplose",
+    "Enemy/GunMachine",
+    "Enemy/GunRocket",
+    "Enemy/RocketBlast",
+    "Enemy/GunLaserLoop",
+    "Enemy/BossAttack",
+    "DirectionEnemy/EnemyComing",
+    "DirectionEnemy/CallEnemy",
 };
 
 }  // namespace

@@ -33,7 +33,11 @@ std::vector<std::string> Map1Battle();
 std::string MusicVictory();
 std::string MusicDefeat();
 
-// Every clip path above plus the interface, board and tower panel clips.
+// Every clip path above plus the interface, board and tower panel clips, the slow bomb's
+// blast ("Tower/BombExplose"), the enemy weapons ("Enemy/GunMachine", "Enemy/GunRocket",
+// "Enemy/RocketBlast", the looping "Enemy/GunLaserLoop", "Enemy/BossAttack") and the entry
+// arrows ("DirectionEnemy/EnemyComing" as a wave is shown, "DirectionEnemy/CallEnemy" as it
+// is called).
 const std::vector<std::string>& All();
 
 // The path of a clip by its own name, the last part of its path ("Music_PlayGame_1", "Click"),

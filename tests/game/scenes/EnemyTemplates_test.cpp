@@ -119,7 +119,8 @@ TEST_F(EnemyTemplatesTest, EveryTemplateIsAnEnemyOfItsKind) {
     EXPECT_TRUE(game::IsTypeEfx(efx->typeEfx) && static_cast<int>(efx->typeEfx) < 24) << row.id;
     EXPECT_TRUE(row.id == 111 || data->shadowThis.traShadow) << row.id;
     ASSERT_TRUE(attacked->onMateHitScript) << row.id;
-    EXPECT_GE(attacked->onMateHitScript->lisSrChangeMaterial.size(), 2u) << row.id;
+    // The body flashes, and a plain box's nose with it.
+    EXPECT_GE(attacked->onMateHitScript->lisSrChangeMaterial.size(), 1u) << row.id;
   }
 }
 

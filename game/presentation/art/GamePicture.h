@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/math/Vector.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
+
+// Drawn pictures placed on objects, sized by what they show rather than by their canvas.
+namespace game::GameArt {
+
+// The size of the picture's visible (not see-through) part in world units at scale 1; the
+// sprite's own size when it has no picture or nothing in it shows.
+engine::Vector2 OpaqueSize(const engine::Sprite& sprite);
+
+// A child of the parent showing the picture at the path, scaled evenly so its visible part
+// just fits the box (its longer side along the box's longer side). Null, with nothing
+// made, when the path is empty or its picture is missing (its loading logged it).
+engine::SpriteRenderer* AddPicture(engine::GameObject* parent, const std::string& name, const std::string& path,
+                                   engine::Vector2 box, int order);
+
+}  // namespace game::GameArt

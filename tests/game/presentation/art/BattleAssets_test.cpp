@@ -1,0 +1,254 @@
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <set>
+#include <string>
+
+#include "FlowWorld.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/input/InputScript.h"
+#include "engine/render/Camera.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/Screen.h"
+#include "engine/render/SdlPainter.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/sound/AudioSource.h"
+#include "game/battle/CheckLisEnemy.h"
+#include "game/battle/Sub_GamePlay.h"
+#include "game/battlefield/entryarrows/DirectionEnemyControl.h"
+#include "game/battlefield/map/Sub_DataMapPlay.h"
+#include "game/battlefield/spots/LisPosToCheckCanPut.h"
+#include "game/foundation/sceneflow/Sub_DoorLoading.h"
+#include "game/foundation/store/Data_MapExpStar.h"
+#include "game/presentation/art/GameArt.h"
+#include "game/scenes/EnemyTemplates.h"
+#include "game/scenes/Scenes.h"
+#include "game/scenes/TowerTemplates.h"
+#include "game/towers/unit/Cannon_Data_InObj.h"
+#include "game/towers/upgrade/Cannon_LevelUP_Base.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using engine::Engine;
+using engine::GameObject;
+using engine::Vector2;
+using engine::Vector3;
+
+// Pictures and lists go next to the test program (the build folder).
+const fs::path kOut = fs::current_path() / "art_screens";
+
+// Every picture and clip name met, and whether it has its asset.
+struct AssetLedger {
+  std::map<std::string, bool> pictures;
+  std::map<std::string, bool> clips;
+  std::set<std::string> missingLoads;
+
+  void Picture(const std::string& name, bool drawn) {
+    if (name.empty()) return;
+    auto [it, added] = pictures.emplace(name, drawn);
+    if (!added) it->second = it->second && drawn;
+  }
+  void Clip(const engine::AudioClip& clip) {
+    // A clip made in code, or loaded from a missing file, has no resource path.
+    const bool real = !clip.ResourcePath().empty() && clip.Length() > 0.0f;
+    const std::string& name = clip.ResourcePath().empty() ? clip.Name() : clip.ResourcePath();
+    auto [it, added] = clips.emplace(name, real);
+    if (!added) it->second = it->second && real;
+  }
+  // What this frame draws: a labelled shape is a picture the game asked for and lacks.
+  void Drawn(const engine::DrawList& list) {
+    for (const engine::DrawCommand& c : list.commands) {
+      if (!c.sprite) continue;
+      if (c.kind == engine::DrawKind::Sprite || c.kind == engine::DrawKind::Shape ||
+          c.kind == engine::DrawKind::UiImage) {
+        Picture(c.sprite->Name(), c.sprite->HasPicture());
+      }
+    }
+  }
+  // Everything held in the scene, shown or not: sprites and the clips in the sources.
+  void Held() {
+    for (GameObject* root : Engine::Current().Roots()) {
+      for (auto* sr : root->GetComponentsInChildren<engine::SpriteRenderer>(true)) {
+        if (const auto& s = sr->GetSprite()) Picture(s->Name(), s->HasPicture());
+      }
+      for (auto* src : root->GetComponentsInChildren<engine::AudioSource>(true)) {
+        if (const auto& clip = src->Clip()) Clip(*clip);
+      }
+    }
+  }
+  void Frame() {
+    Drawn(engine::Graphics::LastDrawList());
+    Held();
+  }
+  std::vector<std::string> Lacking() const {
+    std::vector<std::string> out(missingLoads.begin(), missingLoads.end());
+    for (const auto& [name, ok] : pictures)
+      if (!ok) out.push_back("picture " + name);
+    for (const auto& [name, ok] : clips)
+      if (!ok) out.push_back("clip " + name);
+    return out;
+  }
+  void Write(const fs::path& file) const {
+    std::ofstream f(file);
+    f << "# pictures\n";
+    for (const auto& [name, ok] : pictures) f << (ok ? "  " : "! ") << name << "\n";
+    f << "# clips\n";
+    for (const auto& [name, ok] : clips) f << (ok ? "  " : "! ") << name << "\n";
+  }
+};
+
+class BattleAssetsTest : public FlowWorld {
+ protected:
+  void SetUp() override {
+    FlowWorld::SetUp();
+    FinishMapTutorial();
+    game::RegisterScenes();
+    fs::create_directories(kOut);
+    listener_ = engine::Log::AddListener([this](const std::string& m, const std::string&, engine::LogKind) {
+      if (m.find("it draws as a labelled shape") != std::string::npos || m.find("No sound at") != std::string::npos) {
+        ledger.missingLoads.insert(m);
+      }
+    });
+  }
+  void TearDown() override {
+    engine::Log::RemoveListener(listener_);
+    game::CheckLisEnemy::lisEnemyOn.clear();
+    FlowWorld::TearDown();
+  }
+  void Step(int n = 1) {
+    for (int i = 0; i < n; ++i) {
+      Frames(1);
+      ledger.Frame();
+    }
+  }
+  static Vector2 Pixel(float x, float y) {
+    const float ppu = static_cast<float>(engine::Screen::Height()) / 10.0f;
+    return {static_cast<float>(engine::Screen::Width()) * 0.5f + x * ppu,
+            static_cast<float>(engine::Screen::Height()) * 0.5f + y * ppu};
+  }
+  void Tap(float x, float y) {
+    in.Click(Pixel(x, y));
+    Step(3);
+  }
+  void WaitOpen(const std::string& scene) {
+    for (int i = 0; i < 600 && !(Engine::ActiveSceneName() == scene && game::Sub_DoorLoading::IsOpenFinish()); ++i) {
+      Step();
+    }
+    ASSERT_EQ(Engine::ActiveSceneName(), scene);
+    Step(15);
+  }
+  void Shoot(const std::string& name) {
+    EXPECT_TRUE(engine::SdlPainter::RenderToPng(engine::Graphics::LastDrawList(), engine::Screen::Width(),
+                                                engine::Screen::Height(), (kOut / name).string()))
+        << name;
+  }
+  // The build spots of the map in play.
+  static std::vector<Vector3> Spots() {
+    std::vector<Vector3> spots;
+    for (GameObject* root : Engine::Current().Roots()) {
+      for (auto* spot : root->GetComponentsInChildren<game::LandID>(true)) spots.push_back(spot->transform->Position());
+    }
+    return spots;
+  }
+
+  AssetLedger ledger;
+  engine::InputScript in;
+
+ private:
+  int listener_ = 0;
+};
+
+// The title, the map screen and a battle of map 2 with a tower of every kind on its spots
+// and waves called early: every picture drawn or held and every clip held on the way has
+// its file. Writes the list of names and pictures of the three screens.
+TEST_F(BattleAssetsTest, TheScenesAndABattleAskOnlyForPicturesAndClipsThatExist) {
+  World().LoadSceneImmediately(game::kStartupScene);
+  WaitOpen("StartGame");
+  if (HasFatalFailure()) return;
+  Shoot("1_title.png");
+  Tap(0.0f, -3.9f);
+  WaitOpen("ChooseMap");
+  if (HasFatalFailure()) return;
+  Shoot("2_map_screen.png");
+
+  game::Data_MapExpStar::SetMapCurrent(2);
+  game::Sub_DataMapPlay::SetDataMapPlay(2);
+  World().LoadSceneImmediately("PlayGame");
+  Step(2);
+  ASSERT_EQ(Engine::ActiveSceneName(), "PlayGame");
+  std::vector<Vector3> spots;
+  for (int i = 0; i < 300 && spots.empty(); ++i) {
+    Step();
+    spots = Spots();
+  }
+  ASSERT_FALSE(spots.empty()) << "the map shows its build spots";
+  const auto& kinds = game::TowerTemplates::Kinds();
+  for (size_t i = 0; i < kinds.size() && i < spots.size(); ++i) {
+    GameObject* tower = Engine::Instantiate(game::TowerTemplates::PathOf(kinds[i]), spots[i]);
+    ASSERT_NE(tower, nullptr);
+    auto* data = tower->GetComponent<game::Cannon::Cannon_Data_InObj>();
+    data->SetLevelCannon(static_cast<int>(i % 5));
+    tower->GetComponent<game::Cannon::Cannon_LevelUP_Base>()->OnObjWithLevelCannon();
+  }
+
+  // A minute of battle with a wave called every 4 s: the picture is taken at its busiest.
+  size_t most = 0;
+  for (int f = 0; f < 49 * 60; ++f) {
+    if (f % (49 * 4) == 0)
+      if (game::DirectionEnemyControl* arrows = game::DirectionEnemyControl::instan.Get()) arrows->OffAllDirec();
+    Step();
+    const size_t on = game::CheckLisEnemy::GetLisEnemyOn().size();
+    if (on > most) {
+      most = on;
+      Shoot("3_battle.png");
+    }
+  }
+  EXPECT_GT(most, 0u) << "enemies came out";
+
+  ledger.Write(kOut / "asset_names.txt");
+  EXPECT_FALSE(ledger.pictures.empty());
+  EXPECT_FALSE(ledger.clips.empty());
+  for (const std::string& lack : ledger.Lacking()) ADD_FAILURE() << "no asset: " << lack;
+}
+
+// Every tower kind at every level (left, kinds across, levels down) and every enemy kind
+// (right) as the battle builds them from their templates, in one picture.
+TEST_F(BattleAssetsTest, AContactSheetOfEveryTowerAtEveryLevelAndEveryEnemy) {
+  engine::Screen::SetSize(2560, 1440);
+  auto* camObj = GameObject::Create("Main Camera");
+  camObj->transform->SetPosition({0, 0, -10});
+  auto* cam = camObj->AddComponent<engine::Camera>();
+  cam->SetOrthographicSize(9.0f);
+  cam->SetBackgroundColor({0.36f, 0.5f, 0.27f, 1});
+  game::TowerTemplates::RegisterTowerTemplates();
+  game::EnemyTemplates::RegisterEnemyTemplates();
+
+  const auto& kinds = game::TowerTemplates::Kinds();
+  for (size_t k = 0; k < kinds.size(); ++k) {
+    for (int level = 0; level < 5; ++level) {
+      const Vector3 at(-15.0f + 1.5f * static_cast<float>(k), 7.0f - 1.9f * static_cast<float>(level), 0);
+      GameObject* tower = Engine::Instantiate(game::TowerTemplates::PathOf(kinds[k]), at);
+      ASSERT_NE(tower, nullptr);
+      auto* data = tower->GetComponent<game::Cannon::Cannon_Data_InObj>();
+      data->SetLevelCannon(level);
+      tower->GetComponent<game::Cannon::Cannon_LevelUP_Base>()->OnObjWithLevelCannon();
+      data->GetObjRotate()->transform->SetLocalEulerAngles({0, 0, -30.0f});
+    }
+  }
+  const auto& roles = game::EnemyTemplates::Roles();
+  for (size_t i = 0; i < roles.size(); ++i) {
+    const Vector3 at(2.4f + 1.7f * static_cast<float>(i % 8), 7.0f - 2.4f * static_cast<float>(i / 8), 0);
+    ASSERT_NE(Engine::Instantiate(game::EnemyTemplates::PathOf(roles[i].id), at), nullptr) << roles[i].id;
+  }
+  Step();
+  Shoot("4_contact_sheet.png");
+  for (const std::string& lack : ledger.Lacking()) ADD_FAILURE() << "no asset: " << lack;
+  engine::Screen::Reset();
+}
+
+}  // namespace
