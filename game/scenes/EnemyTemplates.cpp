@@ -22,6 +22,7 @@
 #include "game/presentation/art/GamePicture.h"
 #include "game/presentation/effects/pool/InformationEfxToCall.h"
 #include "game/presentation/effects/sprite/OnMaterialHit.h"
+#include "game/scenes/EnemyRoleTemplates.h"
 #include "game/scenes/SceneKit.h"
 
 namespace game::EnemyTemplates {
@@ -214,6 +215,8 @@ void BuildEnemy(GameObject& root, const EnemyKindRole& role) {
   } else {
     root.AddComponent<Enemy_Fly_Move>();
   }
+  // Guns, accessories and carrier roles of the kind.
+  EnemyRoleTemplates::AddRoles(root, role.id, body, order);
   root.AddComponent<Enemy_Appear_Parent>()->aClipAppear = engine::AudioClip::Load(GameClips::EnemyAppear(role.id));
   die->arr_AudioClip = {engine::AudioClip::Load(GameClips::EnemyDie(role.id))};
   root.AddComponent<Sub_Enemy>();
@@ -258,6 +261,7 @@ void RegisterEnemyTemplates() {
   for (const EnemyKindRole& role : kRoles) {
     engine::Engine::RegisterTemplate(PathOf(role.id), [&role](GameObject& root) { BuildEnemy(root, role); });
   }
+  EnemyRoleTemplates::RegisterTurretTemplate();
 }
 
 }  // namespace game::EnemyTemplates
