@@ -1,5 +1,6 @@
 #include "game/online/Sub_Ads.h"
 
+#include "engine/core/Time.h"
 #include "engine/storage/Settings.h"
 #include "game/online/Advertisements.h"
 
@@ -15,8 +16,28 @@ bool Sub_Ads::IsLoadVideoNow() {
   return ads && ads->isVideoReady;
 }
 
+float Sub_Ads::timeLastShowVideo = -100.0f;
+float Sub_Ads::timeMinShowVideo = 100.0f;
+bool Sub_Ads::isShowVideo = false;
+
+bool Sub_Ads::IsLoadVideo() {
+  Advertisements* ads = Advertisements::Ins.Get();
+  if (!ads) return false;
+  const float now = engine::Time::GameTime();
+  if (now < timeLastShowVideo + timeMinShowVideo && !isShowVideo) return false;
+  isShowVideo = true;
+  timeLastShowVideo = now;
+  return ads->isVideoReady;
+}
+
 void Sub_Ads::ShowVideoRiwardNow(const GiftAppterWatchVideo& gift, std::function<void(bool)> callBack) {
-  if (Advertisements* ads = Advertisements::Ins.Get()) ads->ShowVideo(gift, std::move(callBack));
+  Advertisements* ads = Advertisements::Ins.Get();
+  if (!ads) return;
+  ads->ShowVideo(gift, [callBack = std::move(callBack)](bool watched) {
+    isShowVideo = false;
+    timeLastShowVideo = engine::Time::GameTime();
+    if (callBack) callBack(watched);
+  });
 }
 
 }  // namespace game

@@ -14,6 +14,13 @@ class Sub_Ads {
   // Unless ads are switched off for good.
   static void ShowInterstitial();
   static bool IsLoadVideoNow();
+  // A video may be offered at most once per timeMinShowVideo s of game time: once a check
+  // passes, later ones pass too until a rewarded video ends.
+  static bool IsLoadVideo();
+
+  static float timeLastShowVideo;
+  static float timeMinShowVideo;
+  static bool isShowVideo;
   // The callback gets whether the video was watched to the end; it is not called when the
   // player turns the offer down.
   static void ShowVideoRiwardNow(const GiftAppterWatchVideo& gift, std::function<void(bool)> callBack);

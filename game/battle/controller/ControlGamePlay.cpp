@@ -31,9 +31,11 @@ void ControlGamePlay::Start() {
   heart = tournament ? 1 : dataMapPLay->heartMax;
   if (DisplayInforWhenPlay* hud = Hud()) {
     hud->waveMax = waveMax;
-    hud->DisplayWave(0);
-    hud->DisplayMoney(dataMapPLay->moneyBegin);
-    hud->DisplayHeart(heart);
+    hud->DisplayNameTypePlay("");
+    hud->DisplayTexWave(0, true);
+    hud->DisplayTexMoney(dataMapPLay->moneyBegin);
+    hud->DisplayTexHeart(heart);
+    hud->DisplayTexZulon(Data_MoneyGame::GetZulon());
   }
   engine::Time::SetTimeScale(1.0f);
   Invoke("AppearEnemyAuto", kDelayFirstWave, [this] {
@@ -47,13 +49,13 @@ void ControlGamePlay::OnDestroy() {
 
 void ControlGamePlay::SetMoneyControl(int amount) {
   Data_MoneyGame::SetMoney(amount);
-  if (DisplayInforWhenPlay* hud = Hud()) hud->DisplayMoney(amount);
+  if (DisplayInforWhenPlay* hud = Hud()) hud->DisplayTexMoney(amount);
 }
 
 void ControlGamePlay::AddMoneyControl(int amount, const std::function<void(bool)>& callBack) {
   Data_MoneyGame::AddMoney(amount, [callBack](bool ok) {
     if (ok) {
-      if (DisplayInforWhenPlay* hud = Hud()) hud->DisplayMoney(Data_MoneyGame::moneyGame);
+      if (DisplayInforWhenPlay* hud = Hud()) hud->DisplayTexMoney(Data_MoneyGame::moneyGame);
     }
     if (callBack) callBack(ok);
   });
@@ -62,18 +64,19 @@ void ControlGamePlay::AddMoneyControl(int amount, const std::function<void(bool)
 void ControlGamePlay::AddZulonControl(int amount, const std::function<void(bool)>& callBack) {
   Data_MoneyGame::AddZulon(amount, [callBack](bool ok) {
     if (!ok) MyDebug::Log("Zulon < 0 _callBack(false)");
+    if (DisplayInforWhenPlay* hud = Hud(); ok && hud) hud->DisplayTexZulon(Data_MoneyGame::GetZulon());
     if (callBack) callBack(ok);
   });
 }
 
 void ControlGamePlay::SetHeart(int h) {
   heart = h;
-  if (DisplayInforWhenPlay* hud = Hud()) hud->DisplayHeart(heart);
+  if (DisplayInforWhenPlay* hud = Hud()) hud->DisplayTexHeart(heart);
 }
 
 void ControlGamePlay::AddHeartControl(int delta) {
   heart += delta;
-  if (DisplayInforWhenPlay* hud = Hud()) hud->DisplayHeart(heart);
+  if (DisplayInforWhenPlay* hud = Hud()) hud->DisplayTexHeart(heart);
   if (heart <= 0) EndGame::GameOverStatic();
 }
 
@@ -82,13 +85,17 @@ void ControlGamePlay::WhenNewWave(int waveIndex) {
   DisplayWave(-1);
 }
 
+void ControlGamePlay::WhenCountTimeToNextWave(int time) {
+  if (DisplayInforWhenPlay* hud = Hud()) hud->DisplayTexPraise(time, waveCurrent);
+}
+
 void ControlGamePlay::DisplayWave(int wave) {
   if (wave != -1) {
     waveCurrent = wave;
-    if (DisplayInforWhenPlay* hud = Hud()) hud->DisplayWave(0);
+    if (DisplayInforWhenPlay* hud = Hud()) hud->DisplayTexWave(waveCurrent, false);
     return;
   }
-  if (DisplayInforWhenPlay* hud = Hud()) hud->DisplayWave(waveCurrent);
+  if (DisplayInforWhenPlay* hud = Hud()) hud->DisplayTexWave(waveCurrent, true);
 }
 
 void ControlGamePlay::WhenAllEnemyDie() {

@@ -44,6 +44,8 @@ class ControlGamePlay : public engine::Behaviour {
   void AddHeartControl(int delta);
 
   void WhenNewWave(int waveIndex);
+  // Between waves: the HUD's praise or advice for waveCurrent.
+  void WhenCountTimeToNextWave(int time);
   // -1 announces waveCurrent; another value becomes waveCurrent without a banner.
   void DisplayWave(int wave);
   // The end-of-battle test.

@@ -11,6 +11,7 @@
 #include "game/battle/CheckLisEnemy.h"
 #include "game/battle/Sub_GamePlay.h"
 #include "game/battle/Sub_InforEnemy.h"
+#include "game/battle/controller/ControlGamePlay.h"
 #include "game/battle/interfaces/IAppearEnemy.h"
 #include "game/battle/interfaces/IGetTypeTerrain.h"
 #include "game/battlefield/entryarrows/DirectionEnemyControl.h"
@@ -109,6 +110,7 @@ engine::Routine CallEnemyAppear::AppearEnemyIE(std::shared_ptr<ScriptableMapMorv
     waveCurrent = index;
     DirectionEnemyControl::ResetLisPosAppearEnemy();
     countTimeNextWave = 0;
+    if (ControlGamePlay* control = ControlGamePlay::instan.Get()) control->WhenCountTimeToNextWave(0);
     Sub_InforEnemy::WhenNextWaveStatic();
     co_await engine::WaitForSeconds(kDelayAnnounce);
     Sub_GamePlay::WhenNewWaveStatic(index);

@@ -206,20 +206,20 @@ TEST_F(BattleEndTest, SideGiftAndReplayMaps) {
 TEST_F(BattleEndTest, TheHudShowsMoneyHeartsAndWaves) {
   auto* hudObj = GameObject::Create("DisplayInforWhenPlay");
   auto* hud = hudObj->AddComponent<game::DisplayInforWhenPlay>();
-  hud->texMoney = Label("Money");
-  hud->texHeart = Label("Heart");
-  hud->texWave = Label("Wave");
+  hud->tex_Money = Label("Money");
+  hud->tex_Heart = Label("Heart");
+  hud->tex_Wave = Label("Wave");
   hud->waveMax = 5;
   Sub_GamePlay::SetMoneyStatic(100);
   Sub_GamePlay::AddMoneyControlStatic(-30, nullptr);
-  EXPECT_EQ(hud->texMoney->GetTex(), "70");
+  EXPECT_EQ(hud->tex_Money->GetTex(), "70");
   Sub_GamePlay::AddMoneyControlStatic(-300, nullptr);
-  EXPECT_EQ(hud->texMoney->GetTex(), "70");
+  EXPECT_EQ(hud->tex_Money->GetTex(), "70");
   Sub_GamePlay::SetHeartStatic(1);
   Sub_GamePlay::AddHeartControlStatic(-2);
-  EXPECT_EQ(hud->texHeart->GetTex(), "0") << "hearts below 0 show as 0";
+  EXPECT_EQ(hud->tex_Heart->GetTex(), "0") << "hearts below 0 show as 0";
   Sub_GamePlay::WhenNewWaveStatic(2);
-  EXPECT_EQ(hud->texWave->GetTex(), "3/5");
+  EXPECT_EQ(hud->tex_Wave->GetTex(), "Wave 3/5");
 }
 
 }  // namespace
