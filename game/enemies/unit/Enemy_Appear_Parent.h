@@ -13,6 +13,9 @@ class Enemy_Attacked_Parent;
 class Enemy_Die_Parent;
 class Enemy_Move_Parent;
 class IntityPath;
+namespace Enemy {
+class Enemy_BossLazerRoket_CheckBox;
+}
 
 // Brings a pooled enemy into play: resets every role and starts the walk.
 class Enemy_Appear_Parent : public engine::Behaviour {
@@ -23,6 +26,8 @@ class Enemy_Appear_Parent : public engine::Behaviour {
   engine::Handle<Enemy_Attacked_Parent> enemyAttacked;
   engine::Handle<Enemy_Die_Parent> enemyDie;
   engine::Handle<Enemy111> enemy111Script;
+  // The rocket and laser boss's shield, reset at every appearance; none on other kinds.
+  engine::Handle<Enemy::Enemy_BossLazerRoket_CheckBox> enemy_BossLazerRoket_CheckBox;
 
   void Awake() override;
   // At that point of the lane, or on a road of the walker's own choosing when there is none.
