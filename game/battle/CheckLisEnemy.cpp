@@ -2,8 +2,12 @@
 
 #include <algorithm>
 
+#include "engine/core/Engine.h"
+#include "game/battle/Sub_GamePlay.h"
 #include "game/battle/Sub_InforEnemy.h"
 #include "game/battle/controller/ControlGamePlay.h"
+#include "game/battle/interfaces/IHeart.h"
+#include "game/enemies/waves/CallEnemyAppear.h"
 
 namespace game {
 
@@ -17,6 +21,24 @@ void CheckLisEnemy::Awake() {
 void CheckLisEnemy::Update() {
   std::erase_if(lisEnemyOn, [](const engine::Handle<engine::GameObject>& h) { return !h || !h->ActiveInHierarchy(); });
   CheckEndGame();
+  if (IsLastWaveNearlyDone() && !AnyEnemyAboveOneHeart()) {
+    if (ControlGamePlay* c = ControlGamePlay::instan.Get()) c->WhenAllEnemyDie();
+  }
+}
+
+bool CheckLisEnemy::IsLastWaveNearlyDone() {
+  if (!CallEnemyAppear::isCallEnemyFinish || lisEnemyOn.size() >= kMostLeftForShortcut) return false;
+  const int wave = Sub_GamePlay::GetWaveCurrent();
+  return wave >= kFirstWaveForShortcut && wave + 1 == Sub_GamePlay::GetWaveMax();
+}
+
+bool CheckLisEnemy::AnyEnemyAboveOneHeart() {
+  for (engine::GameObject* obj : engine::Engine::FindGameObjectsWithTag("Enemy")) {
+    if (!obj || !obj->ActiveInHierarchy()) continue;
+    IHeart* heart = obj->GetComponent<IHeart>();
+    if (heart && heart->GetHeart() > 1.0f) return true;
+  }
+  return false;
 }
 
 void CheckLisEnemy::AddEnemyToLisOn(engine::GameObject* obj) {

@@ -13,10 +13,15 @@ class CheckLisEnemy : public engine::Behaviour {
  public:
   static engine::Handle<CheckLisEnemy> instan;
   static std::vector<engine::Handle<engine::GameObject>> lisEnemyOn;
+  // The last-wave shortcut holds from this wave index on, with fewer live entries than this.
+  static constexpr int kFirstWaveForShortcut = 3;
+  static constexpr size_t kMostLeftForShortcut = 20;
 
   void Awake() override;
   // Every frame: entries gone or switched off leave the list; an empty list asks the
-  // controller whether the battle is over.
+  // controller whether the battle is over. On the last wave of a map of four or more waves,
+  // once every wave was sent and fewer than 20 entries are left, enemies at 1 heart or less
+  // no longer hold the battle back.
   void Update() override;
   // An enemy enters the battle (no duplicate check).
   static void AddEnemyToLisOn(engine::GameObject* obj);
@@ -28,6 +33,12 @@ class CheckLisEnemy : public engine::Behaviour {
   static std::vector<engine::Handle<engine::GameObject>>& GetLisEnemyOn() { return lisEnemyOn; }
   // Empties the list while the battle's checker exists; otherwise nothing.
   static void ResetLisEnemyOn();
+
+ private:
+  // Every wave sent, the last of four or more under way, fewer than 20 entries left.
+  static bool IsLastWaveNearlyDone();
+  // Some active object tagged "Enemy" has more than 1 heart.
+  static bool AnyEnemyAboveOneHeart();
 };
 
 }  // namespace game

@@ -4,6 +4,8 @@
 #include "game/battle/EndGame.h"
 #include "game/battle/Sub_GamePlay.h"
 #include "game/battle/controller/ControlGamePlay.h"
+#include "game/battle/interfaces/IHeart.h"
+#include "game/enemies/waves/CallEnemyAppear.h"
 
 using engine::GameObject;
 using game::CheckLisEnemy;
@@ -53,6 +55,85 @@ TEST_F(LiveListTest, AnEmptyListWithNoHeartsLeftIsTheDefeat) {
   game::Sub_GamePlay::SetHeartStatic(0);
   Frame();
   EXPECT_TRUE(end->isRunGameOfer);
+}
+
+}  // namespace
+
+namespace {
+
+// An enemy with a given number of hearts, as the tag search of the last wave sees it.
+class HeartOnly : public engine::Behaviour, public game::IHeart {
+ public:
+  float heart = 1.0f;
+  void AddHeart(game::TypeTerrain, float minusHeart) override { heart += minusHeart; }
+  float GetHeart() override { return heart; }
+};
+
+class LastWaveTest : public LiveListTest {
+ protected:
+  void SetUp() override {
+    LiveListTest::SetUp();
+    spawner = GameObject::Create("CallEnemyAppear")->AddComponent<game::CallEnemyAppear>();
+    Frame();
+  }
+  void TearDown() override {
+    game::CallEnemyAppear::isCallEnemyFinish = false;
+    LiveListTest::TearDown();
+  }
+  // The battle at wave index `wave` of `waves`, every wave sent or not, with `live` listed
+  // enemies of `hearts` hearts each.
+  void Arrange(int wave, int waves, bool finished, int live, float hearts) {
+    spawner->waveCurrent = wave;
+    control->waveMax = waves;
+    control->waveCurrent = wave + 1;
+    game::CallEnemyAppear::isCallEnemyFinish = finished;
+    for (int i = 0; i < live; ++i) {
+      GameObject* e = GameObject::Create("Enemy" + std::to_string(i));
+      e->SetTag("Enemy");
+      e->AddComponent<HeartOnly>()->heart = hearts;
+      CheckLisEnemy::AddEnemyToLisOn(e);
+    }
+  }
+  game::CallEnemyAppear* spawner = nullptr;
+};
+
+TEST_F(LastWaveTest, EnemiesAtOneHeartNoLongerHoldTheLastWaveBack) {
+  struct Case {
+    int wave, waves;
+    bool finished;
+    int live;
+    float hearts;
+    bool wins;
+  };
+  const Case cases[] = {
+      {4, 5, true, 1, 1.0f, true},    // the last of five waves, one enemy at 1 heart
+      {3, 4, true, 19, 0.5f, true},   // four waves are enough; 19 left
+      {4, 5, true, 1, 1.5f, false},   // above 1 heart it holds the battle
+      {4, 5, false, 1, 1.0f, false},  // not every wave sent
+      {2, 3, true, 1, 1.0f, false},   // a map of three waves has no shortcut
+      {3, 5, true, 1, 1.0f, false},   // not the last wave
+      {4, 5, true, 20, 1.0f, false},  // 20 left is too many
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "wave " << c.wave << " of " << c.waves << ", " << c.live << " left at "
+                                      << c.hearts);
+    Arrange(c.wave, c.waves, c.finished, c.live, c.hearts);
+    Frame();
+    EXPECT_EQ(control->IsWinPending(), c.wins);
+    // The next case on a fresh battle.
+    TearDown();
+    SetUp();
+  }
+}
+
+TEST_F(LastWaveTest, ASwitchedOffEnemyAboveOneHeartDoesNotCount) {
+  Arrange(4, 5, true, 1, 1.0f);
+  GameObject* strong = GameObject::Create("Strong");
+  strong->SetTag("Enemy");
+  strong->AddComponent<HeartOnly>()->heart = 50.0f;
+  strong->SetActive(false);
+  Frame();
+  EXPECT_TRUE(control->IsWinPending());
 }
 
 }  // namespace
