@@ -1,0 +1,257 @@
+#include "game/battle/driver/BattleDriver.h"
+
+#include <algorithm>
+#include <map>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "game/battle/Btn_Pause.h"
+#include "game/battle/EndGame.h"
+#include "game/battle/Sub_GamePlay.h"
+#include "game/battle/controller/ControlGamePlay.h"
+#include "game/battle/rewards/Data_Win5Star.h"
+#include "game/battlefield/entryarrows/DirectionEnemy.h"
+#include "game/battlefield/entryarrows/DirectionEnemyControl.h"
+#include "game/battlefield/map/Sub_DataMapPlay.h"
+#include "game/battlefield/spots/Control_LandPutCannon.h"
+#include "game/foundation/startup/LoadSceneStart.h"
+#include "game/foundation/store/Data_MapExpStar.h"
+#include "game/foundation/store/Data_MoneyGame.h"
+#include "game/heroes/Data_Item.h"
+#include "game/scenes/Scenes.h"
+#include "game/scenes/TowerTemplates.h"
+
+namespace game::BattleDriver {
+
+namespace {
+
+LandToPutCannon* SpotsInUse() {
+  Control_LandPutCannon* spots = Control_LandPutCannon::instan.Get();
+  return spots ? spots->landUse.Get() : nullptr;
+}
+
+}  // namespace
+
+std::string Battle::ItemPath(int id) { return "Item/Item" + std::to_string(id); }
+
+bool Battle::Load(const BattleSetup& setup, std::string* fault) {
+  auto refuse = [fault](const std::string& why) {
+    if (fault) *fault = why;
+    return false;
+  };
+  if (setup.difficulty < 1 || setup.difficulty > 3) return refuse("difficulty is 1, 2 or 3");
+  if (!engine::Engine::HasScene("PlayGame")) RegisterScenes();
+  if (!engine::Engine::HasTemplate("map/mapnormal/Map" + std::to_string(setup.map)))
+    return refuse("no map " + std::to_string(setup.map) + " is shipped");
+  setup_ = setup;
+  engine::Random::Seed(setup.seed);
+
+  // What the map screen and the pre-battle board leave behind for a campaign battle.
+  Data_MapExpStar::SetTypeLevelPlay(setup.difficulty);
+  Data_MapExpStar::SetMapCurrent(setup.map);
+  Data_MapExpStar::SetMapBranch(false);
+  Data_MapExpStar::SetPlayMapGift(false);
+  Sub_DataMapPlay::SetDataMapPlay(setup.map);
+  if (setup.fromMapScreen) {
+    if (LoadSceneStart::IsFirstInstallApp()) LoadSceneStart::OkFirstInstallApp();
+    Data_Win5Star::SetUpWinIf5Star(setup.map);
+  }
+  zulonBefore_ = Data_MoneyGame::GetZulon();
+  expBefore_ = Data_MapExpStar::GetExp();
+  for (int id = 1; id <= 8; ++id) itemsBefore_[static_cast<size_t>(id)] = Data_Item::GetNumberItem(id);
+
+  startGame_ = engine::Time::GameTimeAsDouble();
+  startReal_ = engine::Time::RealtimeAsDouble();
+  engine_.LoadSceneImmediately("PlayGame");
+  steps_.clear();
+  creators_.clear();
+  towers_.clear();
+  pausedByScript_ = false;
+  // The scene's first frame: the controller sets the money, hearts and time scale up.
+  engine_.Step(engine::Engine::kFrameSeconds);
+  frames_ = 1;
+  loaded_ = SpotsInUse() != nullptr;
+  if (!loaded_) return refuse("map " + std::to_string(setup.map) + " was not placed in the battle");
+  return true;
+}
+
+bool Battle::Accept(const PlayerScript& script, std::string* fault) {
+  auto refuse = [fault](const PlayerStep& s, const std::string& why) {
+    if (fault) *fault = "line " + std::to_string(s.line) + ": " + why;
+    return false;
+  };
+  if (!loaded_) {
+    if (fault) *fault = "no battle is loaded";
+    return false;
+  }
+  const LandToPutCannon* spots = SpotsInUse();
+  const int spotCount = static_cast<int>(spots->lisLand.size());
+  std::map<int, int> builtOn;
+  for (const PlayerStep& s : script.steps) {
+    if (s.kind == PlayerStep::Kind::build) {
+      const std::string path = TowerTemplates::PathOf(s.tower);
+      if (path.empty() || !engine::Engine::HasTemplate(path))
+        return refuse(s, "no tower kind " + std::to_string(s.tower) + " in this battle");
+      if (s.spot < 0 || s.spot >= spotCount)
+        return refuse(s, "no spot " + std::to_string(s.spot) + " on map " + std::to_string(setup_.map) + " (it has " +
+                             std::to_string(spotCount) + ")");
+      if (auto [it, fresh] = builtOn.emplace(s.spot, s.line); !fresh)
+        return refuse(
+            s, "spot " + std::to_string(s.spot) + " is built on already (line " + std::to_string(it->second) + ")");
+    } else if (s.kind == PlayerStep::Kind::item && !engine::Engine::HasTemplate(ItemPath(s.item))) {
+      return refuse(s, "no item " + std::to_string(s.item) + " in this battle");
+    }
+  }
+  steps_.clear();
+  for (const PlayerStep& s : script.steps) steps_.push_back({s, false});
+  std::stable_sort(steps_.begin(), steps_.end(),
+                   [](const Pending& a, const Pending& b) { return a.step.at < b.step.at; });
+  return true;
+}
+
+double Battle::GameSeconds() const { return engine::Time::GameTimeAsDouble() - startGame_; }
+
+void Battle::Step() {
+  if (pausedByScript_ && engine::Time::RealtimeAsDouble() >= resumeAtReal_) {
+    pausedByScript_ = false;
+    if (Btn_Pause* pause = Btn_Pause::instan.Get()) pause->PauseThis();
+  }
+  const double now = GameSeconds();
+  for (Pending& p : steps_) {
+    if (p.step.at > now) break;
+    if (p.done || pausedByScript_) continue;
+    if (p.step.every <= 0.0) {
+      p.done = Try(p.step);
+    } else if (now >= p.nextAt && CallWave()) {
+      // A repeated call keeps going for the rest of the battle.
+      p.nextAt = now + p.step.every;
+      ++p.taps;
+    }
+  }
+  engine_.Step(engine::Engine::kFrameSeconds);
+  ++frames_;
+}
+
+bool Battle::RunToEnd(double maxGameSeconds) {
+  // Real time spent paused adds frames but no game time; the cap keeps a script that never
+  // resumes from running for ever.
+  double pauses = 0.0;
+  for (const Pending& p : steps_)
+    if (p.step.kind == PlayerStep::Kind::pause) pauses += p.step.seconds;
+  const auto frameCap = static_cast<int64_t>((maxGameSeconds + pauses + 10.0) / engine::Engine::kFrameSeconds);
+  while (GameSeconds() < maxGameSeconds && frames_ < frameCap) {
+    if (Result().ended) return true;
+    Step();
+  }
+  return Result().ended;
+}
+
+bool Battle::Try(const PlayerStep& step) {
+  switch (step.kind) {
+    case PlayerStep::Kind::build:
+      return Build(step);
+    case PlayerStep::Kind::wave:
+      return CallWave();
+    case PlayerStep::Kind::speed: {
+      ControlGamePlay* control = ControlGamePlay::instan.Get();
+      Btn_X2Speed* speed = control ? control->btnX2SpeedScript.Get() : nullptr;
+      if (!speed) return false;
+      if (static_cast<int>(Sub_GamePlay::timeScaleOld()) != step.speed) speed->X2Speed();
+      return true;
+    }
+    case PlayerStep::Kind::pause: {
+      Btn_Pause* pause = Btn_Pause::instan.Get();
+      if (!pause) return false;
+      pause->PauseThis();
+      pausedByScript_ = true;
+      resumeAtReal_ = engine::Time::RealtimeAsDouble() + step.seconds;
+      return true;
+    }
+    case PlayerStep::Kind::item:
+      return UseItem(step);
+  }
+  return false;
+}
+
+CreatObjBase* Battle::CreatorOf(int tower) {
+  for (const engine::Handle<CreatObjBase>& h : creators_)
+    if (CreatObjBase* c = h.Get(); c && c->indexPrefab == tower) return c;
+  // What a ghost of the battle bar carries for the kind.
+  engine::GameObject* ghost = engine::GameObject::Create("DriverGhostCannon" + std::to_string(tower));
+  auto* creator = ghost->AddComponent<CreatObjBase>();
+  creator->objPrefab = TowerTemplates::PathOf(tower);
+  creator->indexPrefab = tower;
+  creators_.emplace_back(creator);
+  return creator;
+}
+
+bool Battle::Build(const PlayerStep& step) {
+  // The player waits until the price can be paid, as the battle bar would make them.
+  if (!Sub_GamePlay::IsCompareMoneyBigger(CreatObjBase::BuildPrice(step.tower))) return false;
+  LandToPutCannon* spots = SpotsInUse();
+  engine::GameObject* spot = spots ? spots->GetObjLandCanPut(step.spot) : nullptr;
+  if (!spot) return false;
+  CreatObjBase* creator = CreatorOf(step.tower);
+  creator->transform->SetPosition(spot->transform->Position());
+  engine::GameObject* tower = creator->CreatObjPrefabInThisPos(TypeObjToSetData::cannon, spot->transform);
+  if (tower) towers_.emplace_back(tower);
+  return tower != nullptr;
+}
+
+bool Battle::CallWave() {
+  // A player can tap the entry arrows only while one is shown.
+  DirectionEnemyControl* arrows = DirectionEnemyControl::instan.Get();
+  if (!arrows || !arrows->gameObject->ActiveInHierarchy()) return false;
+  const bool shown = std::any_of(arrows->lisDirectionEnemy.begin(), arrows->lisDirectionEnemy.end(),
+                                 [](const engine::Handle<DirectionEnemy>& d) {
+                                   const DirectionEnemy* a = d.Get();
+                                   return a && a->gameObject->ActiveInHierarchy();
+                                 });
+  if (!shown) return false;
+  arrows->OffAllDirec();
+  return true;
+}
+
+bool Battle::UseItem(const PlayerStep& step) {
+  if (Data_Item::GetNumberItem(step.item) <= 0) return false;
+  engine::GameObject* ghost = engine::GameObject::Create("DriverGhostItem" + std::to_string(step.item));
+  ghost->transform->SetPosition({step.point.x, step.point.y, 0.0f});
+  auto* creator = ghost->AddComponent<CreatObjItem>();
+  creator->objPrefab = ItemPath(step.item);
+  creator->indexPrefab = step.item;
+  creator->indexItem = step.item;
+  creator->CreatObjPrefabInThisPos(TypeObjToSetData::item, nullptr);
+  engine::Engine::Destroy(ghost);
+  return true;
+}
+
+BattleResult Battle::Result() const {
+  BattleResult r;
+  const EndGame* end = EndGame::instan.Get();
+  r.won = end && end->objVictory && end->objVictory->ActiveInHierarchy() && EndGame::isEndGame;
+  r.lost = end && end->isRunGameOfer;
+  r.ended = r.won || (r.lost && EndGame::isEndGame);
+  r.hearts = ControlGamePlay::heart;
+  if (const ControlGamePlay* c = ControlGamePlay::instan.Get()) {
+    if (c->dataMapPLay) r.heartMax = c->dataMapPLay->heartMax;
+    r.wave = c->waveCurrent;
+    r.waveMax = c->waveMax;
+  }
+  r.money = Data_MoneyGame::moneyGame;
+  if (r.won) r.stars = end->giftVictory.numberStarWin;
+  r.storedStars = Data_MapExpStar::GetStarMap(setup_.map, setup_.difficulty);
+  r.mapMax = Data_MapExpStar::GetMapMax(setup_.difficulty);
+  r.zulonGained = Data_MoneyGame::GetZulon() - zulonBefore_;
+  r.expGained = Data_MapExpStar::GetExp() - expBefore_;
+  for (int id = 1; id <= 8; ++id)
+    r.itemsGained[static_cast<size_t>(id)] = Data_Item::GetNumberItem(id) - itemsBefore_[static_cast<size_t>(id)];
+  r.frames = frames_;
+  r.gameSeconds = GameSeconds();
+  r.realSeconds = engine::Time::RealtimeAsDouble() - startReal_;
+  for (const Pending& p : steps_) (p.done || p.taps > 0 ? r.linesDone : r.linesWaiting).push_back(p.step.line);
+  return r;
+}
+
+}  // namespace game::BattleDriver

@@ -1,0 +1,120 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Object.h"
+#include "game/battle/driver/PlayerScript.h"
+#include "game/battle/placing/CreatObjBase.h"
+
+namespace game::BattleDriver {
+
+// Which battle to play.
+struct BattleSetup {
+  int map = 2;
+  // 1 normal, 2 hard, 3 very hard.
+  int difficulty = 1;
+  uint32_t seed = 1;
+  // As after the map screen: the first-install form is over and the map information
+  // board has kept its five-star preview of the map.
+  bool fromMapScreen = true;
+};
+
+// What the battle came to, and what it left in the stored progress.
+struct BattleResult {
+  bool won = false;
+  // The defeat has started (hearts ran out).
+  bool lost = false;
+  // The end board is up: at once for a victory, 2 s of real time into a defeat.
+  bool ended = false;
+  int hearts = 0;
+  int heartMax = 0;
+  int money = 0;
+  // Stars of the victory; 0 without one.
+  int stars = 0;
+  // Stars stored for the map at the difficulty, and the highest open map.
+  int storedStars = 0;
+  int mapMax = 0;
+  // What the battle granted to the stored progress.
+  int zulonGained = 0;
+  int expGained = 0;
+  // Stock gained per item id 1 to 8 (index 0 unused).
+  std::array<int, 9> itemsGained{};
+  // Waves announced of the map's waves.
+  int wave = 0;
+  int waveMax = 0;
+  int64_t frames = 0;
+  double gameSeconds = 0.0;
+  double realSeconds = 0.0;
+  // Lines of the steps done, and of the steps still waiting (a build never paid, a wave
+  // call with no arrow shown).
+  std::vector<int> linesDone;
+  std::vector<int> linesWaiting;
+};
+
+// Plays one battle headless: loads a shipped map and difficulty with a seed into the
+// battle scene, plays a player script through the battle's own buttons and creators
+// (towers are paid for), steps frames on the engine's injected clock and reads the result.
+// The caller owns the engine and the settings store.
+class Battle {
+ public:
+  explicit Battle(engine::Engine& engine) : engine_(engine) {}
+
+  // Registers the game's scenes when they are not, and loads the battle. False, with the
+  // reason in *fault, when the map or difficulty cannot be played.
+  bool Load(const BattleSetup& setup, std::string* fault);
+  // Takes the player's script for this battle. A step naming a tower kind, spot or item
+  // the battle lacks, or a spot built on twice, refuses the whole script with its line.
+  bool Accept(const PlayerScript& script, std::string* fault);
+  // One frame: the steps whose time has come, then the frame itself.
+  void Step();
+  // Steps until the end board is up or maxGameSeconds of game time have passed; true
+  // when the battle ended.
+  bool RunToEnd(double maxGameSeconds);
+
+  // Seconds of game time since the battle started.
+  double GameSeconds() const;
+  int64_t Frames() const { return frames_; }
+  // The towers the script has built, in the order built.
+  const std::vector<engine::Handle<engine::GameObject>>& Towers() const { return towers_; }
+  BattleResult Result() const;
+
+  // The template path of a battle item.
+  static std::string ItemPath(int id);
+
+ private:
+  struct Pending {
+    PlayerStep step;
+    bool done = false;
+    // A repeated wave call: game seconds of its next tap.
+    double nextAt = 0.0;
+    int taps = 0;
+  };
+  // Tries a due step; true when it is done.
+  bool Try(const PlayerStep& step);
+  bool Build(const PlayerStep& step);
+  bool CallWave();
+  bool UseItem(const PlayerStep& step);
+  CreatObjBase* CreatorOf(int tower);
+
+  engine::Engine& engine_;
+  BattleSetup setup_;
+  bool loaded_ = false;
+  std::vector<Pending> steps_;
+  std::vector<engine::Handle<CreatObjBase>> creators_;
+  std::vector<engine::Handle<engine::GameObject>> towers_;
+  // The pause step holding the pause, and the real time it ends.
+  bool pausedByScript_ = false;
+  double resumeAtReal_ = 0.0;
+  double startGame_ = 0.0;
+  double startReal_ = 0.0;
+  int64_t frames_ = 0;
+  int zulonBefore_ = 0;
+  int expBefore_ = 0;
+  std::array<int, 9> itemsBefore_{};
+};
+
+}  // namespace game::BattleDriver

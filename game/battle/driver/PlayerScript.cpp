@@ -1,0 +1,130 @@
+#include "game/battle/driver/PlayerScript.h"
+
+#include <cmath>
+#include <fstream>
+#include <sstream>
+
+namespace game::BattleDriver {
+
+namespace {
+
+// Longer than any battle; a time beyond it is a typing slip.
+constexpr double kMaxSeconds = 24.0 * 3600.0;
+
+bool ReadNumber(std::istringstream& in, double& out) {
+  std::string word;
+  if (!(in >> word)) return false;
+  try {
+    size_t used = 0;
+    out = std::stod(word, &used);
+    return used == word.size() && std::isfinite(out);
+  } catch (...) {
+    return false;
+  }
+}
+
+bool ReadInt(std::istringstream& in, int& out) {
+  double d = 0;
+  if (!ReadNumber(in, d) || d != std::floor(d) || std::fabs(d) > 1.0e6) return false;
+  out = static_cast<int>(d);
+  return true;
+}
+
+bool ReadWord(std::istringstream& in, const char* expected) {
+  std::string word;
+  return (in >> word) && word == expected;
+}
+
+// The step of one line, or the reason it is none.
+std::optional<PlayerStep> ParseLine(const std::string& text, std::string& why) {
+  std::istringstream in(text);
+  PlayerStep step;
+  if (!ReadWord(in, "at") || !ReadNumber(in, step.at) || step.at < 0 || step.at > kMaxSeconds) {
+    why = "a step starts with \"at\" and a time of 0 or more seconds";
+    return std::nullopt;
+  }
+  std::string verb;
+  if (!(in >> verb)) {
+    why = "no step after the time";
+    return std::nullopt;
+  }
+  if (verb == "build") {
+    step.kind = PlayerStep::Kind::build;
+    if (!ReadInt(in, step.tower) || !ReadWord(in, "on") || !ReadInt(in, step.spot)) {
+      why = "build needs a tower kind, \"on\" and a spot number";
+      return std::nullopt;
+    }
+  } else if (verb == "wave") {
+    step.kind = PlayerStep::Kind::wave;
+    std::string word;
+    if (in >> word) {
+      if (word != "every" || !ReadNumber(in, step.every) || step.every <= 0 || step.every > kMaxSeconds) {
+        why = "wave may be followed by \"every\" and the seconds between taps";
+        return std::nullopt;
+      }
+    }
+  } else if (verb == "speed") {
+    step.kind = PlayerStep::Kind::speed;
+    if (!ReadInt(in, step.speed) || (step.speed != 1 && step.speed != 2)) {
+      why = "speed is 1 or 2";
+      return std::nullopt;
+    }
+  } else if (verb == "pause") {
+    step.kind = PlayerStep::Kind::pause;
+    if (!ReadNumber(in, step.seconds) || step.seconds < 0 || step.seconds > kMaxSeconds) {
+      why = "pause needs the seconds of real time it lasts";
+      return std::nullopt;
+    }
+  } else if (verb == "item") {
+    step.kind = PlayerStep::Kind::item;
+    double x = 0, y = 0;
+    if (!ReadInt(in, step.item) || !ReadWord(in, "at") || !ReadNumber(in, x) || !ReadNumber(in, y)) {
+      why = "item needs an item id, \"at\" and a point x y";
+      return std::nullopt;
+    }
+    step.point = {static_cast<float>(x), static_cast<float>(y)};
+  } else {
+    why = "unknown step \"" + verb + "\"";
+    return std::nullopt;
+  }
+  std::string rest;
+  if (in >> rest) {
+    why = "unexpected \"" + rest + "\" after the step";
+    return std::nullopt;
+  }
+  return step;
+}
+
+}  // namespace
+
+std::optional<PlayerScript> PlayerScript::Parse(const std::string& text, std::string* fault) {
+  PlayerScript script;
+  std::istringstream lines(text);
+  std::string line;
+  for (int number = 1; std::getline(lines, line); ++number) {
+    if (const size_t hash = line.find('#'); hash != std::string::npos) line.erase(hash);
+    if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
+    std::string why;
+    std::optional<PlayerStep> step = ParseLine(line, why);
+    if (!step) {
+      if (fault) *fault = "line " + std::to_string(number) + ": " + why;
+      return std::nullopt;
+    }
+    step->line = number;
+    script.steps.push_back(*step);
+  }
+  return script;
+}
+
+std::optional<PlayerScript> PlayerScript::Load(const std::string& filePath, std::string* fault) {
+  std::ifstream file(filePath);
+  if (!file) {
+    if (fault) *fault = "cannot read the player script " + filePath;
+    return std::nullopt;
+  }
+  std::ostringstream text;
+  text << file.rdbuf();
+  return Parse(text.str(), fault);
+}
+
+}  // namespace game::BattleDriver

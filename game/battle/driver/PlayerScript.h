@@ -1,0 +1,58 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/math/Vector.h"
+
+namespace game::BattleDriver {
+
+// One thing the player does at a moment of the battle.
+struct PlayerStep {
+  enum class Kind {
+    // Build tower kind `tower` on spot `spot`; waits until its price can be paid.
+    build,
+    // Tap the entry arrows once one is shown: the wave comes (early). With `every`, tap
+    // again each time arrows show, no sooner than `every` seconds after the last tap.
+    wave,
+    // Choose the battle speed `speed` (1 or 2) with the speed button.
+    speed,
+    // Pause with the pause button and resume after `seconds` of real time.
+    pause,
+    // Drop item `item` at `point`.
+    item,
+  };
+  Kind kind = Kind::wave;
+  // Seconds of game time since the battle scene started.
+  double at = 0.0;
+  int tower = 0;
+  int spot = -1;
+  int speed = 1;
+  double seconds = 0.0;
+  // 0: a single tap.
+  double every = 0.0;
+  int item = 0;
+  engine::Vector2 point;
+  // The line of the script it came from, from 1.
+  int line = 0;
+};
+
+// A player's moves in a small text file, one step a line, in any order of time:
+//   at 0 build 1 on 3       tower kind 1 on spot 3 (the spot's number on the map)
+//   at 12.5 wave            call the next wave early
+//   at 14 wave every 6      from then on, call each wave once its arrows show (6 s apart)
+//   at 20 speed 2           double speed (speed 1: back to normal)
+//   at 30 pause 1.5         pause, resume 1.5 s of real time later
+//   at 40 item 1 at 2 -1    drop item 1 at (2, -1)
+// "#" starts a comment; blank lines are skipped.
+struct PlayerScript {
+  std::vector<PlayerStep> steps;
+
+  // None, with "line N: why" in *fault, for a line that is not a step.
+  static std::optional<PlayerScript> Parse(const std::string& text, std::string* fault);
+  // The script in a file; none when it cannot be read or parsed.
+  static std::optional<PlayerScript> Load(const std::string& filePath, std::string* fault);
+};
+
+}  // namespace game::BattleDriver

@@ -1,0 +1,194 @@
+#include "game/battle/driver/BattleDriver.h"
+
+#include <algorithm>
+
+#include "BattleWorld.h"
+#include "engine/core/Time.h"
+#include "game/battle/Btn_X2Speed.h"
+#include "game/battle/EndGame.h"
+#include "game/battle/Sub_GamePlay.h"
+#include "game/battlefield/map/Sub_DataMapPlay.h"
+#include "game/foundation/store/Data_MapExpStar.h"
+
+namespace {
+
+using game::BattleDriver::BattleResult;
+using game::BattleDriver::BattleSetup;
+using game::BattleDriver::PlayerScript;
+using game::BattleDriver::PlayerStep;
+
+class BattleDriverTest : public BattleWorld {
+ protected:
+  // Loads the battle and takes the script; fails the test when either is refused.
+  void Start(const BattleSetup& setup, const std::string& scriptText) {
+    std::string fault;
+    ASSERT_TRUE(Driver().Load(setup, &fault)) << fault;
+    auto script = PlayerScript::Parse(scriptText, &fault);
+    ASSERT_TRUE(script) << fault;
+    ASSERT_TRUE(Driver().Accept(*script, &fault)) << fault;
+  }
+  void StartFile(const BattleSetup& setup, const std::string& file) {
+    std::string fault;
+    auto script = PlayerScript::Load(ScriptBeside(__FILE__, file), &fault);
+    ASSERT_TRUE(script) << fault;
+    ASSERT_TRUE(Driver().Load(setup, &fault)) << fault;
+    ASSERT_TRUE(Driver().Accept(*script, &fault)) << fault;
+  }
+  // The fault a script is refused with by the loaded battle ("" when taken).
+  std::string Refusal(const std::string& scriptText) {
+    std::string fault;
+    auto script = PlayerScript::Parse(scriptText, &fault);
+    if (!script) return "parse: " + fault;
+    return Driver().Accept(*script, &fault) ? "" : fault;
+  }
+};
+
+TEST(PlayerScriptTest, StepsAreReadWithTheirLines) {
+  std::string fault;
+  auto script = PlayerScript::Parse(
+      "# a comment\n"
+      "at 0 build 4 on 2\n"
+      "\n"
+      "at 12.5 wave   # the first call\n"
+      "at 14 wave every 6\n"
+      "at 20 speed 2\n"
+      "at 30 pause 1.5\n"
+      "at 40 item 1 at 2 -1\n",
+      &fault);
+  ASSERT_TRUE(script) << fault;
+  ASSERT_EQ(script->steps.size(), 6u);
+  const PlayerStep& build = script->steps[0];
+  EXPECT_EQ(build.kind, PlayerStep::Kind::build);
+  EXPECT_EQ(build.tower, 4);
+  EXPECT_EQ(build.spot, 2);
+  EXPECT_EQ(build.line, 2);
+  EXPECT_EQ(script->steps[1].kind, PlayerStep::Kind::wave);
+  EXPECT_DOUBLE_EQ(script->steps[1].at, 12.5);
+  EXPECT_DOUBLE_EQ(script->steps[1].every, 0.0);
+  EXPECT_EQ(script->steps[1].line, 4);
+  EXPECT_DOUBLE_EQ(script->steps[2].every, 6.0);
+  EXPECT_EQ(script->steps[3].speed, 2);
+  EXPECT_DOUBLE_EQ(script->steps[4].seconds, 1.5);
+  EXPECT_EQ(script->steps[5].item, 1);
+  EXPECT_FLOAT_EQ(script->steps[5].point.y, -1.0f);
+}
+
+TEST(PlayerScriptTest, ALineThatIsNoStepIsRefusedWithItsNumber) {
+  struct Case {
+    const char* text;
+    const char* fault;
+  };
+  const Case cases[] = {
+      {"at 0 build 1 on 2\nbuild 1 on 2\n", "line 2:"},
+      {"at -1 wave\n", "line 1: a step starts"},
+      {"at x wave\n", "line 1: a step starts"},
+      {"at 3\n", "line 1: no step"},
+      {"\n\nat 3 fly\n", "line 3: unknown step \"fly\""},
+      {"at 0 build 1.5 on 2\n", "line 1: build needs"},
+      {"at 0 build 1 at 2\n", "line 1: build needs"},
+      {"at 0 speed 3\n", "line 1: speed is 1 or 2"},
+      {"at 0 pause\n", "line 1: pause needs"},
+      {"at 0 wave every 0\n", "line 1: wave may be followed"},
+      {"at 0 wave now\n", "line 1: wave may be followed"},
+      {"at 0 item 1 at 2\n", "line 1: item needs"},
+      {"at 0 wave 3\n", "line 1: wave may be followed"},
+      {"at 0 speed 2 please\n", "line 1: unexpected \"please\""},
+  };
+  for (const Case& c : cases) {
+    std::string fault;
+    EXPECT_FALSE(PlayerScript::Parse(c.text, &fault)) << c.text;
+    EXPECT_NE(fault.find(c.fault), std::string::npos) << c.text << " -> " << fault;
+  }
+  std::string fault;
+  EXPECT_FALSE(PlayerScript::Load("no/such/script.txt", &fault));
+  EXPECT_NE(fault.find("cannot read"), std::string::npos);
+}
+
+TEST_F(BattleDriverTest, AScriptNamingWhatTheBattleLacksIsRefusedWithItsLine) {
+  std::string fault;
+  ASSERT_TRUE(Driver().Load({2, 1, 1, true}, &fault)) << fault;
+  EXPECT_EQ(Refusal("at 0 build 1 on 8\nat 1 build 10 on 0\n"), "");
+  EXPECT_EQ(Refusal("at 0 build 1 on 0\nat 5 build 12 on 1\n"), "line 2: no tower kind 12 in this battle");
+  EXPECT_EQ(Refusal("at 0 build 1 on 9\n"), "line 1: no spot 9 on map 2 (it has 9)");
+  EXPECT_EQ(Refusal("at 0 build 1 on -1\n"), "line 1: no spot -1 on map 2 (it has 9)");
+  EXPECT_EQ(Refusal("at 0 build 1 on 3\n# again\nat 9 build 2 on 3\n"), "line 3: spot 3 is built on already (line 1)");
+  EXPECT_EQ(Refusal("at 0 item 9 at 0 0\n"), "line 1: no item 9 in this battle");
+  // Very hard plays the map's smaller spot set.
+  ASSERT_TRUE(Driver().Load({2, 3, 1, true}, &fault)) << fault;
+  EXPECT_EQ(Refusal("at 0 build 1 on 5\n"), "line 1: no spot 5 on map 2 (it has 5)");
+}
+
+TEST_F(BattleDriverTest, ABattleThatCannotBePlayedIsRefused) {
+  std::string fault;
+  EXPECT_FALSE(Driver().Load({99, 1, 1, true}, &fault));
+  EXPECT_EQ(fault, "no map 99 is shipped");
+  EXPECT_FALSE(Driver().Load({2, 4, 1, true}, &fault));
+  EXPECT_EQ(fault, "difficulty is 1, 2 or 3");
+  PlayerScript empty;
+  game::BattleDriver::Battle unloaded(World());
+  EXPECT_FALSE(unloaded.Accept(empty, &fault));
+}
+
+// A tower is paid for, and a build the money cannot pay for waits until it can.
+TEST_F(BattleDriverTest, BuildsArePaidAndWaitForTheMoney) {
+  Start({2, 1, 3, true}, "at 0 build 1 on 0\nat 0 build 1 on 1\nat 0 build 1 on 2\nat 1 build 10 on 3\n");
+  Driver().Step();
+  const BattleResult first = Driver().Result();
+  ASSERT_EQ(first.heartMax, 20);
+  EXPECT_EQ(Driver().Towers().size(), 3u);
+  const int price = game::CreatObjBase::BuildPrice(1);
+  EXPECT_EQ(first.money, game::Sub_DataMapPlay::GetIntityMapPlay().moneyBegin - 3 * price);
+  while (Driver().GameSeconds() < 2.0) Driver().Step();
+  const BattleResult later = Driver().Result();
+  if (game::CreatObjBase::BuildPrice(10) > later.money) {
+    EXPECT_EQ(Driver().Towers().size(), 3u);
+    EXPECT_EQ(later.linesWaiting, std::vector<int>{4});
+  }
+  EXPECT_TRUE(game::Sub_GamePlay::isAppearCannoned);
+}
+
+// Double speed runs two seconds of game time a frame's worth of real time; a pause holds
+// the game for its real seconds and then the pause button resumes it.
+TEST_F(BattleDriverTest, SpeedAndPauseStepsUseTheBattlesButtons) {
+  Start({2, 1, 3, true}, "at 1 speed 2\nat 3 pause 2\nat 4 speed 1\n");
+  while (Driver().GameSeconds() < 1.0) Driver().Step();
+  Driver().Step();
+  EXPECT_FLOAT_EQ(engine::Time::TimeScale(), 2.0f);
+  while (Driver().GameSeconds() < 3.0) Driver().Step();
+  Driver().Step();
+  EXPECT_FLOAT_EQ(engine::Time::TimeScale(), 0.0f);
+  const double pausedAt = Driver().GameSeconds();
+  const int64_t frames = Driver().Frames();
+  while (engine::Time::TimeScale() == 0.0f && Driver().Frames() < frames + 49 * 5) Driver().Step();
+  EXPECT_NEAR(static_cast<double>(Driver().Frames() - frames), 2.0 * 49, 2.0) << "2 s of real time paused";
+  EXPECT_NEAR(Driver().GameSeconds(), pausedAt, 0.05);
+  EXPECT_FLOAT_EQ(engine::Time::TimeScale(), 2.0f) << "the resume keeps the chosen speed";
+  while (Driver().GameSeconds() < 4.5) Driver().Step();
+  EXPECT_FLOAT_EQ(engine::Time::TimeScale(), 1.0f);
+  EXPECT_EQ(Driver().Result().linesDone, (std::vector<int>{1, 2, 3}));
+}
+
+// Map 2 held by one tower: the hearts run out, the defeat board shows 2 s of real time
+// later, and nothing is granted or stored.
+TEST_F(BattleDriverTest, ALostBattleGrantsNothing) {
+  StartFile({2, 1, 11, true}, "map2_lost.txt");
+  const int mapMaxBefore = game::Data_MapExpStar::GetMapMax(1);
+  ASSERT_TRUE(Driver().RunToEnd(1200.0));
+  const BattleResult r = Driver().Result();
+  EXPECT_TRUE(r.lost);
+  EXPECT_FALSE(r.won);
+  EXPECT_LE(r.hearts, 0);
+  EXPECT_LT(r.wave, r.waveMax);
+  EXPECT_EQ(r.stars, 0);
+  EXPECT_EQ(r.storedStars, 0);
+  EXPECT_EQ(r.mapMax, mapMaxBefore);
+  EXPECT_EQ(r.zulonGained, 0);
+  EXPECT_EQ(r.expGained, 0);
+  EXPECT_TRUE(std::all_of(r.itemsGained.begin(), r.itemsGained.end(), [](int n) { return n == 0; }));
+  const game::EndGame* end = game::EndGame::instan.Get();
+  ASSERT_NE(end, nullptr);
+  EXPECT_TRUE(end->objGameOver->ActiveSelf());
+  EXPECT_FALSE(end->objVictory->ActiveSelf());
+}
+
+}  // namespace
