@@ -6,6 +6,9 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Layers.h"
 #include "engine/render/Color.h"
+#include "game/enemies/auras/Load.h"
+#include "game/enemies/auras/ScaleAddHeartEnemy.h"
+#include "game/enemies/auras/SubMagicalEnemy.h"
 #include "game/enemies/guns/EfxBurnHeartCannon.h"
 #include "game/enemies/guns/Enemy_AttackCannon_Laze.h"
 #include "game/enemies/guns/Enemy_AttackCannon_MachineGun.h"
@@ -236,12 +239,55 @@ void AddGun(GameObject& root, const GunRole& role, engine::Vector2 body, int ord
   aimer->traPosToRotateDefault = rest->transform;
 }
 
+constexpr int kShieldId = 1125;
+constexpr int kHealerId = 339;
+
+// A curved plate in front of the enemy: hits on it do nothing, and its wall stops the
+// shots' aim line.
+void AddShield(GameObject& root, engine::Vector2 body, int order) {
+  GameObject* shield = SceneKit::Child(&root, "Shield");
+  shield->transform->SetLocalPosition({0, body.y * 0.5f + 0.2f, 0});
+  shield->SetLayer(static_cast<int>(engine::PhysicsLayer::Enemy));
+  const engine::Vector2 size{body.x * 1.3f, 0.2f};
+  shield->AddComponent<engine::BoxCollider2D>()->SetSize(size);
+  auto* part = shield->AddComponent<SubMagicalEnemy>();
+  part->sr = SceneKit::Box(shield, "Plate", {0, 0, 0}, size, {0.55f, 0.85f, 1, 0.9f}, order + 3);
+  part->colorAttacked = {1, 0.45f, 0.45f, 1};
+  GameObject* wall = SceneKit::Child(shield, "Wall");
+  wall->SetLayer(Static_Function::GetNameToLayer(TypeLayer::WallEnemy));
+  wall->AddComponent<engine::BoxCollider2D>()->SetSize(size);
+}
+
+// The healer's charge marks above it and the pulse that grows to a radius of 2 around it.
+void AddHealer(GameObject& root, engine::Vector2 body, int order) {
+  GameObject* charge = SceneKit::Child(&root, "Load");
+  charge->transform->SetLocalPosition({0, body.y * 0.5f + 0.35f, 0});
+  engine::SpriteRenderer* mark = SceneKit::Box(charge, "Mark", {0, 0, 0}, {0.25f, 0.25f}, {1, 1, 1, 1}, order + 3);
+  auto* load = charge->AddComponent<Load>();
+  load->srLoad = mark;
+  load->timeLoad = 25;
+  for (const Color& c : {Color{0.3f, 0.5f, 0.3f, 1}, Color{0.3f, 0.75f, 0.3f, 1}, Color{0.3f, 1, 0.3f, 1}}) {
+    load->arrSprLoad.push_back(SceneKit::ColourSprite(c));
+  }
+  GameObject* aura = SceneKit::Child(&root, "Aura");
+  aura->transform->SetLocalScale({4, 4, 1});
+  GameObject* pulse = SceneKit::Child(aura, "Pulse");
+  pulse->SetLayer(Static_Function::GetNameToLayer(TypeLayer::BulletCannon));
+  pulse->AddComponent<engine::CircleCollider2D>()->SetRadius(0.5f);
+  pulse->AddComponent<AddHeartEnemy>();
+  auto* grow = pulse->AddComponent<ScaleAddHeartEnemy>();
+  grow->loadScript = load;
+  grow->srSprCircle = SceneKit::Box(pulse, "Circle", {0, 0, 0}, {1, 1}, {0.4f, 1, 0.5f, 1}, order - 3);
+}
+
 }  // namespace
 
 void AddRoles(GameObject& root, int id, engine::Vector2 body, int order) {
   for (const GunRole& gun : kGuns) {
     if (gun.id == id) AddGun(root, gun, body, order);
   }
+  if (id == kShieldId) AddShield(root, body, order);
+  if (id == kHealerId) AddHealer(root, body, order);
 }
 
 void AddBurnRole(GameObject& root) {
