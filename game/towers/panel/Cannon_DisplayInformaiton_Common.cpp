@@ -17,6 +17,13 @@ float Cannon_DisplayInformaiton_Common::scaleXTimeUp = 1.0f;
 
 namespace {
 
+// The label's own collider, or its button's when the label is the button's text.
+engine::Collider2D* ButtonCollider(TextInObj* label) {
+  if (engine::Collider2D* c = label->GetComponent<engine::Collider2D>()) return c;
+  engine::Transform* parent = label->transform->Parent();
+  return parent ? parent->gameObject->GetComponent<engine::Collider2D>() : nullptr;
+}
+
 int MoneyNow() { return Data_MoneyGame::moneyGame == Data_MoneyGame::kMoneyNotSet ? 0 : Data_MoneyGame::moneyGame; }
 
 }  // namespace
@@ -78,7 +85,7 @@ void Cannon_DisplayInformaiton_Common::SetButton(Label i, bool isOn) {
   if (s.collider == (isOn ? 1 : 0)) return;
   TextInObj* label = LabelAt(i);
   if (!label) return;
-  if (engine::Collider2D* c = label->GetComponent<engine::Collider2D>()) c->SetEnabled(isOn);
+  if (engine::Collider2D* c = ButtonCollider(label)) c->SetEnabled(isOn);
   s.collider = isOn ? 1 : 0;
 }
 
