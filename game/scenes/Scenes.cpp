@@ -47,6 +47,7 @@
 #include "game/scenes/EffectTemplates.h"
 #include "game/scenes/EnemyTemplates.h"
 #include "game/scenes/SceneKit.h"
+#include "game/scenes/TowerPanelScene.h"
 #include "game/scenes/TowerTemplates.h"
 
 namespace game {
@@ -228,6 +229,7 @@ void BuildPlayGame() {
 
   // Boards first: a tap on an open board reaches its buttons before anything under it.
   Sub_BoardSetting* battleSetting = BuildBattleSettingBoard();
+  TowerPanelScene::BuildTowerPanel();
   Event_Button* pause = Button(nullptr, "Btn_Pause", {-kHalfWidth + 1.0f, kHalfHeight - 0.7f, -1}, {1.0f, 0.8f},
                                {0.2f, 0.45f, 0.75f, 1}, "II", TypePobup::None, kOrderScene + 5);
   KeepToSide(pause->gameObject);
