@@ -186,7 +186,12 @@ engine::Routine ZoomCamera::ZoomCameraWhenStart(bool isTutorial) {
   if (isTutorial) co_await engine::WaitUntil([] { return Sub_Talk::IsFinish(); });
   co_await engine::WaitForSeconds(timeDelayWhenStart);
   engine::Camera* cam = cameraZoomMove.Get();
-  if (!cam || std::fabs(cam->OrthographicSize() - maxZoomSize) <= 0.01f) co_return;
+  if (!cam) co_return;
+  if (std::fabs(cam->OrthographicSize() - maxZoomSize) <= 0.01f) {
+    // Already at the widest view: the ship still lands, or map 1 would never begin.
+    if (SpaceShipMap1* ship = SpaceShipMap1::instan.Get()) ship->SetOnThis();
+    co_return;
+  }
   co_await engine::WaitForSeconds(0.8f);
   for (int guard = 0; guard < 100000; ++guard) {
     cam = cameraZoomMove.Get();

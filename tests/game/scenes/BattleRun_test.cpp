@@ -2,16 +2,21 @@
 #include <filesystem>
 #include <set>
 
+#include "BattleWorld.h"
 #include "SceneWorld.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Graphics.h"
+#include "engine/render/Screen.h"
 #include "engine/render/SdlPainter.h"
 #include "game/battle/CheckLisEnemy.h"
+#include "game/battle/SpaceShipMap1.h"
 #include "game/battle/Sub_GamePlay.h"
+#include "game/battle/camera/ZoomCamera.h"
 #include "game/battlefield/entryarrows/DirectionEnemyControl.h"
 #include "game/battlefield/map/Sub_DataMapPlay.h"
 #include "game/foundation/store/Data_MapExpStar.h"
+#include "game/presentation/guide/Sub_Talk.h"
 
 namespace {
 
@@ -51,6 +56,54 @@ TEST_F(BattleRunTest, TheFirstWavesOfAShippedMapWalkAndEscapeWithoutTowers) {
   EXPECT_EQ(game::Sub_GamePlay::GetWaveCurrent(), 2) << "the third wave has come";
   EXPECT_GT(seen.size(), 5u);
   EXPECT_LT(game::Sub_GamePlay::GetHeartStatic(), heartsAtStart) << "enemies reached the end of their roads";
+}
+
+class Map1OpeningTest : public BattleWorld {
+ protected:
+  // Plays map 1 at normal from the player's first tower and wave calls until the second
+  // wave comes or `seconds` of game time pass; returns the enemies seen.
+  size_t PlayOpening(double seconds) {
+    std::string fault;
+    EXPECT_TRUE(Driver().Load({1, 1, 5, true}, &fault)) << fault;
+    auto script = game::BattleDriver::PlayerScript::Parse("at 0 build 1 on 0\nat 5 wave every 3\n", &fault);
+    EXPECT_TRUE(script && Driver().Accept(*script, &fault)) << fault;
+    std::set<const engine::GameObject*> seen;
+    while (Driver().GameSeconds() < seconds && game::Sub_GamePlay::GetWaveCurrent() < 1) {
+      Driver().Step();
+      for (const auto& e : game::CheckLisEnemy::GetLisEnemyOn())
+        if (const engine::GameObject* o = e.Get()) seen.insert(o);
+    }
+    return seen.size();
+  }
+};
+
+// Map 1 opens with the camera's glide out, the ship's landing and the entry arrows; its
+// first wave then walks, without any story talk having run.
+TEST_F(Map1OpeningTest, TheShipLandsTheArrowsShowAndTheFirstWaveWalks) {
+  ASSERT_FALSE(game::Sub_Talk::isFinishTalk);
+  const size_t seen = PlayOpening(240.0);
+  const game::SpaceShipMap1* ship = game::SpaceShipMap1::instan.Get();
+  ASSERT_NE(ship, nullptr);
+  EXPECT_TRUE(ship->gameObject->ActiveSelf()) << "the ship landed";
+  ASSERT_NE(game::DirectionEnemyControl::instan.Get(), nullptr);
+  EXPECT_TRUE(game::DirectionEnemyControl::instan->gameObject->ActiveSelf()) << "the entry arrows are on";
+  EXPECT_EQ(game::Sub_GamePlay::GetWaveCurrent(), 1) << "the second wave has come";
+  EXPECT_GT(seen, 3u);
+}
+
+// A screen on which the start view is already the widest one: the glide has nothing to do,
+// and the ship still lands.
+TEST_F(Map1OpeningTest, TheShipLandsAlsoWhenTheViewStartsAtItsWidest) {
+  // 9.6 x 1000 / 1920 = 5, the battle camera's start size.
+  engine::Screen::SetSize(1920, 1000);
+  std::string fault;
+  ASSERT_TRUE(Driver().Load({1, 1, 5, true}, &fault)) << fault;
+  ASSERT_NE(game::ZoomCamera::instan.Get(), nullptr);
+  EXPECT_NEAR(game::ZoomCamera::instan->GetOrthographicSizeMax(), 5.0f, 1e-4f);
+  while (Driver().GameSeconds() < 8.0) Driver().Step();
+  ASSERT_NE(game::SpaceShipMap1::instan.Get(), nullptr);
+  EXPECT_TRUE(game::SpaceShipMap1::instan->gameObject->ActiveSelf());
+  EXPECT_TRUE(game::DirectionEnemyControl::instan->gameObject->ActiveSelf());
 }
 
 }  // namespace
