@@ -9,6 +9,7 @@
 #include "game/heroes/Data_Item.h"
 #include "game/heroes/freeitems/BtnItemFlyFree.h"
 #include "game/towers/kinds/Sub_DataCannon.h"
+#include "game/towers/relocation/SetPosFixCannon.h"
 
 namespace game {
 
@@ -28,7 +29,7 @@ engine::GameObject* CreatObjBase::CreatCannonTutorial(engine::Vector3 pos) {
 }
 
 engine::GameObject* CreatObjBase::CreatPrefabItem(engine::Vector3 pos, TypeObjCreat typeObjCreat,
-                                                  TypeObjToSetData typeToSetData, engine::Transform* /*parent*/) {
+                                                  TypeObjToSetData typeToSetData, engine::Transform* parent) {
   const int index = indexPrefab;
   if (typeToSetData == TypeObjToSetData::cannon && index != -1) {
     bool paid = false;
@@ -55,6 +56,10 @@ engine::GameObject* CreatObjBase::CreatPrefabItem(engine::Vector3 pos, TypeObjCr
       MyDebug::Log("CreatObjBase " + Name() + ": template " + objPrefab + " missing");
       return nullptr;
     }
+  }
+  // A tower on a build spot hangs its anchor under the spot, and follows it from then on.
+  if (parent) {
+    if (SetPosFixCannon* anchor = obj->GetComponent<SetPosFixCannon>()) anchor->SetParentPosFixThis(parent, at);
   }
   if (IAppear* appear = obj->GetComponent<IAppear>()) appear->Appear(at);
   if (index == 106 || typeToSetData == TypeObjToSetData::cannon)
