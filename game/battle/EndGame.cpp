@@ -2,6 +2,7 @@
 
 #include "engine/core/Time.h"
 #include "game/battle/rewards/Data_Win5Star.h"
+#include "game/battle/rewards/DisplayExpHeroEndGame.h"
 #include "game/battle/rewards/Sub_Victory.h"
 #include "game/battlefield/map/Sub_DataMapPlay.h"
 #include "game/foundation/sceneflow/ControlClickPobup.h"
@@ -75,6 +76,7 @@ void EndGame::SetUpShowGiftVictory(const IntityDataMapPlay& dataMapPLay, int hea
     Sub_FireBase::UpDataUser();
   }
   Sub_Victory::SetUpRunStarUI(giftVictory, nullptr, {1, 2, 3, 4, 5});
+  DisplayExpHeroEndGame::StartAfterVictory(dataMapPLay.levelMap, giftVictory.numberStarWin);
   DailyPlay_Data::AddNumberWin();
   if (!arrClipWin.empty()) Sub_Sound::PlaySoundSingleStatic(arrClipWin);
 }

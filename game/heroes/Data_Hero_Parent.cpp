@@ -19,6 +19,31 @@ int AddClamped(int a, int b) {
 
 }  // namespace
 
+std::vector<int> Data_Hero_Parent::GetLisExpToUp() const {
+  static const std::vector<int> kHero1 = {
+      0,    300,  500,   800,   1200,  1500,  1800,  2100,  2680,  3500,  4000,  4500,  5000,  5800,  6600,     7400,
+      8200, 9000, 10000, 11000, 13500, 15000, 16500, 18000, 20000, 22000, 25000, 30000, 35000, 40000, 999999999};
+  static const std::vector<int> kHero2 = {
+      0,     300,   500,   800,   1200,  1500,  1800,  2100,  2680,  3500,  4000,  5000,  6000,  7000,  8000,     9000,
+      10000, 11500, 13000, 14500, 16000, 18000, 20000, 22000, 25000, 30000, 35000, 40000, 50000, 60000, 999999999};
+  static const std::vector<int> kHero3 = {
+      0,     500,   900,   1400,  1800,  2300,  2800,  3500,  4300,  5500,  6800,  9000,  11000, 12000, 14000,    15000,
+      16000, 17000, 18000, 19000, 20000, 24000, 28000, 32000, 36000, 40000, 45000, 50000, 55000, 68000, 999999999};
+  static const std::vector<int> kHero456 = {
+      0,     500,   1000,  1500,  2000,  2600,  3200,  4200,  5500,  7000,  9000,  11000, 12500, 15000, 17000,    19000,
+      21000, 23000, 25000, 28000, 31000, 34000, 38000, 42000, 46000, 50000, 55000, 60000, 75000, 88000, 999999999};
+  switch (indexHero) {
+    case 1:
+      return kHero1;
+    case 2:
+      return kHero2;
+    case 3:
+      return kHero3;
+    default:
+      return kHero456;
+  }
+}
+
 std::string Data_Hero_Parent::KeyHero(const char* key, int indexHero) { return key + std::to_string(indexHero); }
 
 int Data_Hero_Parent::DefaultOf(const char* key, int indexHero) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace game {
 
@@ -15,6 +16,9 @@ class Data_Hero_Parent {
   virtual ~Data_Hero_Parent() = default;
 
   int indexHero;
+
+  // Experience from level L to L + 1 at entry L, levels 0 to 30; entry 30 is out of reach.
+  std::vector<int> GetLisExpToUp() const;
 
   void SetHeroIsBuyed();
   bool GetIsBuyThisHero() const;
