@@ -17,7 +17,20 @@
 #include "game/presentation/art/GameClips.h"
 #include "game/presentation/effects/pool/InformationEfxToCall.h"
 #include "game/presentation/effects/shadow/Shadow.h"
+#include "game/presentation/effects/sprite/FadingSpr.h"
+#include "game/presentation/motion/MoveObjToPos.h"
 #include "game/scenes/SceneKit.h"
+#include "game/towers/attacks/Bullet_Laze_MoveAttack.h"
+#include "game/towers/attacks/Bullet_Lightning.h"
+#include "game/towers/attacks/Bullet_Rocket.h"
+#include "game/towers/attacks/CannonDamageZone.h"
+#include "game/towers/attacks/Cannon_AddHeart_Attack.h"
+#include "game/towers/attacks/Cannon_GunLightingAttack.h"
+#include "game/towers/attacks/Cannon_Laze_Attack.h"
+#include "game/towers/attacks/Cannon_MachineGun_Attack.h"
+#include "game/towers/attacks/Cannon_MachineLighting_Attack.h"
+#include "game/towers/attacks/Cannon_Rocket_Attack.h"
+#include "game/towers/attacks/Cannon_Slow_Attack.h"
 #include "game/towers/boost/Cannon_Hellfire_Base.h"
 #include "game/towers/control/Cannon_Control_Base.h"
 #include "game/towers/control/Sub_Cannon.h"
@@ -94,6 +107,73 @@ bool EfxByName(const std::string& name, TypeEfx& out) {
   return false;
 }
 
+bool TypeAttackByName(const std::string& name, Cannon::TypeCannonAttack& out) {
+  static const std::pair<const char*, Cannon::TypeCannonAttack> names[] = {
+      {"TakeDamage", Cannon::TypeCannonAttack::TakeDamage},
+      {"TakeSpeed", Cannon::TypeCannonAttack::TakeSpeed},
+      {"TakeDamageAndSpeed", Cannon::TypeCannonAttack::TakeDamageAndSpeed},
+      {"OnlyRotateScaleBullet", Cannon::TypeCannonAttack::OnlyRotateScaleBullet},
+      {"AddHeart", Cannon::TypeCannonAttack::AddHeart}};
+  for (const auto& [n, type] : names) {
+    if (name == n) {
+      out = type;
+      return true;
+    }
+  }
+  return false;
+}
+
+// A list of one number per in-battle level within [lo, hi]; anything else keeps the default.
+template <class T>
+void ReadLevels(const Json& j, const char* name, T lo, T hi, std::vector<T>& out) {
+  if (!j.contains(name)) return;
+  const Json& a = j[name];
+  std::vector<T> v;
+  if (a.is_array() && a.size() == static_cast<size_t>(kLevels)) {
+    for (const Json& x : a) {
+      if (!x.is_number() || !std::isfinite(x.get<double>())) break;
+      const double d = x.get<double>();
+      if (d < static_cast<double>(lo) || d > static_cast<double>(hi)) break;
+      v.push_back(static_cast<T>(d));
+    }
+  }
+  if (v.size() == static_cast<size_t>(kLevels)) {
+    out = v;
+  } else {
+    engine::Log::Warning(std::string("TowerTemplates: ") + name + " needs " + std::to_string(kLevels) +
+                         " numbers in range, default kept");
+  }
+}
+
+float ReadRanged(const Json& j, const char* name, float lo, float hi, float fallback) {
+  const float v = ReadFloat(j, name, fallback);
+  return v >= lo && v <= hi ? v : fallback;
+}
+
+TowerAttackValues ReadAttack(const Json& j, int kind) {
+  TowerAttackValues a;
+  if (!j.is_object()) return a;
+  if (j.contains("typeAttack") && j["typeAttack"].is_string() &&
+      !TypeAttackByName(j["typeAttack"].get<std::string>(), a.typeAttack)) {
+    engine::Log::Warning("TowerTemplates: kind " + std::to_string(kind) + " names an unknown typeAttack, default kept");
+  }
+  ReadLevels(j, "timeDelayToFireOneBullet", 0.0f, 60.0f, a.timeDelayToFireOneBullet);
+  ReadLevels(j, "numberBulletInTurnFire", 0, 100, a.numberBulletInTurnFire);
+  ReadLevels(j, "extraBeams", 0, 16, a.extraBeams);
+  a.timeWaitFireOneBullet = ReadRanged(j, "timeWaitFireOneBullet", 0.01f, 600.0f, a.timeWaitFireOneBullet);
+  a.poolSize = static_cast<int>(ReadRanged(j, "poolSize", 1.0f, 64.0f, static_cast<float>(a.poolSize)));
+  a.rocketSpeed = ReadRanged(j, "rocketSpeed", 0.1f, 100.0f, a.rocketSpeed);
+  a.rocketTurn = ReadRanged(j, "rocketTurn", 0.1f, 100.0f, a.rocketTurn);
+  a.rocketFlyMax = ReadRanged(j, "rocketFlyMax", 0.1f, 120.0f, a.rocketFlyMax);
+  a.ballSpeed = ReadRanged(j, "ballSpeed", 0.1f, 100.0f, a.ballSpeed);
+  a.ballBolts = static_cast<int>(ReadRanged(j, "ballBolts", 0.0f, 16.0f, static_cast<float>(a.ballBolts)));
+  a.ballLifeMax = ReadRanged(j, "ballLifeMax", 0.1f, 600.0f, a.ballLifeMax);
+  a.zoneDamage = ReadRanged(j, "zoneDamage", 0.0f, 100.0f, a.zoneDamage);
+  a.xDamageFly = ReadRanged(j, "xDamageFly", 0.0f, 100.0f, a.xDamageFly);
+  a.bombSpeed = ReadRanged(j, "bombSpeed", 0.001f, 10.0f, a.bombSpeed);
+  return a;
+}
+
 TowerKindLook ReadLook(const Json& j, int kind) {
   TowerKindLook look;
   look.kind = kind;
@@ -142,6 +222,7 @@ TowerKindLook ReadLook(const Json& j, int kind) {
   }
   look.removalEfxSize = ReadFloat(j, "removalEfxSize", look.removalEfxSize);
   look.isCannonItem = ReadBool(j, "isCannonItem", kind == Sub_DataCannon::kIndexItem6);
+  if (j.contains("attack")) look.attack = ReadAttack(j["attack"], kind);
   return look;
 }
 
@@ -295,6 +376,339 @@ GameObject* BuildLockPicture(GameObject* root, float size) {
   return lock;
 }
 
+// --- weapons: own plain shapes standing in for the drawn beams, shots and effects ---
+
+constexpr int kOrderShot = kOrder + 10;
+
+const Color kBulletYellow{1.0f, 0.9f, 0.35f, 1.0f};
+
+// A contact zone: on the tower-shot layer, answering its tower's damage times the factor.
+Cannon::CannonDamageZone* Zone(GameObject* obj, Sub_Cannon* tower, float factor) {
+  obj->SetLayer(Static_Function::GetNameToLayer(TypeLayer::BulletCannon));
+  auto* zone = obj->AddComponent<Cannon::CannonDamageZone>();
+  zone->subCannon = tower;
+  zone->xDamage = factor;
+  return zone;
+}
+
+// A beam drawn from its origin along +y, one unit long at scale 1; with a zone its box
+// covers the drawn length.
+Bullet Beam(GameObject* parent, const std::string& name, float width, const Color& colour, Sub_Cannon* zoneOf,
+            float zoneFactor) {
+  GameObject* beam = SceneKit::Child(parent, name, false);
+  SceneKit::Box(beam, "Body", {0, 0.5f, 0}, {width, 1.0f}, colour, kOrderShot);
+  if (zoneOf) {
+    auto* box = beam->AddComponent<engine::BoxCollider2D>();
+    box->SetSize({width, 1.0f});
+    box->SetOffset({0, 0.5f});
+    Zone(beam, zoneOf, zoneFactor);
+  }
+  Bullet b;
+  b.objBullet = beam;
+  b.highBullet = 1.0f;
+  return b;
+}
+
+engine::GameObject* Ring(GameObject* parent, const std::string& name, const Color& colour, int order) {
+  GameObject* ring = SceneKit::Child(parent, name, false);
+  GameObject* picture = SceneKit::Child(ring, "Picture");
+  auto* sr = picture->AddComponent<engine::SpriteRenderer>();
+  sr->SetSprite(RingSprite());
+  sr->SetColor(colour);
+  sr->SetSortingOrder(order);
+  return ring;
+}
+
+Sub_Sound::Clips Clips(const std::string& path) {
+  if (path.empty()) return {};
+  return {engine::AudioClip::Load(path)};
+}
+
+std::vector<engine::Handle<GameObject>> Bombs(GameObject& root, const TowerAttackValues& a, const Color& colour) {
+  std::vector<engine::Handle<GameObject>> pool;
+  for (int i = 0; i < a.poolSize; ++i) {
+    GameObject* bomb = SceneKit::Child(&root, "Bomb" + std::to_string(i), false);
+    SceneKit::Box(bomb, "Body", {0, 0, 0}, {0.18f, 0.18f}, colour, kOrderShot + 2);
+    auto* move = bomb->AddComponent<MoveObjToPos>();
+    move->typeMoveObj.typeMoving = TypeMoving::typeMoveToWar;
+    move->speedMove = a.bombSpeed;
+    move->isUnscaleTime = false;
+    pool.push_back(bomb);
+  }
+  return pool;
+}
+
+// Lightning bolts under a holder, one unit long at scale 1.
+std::vector<engine::Handle<engine::Transform>> Bolts(GameObject* holder, int count) {
+  std::vector<engine::Handle<engine::Transform>> bolts;
+  for (int i = 0; i < count; ++i) {
+    GameObject* bolt = SceneKit::Child(holder, "Bolt" + std::to_string(i), false);
+    SceneKit::Box(bolt, "Body", {0, 0.5f, 0}, {0.04f, 1.0f}, {0.75f, 0.85f, 1.0f, 1.0f}, kOrderShot + 1);
+    bolts.push_back(bolt->transform);
+  }
+  return bolts;
+}
+
+template <class Burst>
+Burst* AddBurst(GameObject& root, const TowerAttackValues& a) {
+  auto* burst = root.AddComponent<Burst>();
+  burst->typeAttack = a.typeAttack;
+  burst->timeDelayToFireOneBullet = a.timeDelayToFireOneBullet;
+  burst->numberBulletInTurnFire = a.numberBulletInTurnFire;
+  return burst;
+}
+
+void BuildMachineGun(GameObject& root, const TowerKindLook& look, const std::vector<GameObject*>& turrets,
+                     const std::vector<GameObject*>& bodies) {
+  const TowerAttackValues& a = look.attack;
+  // The tower's control drives the gun: it is added before its laser.
+  auto* gun = AddBurst<Cannon::Cannon_MachineGun_Attack>(root, a);
+  gun->XDamageFly = a.xDamageFly;
+  gun->arr_ClipNormal = Clips(GameClips::TowerGun(look.kind));
+  GameObject* hit = SceneKit::Child(&root, "HitEfx");
+  auto* efx = hit->AddComponent<InformationEfxToCall>();
+  efx->typeEfx = TypeEfx::efxHitBullet;
+  efx->fixSizePecent = 0.5f;
+  gun->infoEfxBulletMachineGunToCall = efx;
+  for (size_t level = 0; level < bodies.size() && level < turrets.size(); ++level) {
+    const float s = look.size * (1.0f + 0.06f * static_cast<float>(level));
+    auto* flashes = bodies[level]->AddComponent<GetObjToSetOnOff>();
+    engine::SpriteRenderer* flash =
+        SceneKit::Box(turrets[level], "Flash", {0, s * 0.62f, 0}, {0.16f, 0.16f}, kBulletYellow, kOrderShot + 3);
+    flash->gameObject->AddComponent<BulletGunRandomAngle>();
+    flash->gameObject->SetActive(false);
+    flashes->lisObjToSetOnOff.push_back(flash->gameObject);
+  }
+  auto* laze = root.AddComponent<Cannon::Cannon_MachineGun_AttackTypeLaze>();
+  laze->typeAttack = a.typeAttack;
+  laze->bullet = Beam(turrets[0], "Laser", 0.05f, {1.0f, 0.25f, 0.25f, 0.9f}, nullptr, 0.0f);
+  laze->arr_AudioClipGunLoop = Clips(GameClips::TowerGunLoop(3));
+  gun->attackTypeLazeScript = laze;
+}
+
+void BuildMachineLightning(GameObject& root, const TowerKindLook& look) {
+  const TowerAttackValues& a = look.attack;
+  auto* gun = AddBurst<Cannon::Cannon_MachineLighting_Attack>(root, a);
+  gun->posSpawnBullet = root.transform;
+  gun->arr_ClipAttack = Clips(GameClips::TowerGun(look.kind));
+  for (int i = 0; i < a.poolSize; ++i) {
+    GameObject* ball = SceneKit::Child(&root, "Ball" + std::to_string(i), false);
+    SceneKit::Box(ball, "Glow", {0, 0, 0}, {0.24f, 0.24f}, {0.5f, 0.75f, 1.0f, 0.6f}, kOrderShot + 2);
+    SceneKit::Box(ball, "Core", {0, 0, 0}, {0.12f, 0.12f}, {0.95f, 0.97f, 1.0f, 1.0f}, kOrderShot + 3);
+    auto* efx = ball->AddComponent<InformationEfxToCall>();
+    efx->typeEfx = TypeEfx::efxExploseGunLighting;
+    efx->fixSizePecent = 0.5f;
+    GameObject* chainHolder = SceneKit::Child(ball, "Chain");
+    auto* chain = chainHolder->AddComponent<Cannon::Bullet_Lightning>();
+    chain->arr_traBulletLight = Bolts(chainHolder, a.ballBolts);
+    auto* move = ball->AddComponent<Cannon::Bullet_MachineLight>();
+    move->speedMove = a.ballSpeed;
+    move->numberBulletLight = a.ballBolts;
+    move->highBullet = 1.0f;
+    move->timeLifeMax = a.ballLifeMax;
+    move->bulletLightning = chain;
+    move->infoEfxBulletMachineGunToCall = efx;
+    gun->arr_BulletScript.push_back(move);
+  }
+}
+
+void BuildRocket(GameObject& root, const TowerKindLook& look, Sub_Cannon* tower) {
+  const TowerAttackValues& a = look.attack;
+  auto* gun = AddBurst<Cannon::Cannon_Rocket_Attack>(root, a);
+  gun->arrClipGun = Clips(GameClips::TowerGun(look.kind));
+  gun->arrClipRocketExplose = Clips(GameClips::Path("Tower/RocketExplose"));
+  GameObject* holder = SceneKit::Child(&root, "RocketHolder");
+  gun->bullet.objBullet = holder;
+  for (int i = 0; i < a.poolSize; ++i) {
+    GameObject* rocket = SceneKit::Child(holder, "Rocket", false);
+    SceneKit::Box(rocket, "Body", {0, 0, 0}, {0.07f, 0.22f}, {0.85f, 0.85f, 0.9f, 1.0f}, kOrderShot + 2);
+    SceneKit::Box(rocket, "Tip", {0, 0.12f, 0}, {0.07f, 0.05f}, {0.9f, 0.2f, 0.15f, 1.0f}, kOrderShot + 2);
+    GameObject* trail = SceneKit::Child(rocket, "Trail");
+    SceneKit::Box(trail, "Flame", {0, -0.17f, 0}, {0.05f, 0.12f}, {1.0f, 0.6f, 0.1f, 0.9f}, kOrderShot + 1);
+    GameObject* blast = SceneKit::Child(rocket, "Blast", false);
+    auto* picture = Ring(blast, "Look", {1.0f, 0.55f, 0.1f, 0.8f}, kOrderShot + 4);
+    picture->SetActive(true);
+    blast->transform->SetLocalScale({0.5f, 0.5f, 1.0f});
+    blast->AddComponent<engine::CircleCollider2D>()->SetRadius(1.0f);
+    Zone(blast, tower, a.zoneDamage);
+    auto* efx = rocket->AddComponent<InformationEfxToCall>();
+    efx->typeEfx = TypeEfx::efxExplosionRocket;
+    efx->fixSizePecent = 0.5f;
+    auto* move = rocket->AddComponent<Cannon::Bullet_Rocket>();
+    move->speedMove = a.rocketSpeed;
+    move->speedRotation = a.rocketTurn;
+    move->timeFlyMax = a.rocketFlyMax;
+    move->traEfx = trail->transform;
+    move->objExplode = blast;
+    move->inforEfxScript = efx;
+  }
+}
+
+// A laser bolt with its contact zone and three fading trail pieces.
+Bullet_Laze_MoveAttack* LaserBolt(GameObject& root, const std::string& name, Sub_Cannon* tower, float zoneFactor) {
+  GameObject* bolt = SceneKit::Child(&root, name, false);
+  const Color colour{1.0f, 0.3f, 0.35f, 1.0f};
+  SceneKit::Box(bolt, "Body", {0, 0.5f, 0}, {0.06f, 1.0f}, colour, kOrderShot + 1);
+  auto* box = bolt->AddComponent<engine::BoxCollider2D>();
+  box->SetSize({0.06f, 1.0f});
+  box->SetOffset({0, 0.5f});
+  Zone(bolt, tower, zoneFactor);
+  auto* move = bolt->AddComponent<Bullet_Laze_MoveAttack>();
+  move->highBullet = 1.0f;
+  for (int i = 0; i < 3; ++i) {
+    GameObject* piece = SceneKit::Child(bolt, "Trail" + std::to_string(i), false);
+    // Lies along the bolt once turned by the 90 degrees it is given when left behind.
+    engine::SpriteRenderer* glow =
+        SceneKit::Box(piece, "Glow", {0.5f, 0, 0}, {1.0f, 0.05f}, {1.0f, 0.5f, 0.5f, 0.8f}, kOrderShot);
+    auto* fading = piece->AddComponent<FadingSpr>();
+    fading->srThis = glow;
+    fading->speedFading = 0.04f;
+    move->arrFadingScript.push_back(fading);
+  }
+  return move;
+}
+
+void BuildLaser(GameObject& root, const TowerKindLook& look, const std::vector<GameObject*>& turrets,
+                Sub_Cannon* tower) {
+  const TowerAttackValues& a = look.attack;
+  auto* laser = root.AddComponent<Cannon::Cannon_Laze_Attack>();
+  laser->typeAttack = a.typeAttack;
+  laser->xDamageFly = a.xDamageFly;
+  laser->bullet = Beam(turrets[0], "Laser", 0.06f, {1.0f, 0.3f, 0.35f, 0.9f}, nullptr, 0.0f);
+  laser->arr_AudioClipGunLoop = Clips(GameClips::TowerGunLoop(look.kind));
+  laser->arr_AudioClipGunNormal = Clips(GameClips::TowerGun(look.kind));
+  laser->bullet1 = LaserBolt(root, "Bolt1", tower, a.zoneDamage);
+  laser->bullet2 = LaserBolt(root, "Bolt2", tower, a.zoneDamage);
+}
+
+void BuildMultipleLaser(GameObject& root, const TowerKindLook& look, const std::vector<GameObject*>& turrets) {
+  const TowerAttackValues& a = look.attack;
+  auto* laser = root.AddComponent<Cannon::Cannon_MultipleLaze_Attack>();
+  laser->typeAttack = a.typeAttack;
+  laser->xDamageFly = a.xDamageFly;
+  const Color colour{0.95f, 0.4f, 0.95f, 0.9f};
+  laser->bullet = Beam(turrets[0], "Laser", 0.06f, colour, nullptr, 0.0f);
+  laser->arr_AudioClipGunLoop = Clips(GameClips::TowerGunLoop(look.kind));
+  for (size_t level = 0; level < turrets.size(); ++level) {
+    Cannon::LisBullet beams;
+    const int n = level < a.extraBeams.size() ? a.extraBeams[level] : 0;
+    for (int i = 0; i < n; ++i) {
+      beams.lisBullet.push_back(Beam(turrets[level], "Extra" + std::to_string(i), 0.04f, colour, nullptr, 0.0f));
+    }
+    laser->lislisBullet.push_back(beams);
+  }
+}
+
+void BuildLightning(GameObject& root, const TowerKindLook& look, const std::vector<GameObject*>& turrets,
+                    Sub_Cannon* tower) {
+  const TowerAttackValues& a = look.attack;
+  auto* lightning = root.AddComponent<Cannon::Cannnon_Lightning_Attack>();
+  lightning->typeAttack = a.typeAttack;
+  lightning->bullet = Beam(turrets[0], "Lightning", 0.06f, {0.7f, 0.8f, 1.0f, 0.95f}, nullptr, 0.0f);
+  lightning->arr_AudioClipGunLoop = Clips(GameClips::TowerGun(look.kind));
+  lightning->arr_AudioClipSpecial = Clips(GameClips::TowerGun(look.kind));
+  auto* chain = lightning->bullet.objBullet->AddComponent<Cannon::Bullet_Lightning>();
+  // One bolt per in-battle level at most; they hang from the unturned tower root.
+  GameObject* bolts = SceneKit::Child(&root, "ChainBolts");
+  chain->arr_traBulletLight = Bolts(bolts, kLevels);
+  GameObject* ring = Ring(&root, "LightningRing", {0.6f, 0.75f, 1.0f, 1.0f}, kOrderShot);
+  ring->AddComponent<engine::CircleCollider2D>()->SetRadius(1.0f);
+  Zone(ring, tower, a.zoneDamage);
+  lightning->objBulletLightningCircle = ring;
+}
+
+void BuildRay(GameObject& root, Cannon::Cannon_AttackLaze_Parent* ray, engine::Handle<Cannon::DelayOnBox>& delay,
+              GameObject* turret, const Color& colour, float width, Sub_Cannon* tower, float zoneFactor) {
+  ray->bullet = Beam(turret, "Ray", width, colour, tower, zoneFactor);
+  auto* box = root.AddComponent<Cannon::DelayOnBox>();
+  box->box = ray->bullet.objBullet->GetComponent<engine::BoxCollider2D>();
+  delay = box;
+}
+
+void BuildSlow(GameObject& root, const TowerKindLook& look, const std::vector<GameObject*>& turrets,
+               Sub_Cannon* tower) {
+  auto* slow = root.AddComponent<Cannon::Cannon_Slow_Attack>();
+  slow->typeAttack = look.attack.typeAttack;
+  slow->arr_AudioClipGunLoop = Clips(GameClips::TowerGun(look.kind));
+  BuildRay(root, slow, slow->delayOnBoxScript, turrets[0], {0.5f, 0.9f, 1.0f, 0.7f}, 0.12f, tower,
+           look.attack.zoneDamage);
+}
+
+void BuildBurnFire(GameObject& root, const TowerKindLook& look, const std::vector<GameObject*>& turrets,
+                   Sub_Cannon* tower) {
+  auto* fire = root.AddComponent<Cannon::Cannon_BurnFire_Attack>();
+  fire->typeAttack = look.attack.typeAttack;
+  fire->arr_AudioClipGunLoop = Clips(GameClips::TowerGun(look.kind));
+  BuildRay(root, fire, fire->delayOnBoxScript, turrets[0], {1.0f, 0.55f, 0.1f, 0.75f}, 0.2f, tower,
+           look.attack.zoneDamage);
+  GameObject* patch = SceneKit::Child(&root, "FirePatch", false);
+  SceneKit::Box(patch, "Flames", {0, 0, 0}, {0.55f, 0.55f}, {1.0f, 0.35f, 0.05f, 0.6f}, kOrder - 1);
+  patch->AddComponent<engine::CircleCollider2D>()->SetRadius(0.28f);
+  auto* zone = Zone(patch, tower, look.attack.zoneDamage);
+  zone->isOwnTypeDamage = true;
+  zone->typeDamageOwn = TypeDamageAttack::pk_burnFire;
+  fire->objBulletBurnSkill = patch;
+}
+
+void BuildSupport(GameObject& root, const TowerKindLook& look) {
+  auto* heal = root.AddComponent<Cannon::Cannon_AddHeart_Attack>();
+  heal->typeAttack = look.attack.typeAttack;
+  heal->objEfxAddHeart = Ring(&root, "HealEfx", {0.35f, 1.0f, 0.45f, 0.8f}, kOrder - 1);
+}
+
+void BuildTimedShot(GameObject& root, const TowerKindLook& look, const std::vector<GameObject*>& turrets) {
+  const TowerAttackValues& a = look.attack;
+  if (look.kind != Sub_DataCannon::kIndexItem6) {
+    auto* bomb = root.AddComponent<Cannon::Cannon_GunLightingAttack>();
+    bomb->typeAttack = a.typeAttack;
+    bomb->timeWaitFireOneBullet = a.timeWaitFireOneBullet;
+    bomb->arr_ObjBullet = Bombs(root, a, {0.55f, 0.95f, 0.45f, 1.0f});
+    bomb->arrClipGun = Clips(GameClips::TowerGun(look.kind));
+    bomb->arrClipRocketExplose = Clips(GameClips::Path("Tower/RocketExplose"));
+    return;
+  }
+  auto* gun = root.AddComponent<Cannon::Cannon_Item6_Attack>();
+  gun->typeAttack = a.typeAttack;
+  gun->timeWaitFireOneBullet = a.timeWaitFireOneBullet;
+  gun->arr_ObjBullet = Bombs(root, a, {1.0f, 0.8f, 0.2f, 1.0f});
+  gun->arrClipGun = Clips(GameClips::TowerGun(look.kind));
+  gun->arrClipRocketExplose = Clips(GameClips::Path("Tower/RocketExplose"));
+  const float s = look.size * 1.24f;
+  engine::SpriteRenderer* sr =
+      SceneKit::Box(turrets.back(), "Gun", {0, s * 0.3f, 0}, {s * 0.22f, s * 0.3f}, Color::White(), kOrder + 5);
+  gun->srItem6 = sr;
+  gun->sprGun = {SceneKit::ColourSprite({0.55f, 0.45f, 0.15f, 1.0f}), SceneKit::ColourSprite({1.0f, 0.5f, 0.1f, 1.0f})};
+  sr->SetSprite(gun->sprGun[0]);
+}
+
+// The kind's one attack component and the parts it fires.
+void BuildWeapon(GameObject& root, const TowerKindLook& look, const std::vector<GameObject*>& turrets,
+                 const std::vector<GameObject*>& bodies) {
+  Sub_Cannon* tower = root.GetComponent<Sub_Cannon>();
+  switch (look.kind) {
+    case 1:
+      return BuildMachineGun(root, look, turrets, bodies);
+    case 2:
+      return BuildSlow(root, look, turrets, tower);
+    case 3:
+      return BuildLaser(root, look, turrets, tower);
+    case 4:
+      return BuildRocket(root, look, tower);
+    case 5:
+      return BuildBurnFire(root, look, turrets, tower);
+    case 6:
+      return BuildLightning(root, look, turrets, tower);
+    case 8:
+      return BuildSupport(root, look);
+    case 9:
+      return BuildMultipleLaser(root, look, turrets);
+    case 10:
+      return BuildMachineLightning(root, look);
+    default:
+      return BuildTimedShot(root, look, turrets);
+  }
+}
+
 void BuildTower(GameObject& root, int kind) {
   const Values& values = Current();
   const TowerKindLook& look = values.looks.at(kind);
@@ -339,6 +753,8 @@ void BuildTower(GameObject& root, int kind) {
   rotate->speedRotate = look.speedRotate;
   rotate->isNotRotate = look.isNotRotate;
   std::vector<engine::Handle<GameObject>> bodies;
+  std::vector<GameObject*> turrets;
+  std::vector<GameObject*> bodyObjs;
   GameObject* levels = SceneKit::Child(&root, "Levels");
   for (int level = 0; level < kLevels; ++level) {
     const float s = look.size * (1.0f + 0.06f * static_cast<float>(level));
@@ -348,6 +764,8 @@ void BuildTower(GameObject& root, int kind) {
     GameObject* turret = SceneKit::Child(body, "Turret");
     BuildTurret(turret, shadow, look, level, s);
     rotate->arr_ObjRotate.push_back(turret);
+    turrets.push_back(turret);
+    bodyObjs.push_back(body);
     rotate->arrEShadow.push_back(EnemyShadow{shadow->transform, values.shadowDistance});
     bodies.push_back(body);
   }
@@ -365,6 +783,7 @@ void BuildTower(GameObject& root, int kind) {
   auto* removal = root.AddComponent<InformationEfxToCall>();
   removal->typeEfx = look.removalEfx;
   removal->fixSizePecent = look.removalEfxSize;
+  BuildWeapon(root, look, turrets, bodyObjs);
 }
 
 }  // namespace

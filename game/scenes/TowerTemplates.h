@@ -5,11 +5,41 @@
 
 #include "game/battlefield/TypeTerrain.h"
 #include "game/presentation/effects/pool/TypeEfx.h"
+#include "game/towers/attacks/TypeCannonAttack.h"
 
 // The eleven tower templates an editor would hold: placeholder shapes with the tower's role
 // components and the values set on them (read from "towers/TowerTemplates"), registered
 // under "Cannon/Cannon1" to "Cannon/Cannon10" and "Cannon/CannonItem6".
 namespace game::TowerTemplates {
+
+// What an editor sets on a kind's weapon and its projectiles; each kind reads the entries
+// its family uses.
+struct TowerAttackValues {
+  Cannon::TypeCannonAttack typeAttack = Cannon::TypeCannonAttack::TakeDamage;
+  // Bursts: seconds between the shots, and shots per burst, per in-battle level.
+  std::vector<float> timeDelayToFireOneBullet{0.1f, 0.1f, 0.1f, 0.1f, 0.1f};
+  std::vector<int> numberBulletInTurnFire{3, 3, 3, 3, 3};
+  // Timed shots: seconds of game time between two bombs.
+  float timeWaitFireOneBullet = 1.5f;
+  // Balls, bombs, or the rockets the holder starts with.
+  int poolSize = 4;
+  // Extra beams of the multiple laser per in-battle level.
+  std::vector<int> extraBeams{0, 1, 2, 3, 4};
+  float rocketSpeed = 6.0f;
+  float rocketTurn = 8.0f;
+  // Seconds after which a rocket that has not hit explodes where it is.
+  float rocketFlyMax = 8.0f;
+  float ballSpeed = 2.5f;
+  int ballBolts = 2;
+  // Seconds of flight and chaining after which a ball ends.
+  float ballLifeMax = 20.0f;
+  // Factor of the tower's damage per frame of contact with its contact zones.
+  float zoneDamage = 1.0f;
+  // Factor per frame of the beams against flying targets.
+  float xDamageFly = 0.4f;
+  // World units per frame of game time of a bomb.
+  float bombSpeed = 0.12f;
+};
 
 // What an editor sets on one kind's template.
 struct TowerKindLook {
@@ -28,6 +58,7 @@ struct TowerKindLook {
   TypeEfx removalEfx = TypeEfx::efxExplosionRocket;
   float removalEfxSize = 1.0f;
   bool isCannonItem = false;
+  TowerAttackValues attack;
 };
 
 // The kinds in template order: 1 to 10, then 106.

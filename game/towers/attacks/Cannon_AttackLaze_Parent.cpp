@@ -39,20 +39,7 @@ void Cannon_AttackLaze_Parent::MinusHeartTargetTypeLaze(float xDamage) {
 }
 
 void Cannon_AttackLaze_Parent::MinusHeartTargetTypeLaze(engine::GameObject* target, float xDamage) {
-  switch (typeAttack) {
-    case TypeCannonAttack::OnlyRotateScaleBullet:
-      return;
-    case TypeCannonAttack::TakeDamage:
-      TakeDamage(target, xDamage);
-      return;
-    case TypeCannonAttack::TakeSpeed:
-      TakeSpeedMove(target, xDamage);
-      return;
-    default:
-      TakeDamage(target, xDamage);
-      TakeSpeedMove(target, xDamage);
-      return;
-  }
+  HitByTypeAttack(target, xDamage);
 }
 
 }  // namespace game::Cannon

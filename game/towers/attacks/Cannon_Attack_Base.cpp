@@ -19,6 +19,23 @@ void Cannon_Attack_Base::TakeDamage(engine::GameObject* objTarget, float xDamage
   heart->AddHeart(terrain, -dataCannon->GetDamage(-1) * xDamage);
 }
 
+void Cannon_Attack_Base::HitByTypeAttack(engine::GameObject* target, float xDamage) {
+  switch (typeAttack) {
+    case TypeCannonAttack::OnlyRotateScaleBullet:
+      return;
+    case TypeCannonAttack::TakeDamage:
+      TakeDamage(target, xDamage);
+      return;
+    case TypeCannonAttack::TakeSpeed:
+      TakeSpeedMove(target, xDamage);
+      return;
+    default:
+      TakeDamage(target, xDamage);
+      TakeSpeedMove(target, xDamage);
+      return;
+  }
+}
+
 int Cannon_Attack_Base::levelAttackGunSpecial() const { return dataCannon ? dataCannon->levelAttackGunSpecial() : 3; }
 
 void Cannon_Attack_Base::OnOffAnimationAttack(bool isOn) {

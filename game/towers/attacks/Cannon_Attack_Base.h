@@ -22,6 +22,9 @@ class Cannon_Attack_Base : public Cannon_GetDataCommond {
   // The target loses the tower's damage of its level times xDamage.
   virtual void TakeDamage(engine::GameObject* objTarget, float xDamage);
   virtual void TakeSpeedMove(engine::GameObject* /*objTarget*/, float /*xDamage*/) {}
+  // A per-frame or callback hit by typeAttack: nothing for a weapon that only hurts by
+  // its contact zone, the damage and then the speed hook for the mixed kinds.
+  void HitByTypeAttack(engine::GameObject* target, float xDamage);
 
   // The level from which the kind has its special attack (3 without runtime state).
   int levelAttackGunSpecial() const;

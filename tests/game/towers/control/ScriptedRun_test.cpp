@@ -56,6 +56,8 @@ class ScriptedRunTest : public TowerWorld {
   Walker Spawn(int startIndex = 0) {
     const auto& points = *lane->lisPosToMove;
     Walker w{MakeEnemy(points[static_cast<size_t>(startIndex)]), startIndex};
+    // The towers fire for real: walkers that last the whole walk.
+    w.unit->heart = 1e9f;
     return w;
   }
   // One frame of walking: pointsPerFrame lane points on, and off at the lane's end.
