@@ -12,6 +12,7 @@ Written (relative to assets/):
   Art/Towers/Cannon<k>_L<l>[_Base|_Turret].png  every tower kind at in-battle levels 0-4
   Art/Enemies/Enemy<id>.png                      the 47 enemy kinds facing right (and the scout's
                                                  second look, Enemy111_Look1)
+  Art/Bosses/*.png, Art/Enemies/EnemyTurret_*.png the map bosses, their parts and the enemy turret
   Art/Efx/<effect kind name>.png                 the 32 effect kinds
   Art/Projectiles/*.png                          shots flying right; beams to stretch
   Art/Hud/*.png, Art/Buttons/*.png, Art/Boards/*.png, Art/Roads/*.png
@@ -66,9 +67,16 @@ class Canvas:
         sl, X, Y = g
         m = (sdf(X, Y) < grow) * alpha
         col = np.asarray(colour[:3], dtype=float)
+        self._blend(sl, col, m)
+
+    def _blend(self, sl, col, m):
+        """Straight-alpha "over": a see-through stroke on an empty canvas keeps its colour."""
         a0 = self.a[sl]
-        self.rgb[sl] = self.rgb[sl] * (1 - m[..., None]) + col * m[..., None]
-        self.a[sl] = a0 + m * (1 - a0)
+        a1 = a0 + m * (1 - a0)
+        keep = (a0 * (1 - m))[..., None]
+        self.rgb[sl] = np.where(a1[..., None] > 0,
+                                (self.rgb[sl] * keep + col * m[..., None]) / np.maximum(a1[..., None], 1e-9), 0)
+        self.a[sl] = a1
 
     def shape(self, sdf, box, colour, outline=0.05, alpha=1.0, line=OUTLINE):
         if outline > 0:
@@ -77,9 +85,7 @@ class Canvas:
 
     def over(self, top):
         """Lays a canvas of the same size over this one."""
-        a = top.a[..., None]
-        self.rgb = top.rgb * a + self.rgb * (1 - a)
-        self.a = top.a + self.a * (1 - top.a)
+        self._blend((slice(None), slice(None)), top.rgb, top.a)
 
     def save(self, rel):
         ss = self.ss
@@ -579,6 +585,70 @@ def draw_enemies():
         c.save(f"Art/Enemies/{name}")
 
 
+# --- map bosses and enemy parts ----------------------------------------------------------
+# The map bosses stand at the top of their maps facing down the screen; the enemy turret's
+# gun points up like a tower's.
+
+
+def draw_bosses():
+    c = Canvas(300, 220, 75)
+    for side in (-1, 1):
+        draw(c, capsule(1.05 * side, 0.1, 1.5 * side, -0.95, 0.34), hexc("4d1419"))
+        draw(c, poly([(1.5 * side, -0.95), (1.75 * side, -1.35), (1.3 * side, -1.2)]), hexc("4d1419"), 0.04)
+    draw(c, poly(star_pts(0, 0, 1.35, 1.15, 10, 0)), hexc("5e1a22"))
+    draw(c, ellipse(0, 0, 1.2, 0.85), hexc("731f28"))
+    draw(c, ellipse(0, 0.15, 0.65, 0.5), hexc("cc333f"))
+    draw(c, ellipse(0, 0.05, 0.3, 0.18), hexc("ffd933"), 0.04)
+    draw(c, circle(0, 0.05, 0.09), OUTLINE, 0.0)
+    for x in (-0.75, 0.75):
+        draw(c, circle(x, -0.45, 0.16), hexc("c9b27a"), 0.04)
+        draw(c, box(x, -0.75, 0.1, 0.4), shade(hexc("c9b27a"), 0.5), 0.03)
+    c.save("Art/Bosses/BossMap30")
+
+    c = Canvas(420, 180, 100)
+    draw(c, poly([(-2.0, 0.2), (-1.5, 0.65), (1.5, 0.65), (2.0, 0.2), (1.6, -0.55), (-1.6, -0.55)]),
+         hexc("4d2a6b"))
+    draw(c, box(0, 0.15, 3.0, 0.5, 0, 0.2), hexc("5e3585"), 0.04)
+    draw(c, ellipse(0, -0.1, 0.55, 0.38), hexc("9e4dd9"))
+    draw(c, ellipse(0, -0.15, 0.22, 0.12), hexc("66ffe6"), 0.03)
+    for x, y in ((-1.4, -0.5), (0, -0.62), (1.4, -0.5)):
+        draw(c, box(x, y, 0.32, 0.18, 0, 0.05), hexc("261433"), 0.03)
+        draw(c, circle(x, y, 0.05), hexc("ff59d9"), 0.0)
+    for x in (-1.2, -0.7, 0.7, 1.2):
+        draw(c, circle(x, 0.35, 0.07), hexc("ffd166"), 0.02)
+    c.save("Art/Bosses/BossMap54")
+
+    c = Canvas(64, 64, 30)
+    draw(c, circle(0, 0, 0.95), hexc("ff59d9"), 0.0, 0.45)
+    draw(c, circle(0, 0, 0.55), hexc("ffd9fa"), 0.04)
+    c.save("Art/Bosses/Bullet54")
+
+    c = Canvas(120, 120, 60)
+    draw(c, poly([(0.9, 0), (-0.3, 0.75), (-0.8, 0.55), (-0.55, 0), (-0.8, -0.55), (-0.3, -0.75)]), hexc("7f4799"))
+    draw(c, ellipse(0.1, 0, 0.45, 0.25), hexc("b36bd9"))
+    draw(c, circle(0.35, 0, 0.16), hexc("401f4d"), 0.03)
+    draw(c, box(0.7, 0, 0.35, 0.07), hexc("ff6b6b"), 0.02)
+    c.save("Art/Bosses/LazerRoketPart")
+
+    c = Canvas(120, 120, 60)
+    draw(c, poly(star_pts(0, 0, 0.85, 0.6, 7, 0.3)), hexc("2e292e"))
+    draw(c, ellipse(0.05, 0, 0.5, 0.4), hexc("453d45"))
+    for x, y, r in ((0.2, 0.2, 0.3), (-0.15, 0.35, 0.22), (0.35, -0.1, 0.2)):
+        draw(c, circle(x, y, r), (0.45, 0.45, 0.45), 0.0, 0.6)
+    c.save("Art/Bosses/Wreck")
+
+    c = Canvas(100, 100)
+    draw(c, poly(star_pts(0, 0, 0.9, 0.75, 8, math.pi / 8)), hexc("594d4d"))
+    draw(c, box(0, 0, 1.15, 1.15, math.pi / 4, 0.15), hexc("6b5e5e"), 0.04)
+    c.save("Art/Enemies/EnemyTurret_Base")
+    c = Canvas(100, 100, TURRET_SCALE)
+    draw(c, box(-0.1, 0.5, 0.12, 0.6), hexc("330d0d"), 0.03)
+    draw(c, box(0.1, 0.5, 0.12, 0.6), hexc("330d0d"), 0.03)
+    draw(c, circle(0, 0, 0.38), hexc("b32626"))
+    draw(c, circle(0, -0.05, 0.15), hexc("ffb366"), 0.03)
+    c.save("Art/Enemies/EnemyTurret_Turret")
+
+
 # --- effects ---------------------------------------------------------------------------
 # Drawn white-ish where the effect template tints them; the colour here is the look.
 
@@ -680,6 +750,12 @@ def draw_projectiles():
                                                   (1, -0.05), (0.6, 0.12), (0.1, -0.34), (-0.4, 0.16), (-1, -0.05)]),
                                          hexc("fff36b"), 0.03)),
         "BulletEnemy": lambda c: draw(c, capsule(-0.3, 0, 0.3, 0, 0.2), hexc("e0455b"), 0.04),
+        "RocketEnemy": lambda c: (draw(c, poly([(-0.7, 0.28), (-0.45, 0), (-0.7, -0.28)]), hexc("5e1a22"), 0.04),
+                                  draw(c, capsule(-0.6, 0, 0.5, 0, 0.24), hexc("4a4a4a"), 0.04),
+                                  draw(c, poly([(0.45, 0.12), (0.8, 0), (0.45, -0.12)]), hexc("e0455b"), 0.03),
+                                  draw(c, ellipse(-0.85, 0, 0.18, 0.1), hexc("ff9a3c"), 0.0)),
+        "BeamEnemyLaser": lambda c: (draw(c, box(0, 0, 2.0, 0.36), hexc("ff2a4a"), 0.0, 0.6),
+                                     draw(c, box(0, 0, 2.0, 0.12), hexc("ffd0d8"), 0.0)),
     }
     for name, fn in shots.items():
         c = Canvas(100, 100)
@@ -854,6 +930,7 @@ def draw_map(m):
 def main():
     draw_towers()
     draw_enemies()
+    draw_bosses()
     draw_effects()
     draw_projectiles()
     draw_hud()

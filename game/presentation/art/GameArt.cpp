@@ -8,8 +8,10 @@ namespace {
 
 constexpr const char* kHudIcons[] = {"Money", "Heart",      "Wave",      "Star",     "Exp",
                                      "Zulon", "TargetLand", "TargetSea", "TargetFly"};
-constexpr const char* kProjectiles[] = {"Bullet",  "Rocket",      "SlowBall",  "SlowBomb",       "Flame",
-                                        "HealOrb", "BulletEnemy", "BeamLaser", "BeamMultiLaser", "BeamLightning"};
+constexpr const char* kProjectiles[] = {"Bullet",         "Rocket",        "SlowBall",    "SlowBomb",
+                                        "Flame",          "HealOrb",       "BulletEnemy", "BeamLaser",
+                                        "BeamMultiLaser", "BeamLightning", "RocketEnemy", "BeamEnemyLaser"};
+constexpr const char* kBosses[] = {"BossMap30", "BossMap54", "Bullet54", "LazerRoketPart", "Wreck"};
 constexpr const char* kFieldPictures[] = {"map/Land",      "map/Wall",     "map/BgGrass",
                                           "map/BgHarbour", "map/BgDesert", "map/BgCoast"};
 
@@ -58,6 +60,12 @@ std::string Enemy(int enemyId, int look) {
   return enemyId == kTwoLooks && look == 1 ? path + "_Look1" : path;
 }
 
+std::string Boss(const std::string& name) { return "Art/Bosses/" + name; }
+
+std::string EnemyTurret(TowerLayer layer) {
+  return layer == TowerLayer::Base ? "Art/Enemies/EnemyTurret_Base" : "Art/Enemies/EnemyTurret_Turret";
+}
+
 std::string Efx(TypeEfx kind) {
   if (!IsTypeEfx(kind)) return {};
   return "Art/Efx/" + TypeEfxName(kind);
@@ -103,6 +111,9 @@ const std::vector<std::string>& All() {
     }
     for (int id : EnemyIds()) v.push_back(Enemy(id));
     v.push_back(Enemy(kTwoLooks, 1));
+    for (const char* boss : kBosses) v.push_back(Boss(boss));
+    v.push_back(EnemyTurret(TowerLayer::Base));
+    v.push_back(EnemyTurret(TowerLayer::Turret));
     for (int i = 0; i < kTypeEfxCount; ++i) v.push_back(Efx(static_cast<TypeEfx>(i)));
     for (const char* shot : kProjectiles) v.push_back(Projectile(shot));
     for (const char* icon : kHudIcons) v.push_back(HudIcon(icon));

@@ -19,6 +19,12 @@ std::string Tower(int kind, int level, TowerLayer layer = TowerLayer::Whole);
 // Facing right. The scout (111) has a second look (1); other kinds have one. Empty for an id
 // of no kind.
 std::string Enemy(int enemyId, int look = 0);
+// The map bosses, facing down the screen: "BossMap30", "BossMap54", the seeking bullet
+// "Bullet54", the rocket and laser boss's part "LazerRoketPart" (facing right) and a
+// destroyed boss's "Wreck".
+std::string Boss(const std::string& name);
+// The enemy turret's standing part (Base) or its gun pointing up (Turret or Whole).
+std::string EnemyTurret(TowerLayer layer);
 std::string Efx(TypeEfx kind);
 // "Money", "Heart", "Wave", "Star", "Exp", "Zulon", "TargetLand", "TargetSea", "TargetFly".
 std::string HudIcon(const std::string& name);
@@ -26,8 +32,9 @@ std::string Button(ButtonState state, bool round = false);
 // The long confirm and cancel buttons.
 std::string ButtonOk();
 std::string ButtonCancel();
-// Flying right: "Bullet", "Rocket", "SlowBall", "SlowBomb", "Flame", "HealOrb", "BulletEnemy";
-// beams to stretch along their length: "BeamLaser", "BeamMultiLaser", "BeamLightning".
+// Flying right: "Bullet", "Rocket", "SlowBall", "SlowBomb", "Flame", "HealOrb", "BulletEnemy",
+// "RocketEnemy"; beams to stretch along their length: "BeamLaser", "BeamMultiLaser",
+// "BeamLightning", "BeamEnemyLaser".
 std::string Projectile(const std::string& name);
 std::string BoardFrame();
 std::string BoardCard();
