@@ -1,11 +1,13 @@
 #include "game/battle/BattleKit.h"
 
 #include "engine/animation/Animator.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Transform.h"
 #include "game/battle/SpaceShipMap1.h"
 #include "game/battle/Sub_GamePlay.h"
 #include "game/battle/camera/MoveCamera_.h"
 #include "game/battle/camera/ZoomCamera.h"
+#include "game/battle/input/CheckClickDownBtnWhenPlayGame.h"
 #include "game/battle/placing/ObjPools.h"
 #include "game/battle/snapshot/SaveScene.h"
 #include "game/foundation/store/Data_MapExpStar.h"
@@ -48,6 +50,16 @@ BattleFlow AddBattleFlow(engine::Camera* battleCamera, engine::Vector2 mapCorner
   flow.control = engine::GameObject::Create("ControlGamePlay")->AddComponent<ControlGamePlay>();
   flow.control->btnX2SpeedScript = flow.speed;
   flow.control->objCheckNotClickButtonToEndGame = Board("CheckNotClickButtonToEndGame");
+
+  // The battle routes its own taps: the scene's generic router gives way to the dispatcher,
+  // so that no tap reaches a button twice.
+  if (engine::GameObject* generic = engine::Engine::Find("CheckClickPobup")) {
+    generic->SetActive(false);
+    engine::Engine::Destroy(generic);
+  }
+  auto* taps =
+      engine::GameObject::Create("CheckClickDownBtnWhenPlayGame")->AddComponent<CheckClickDownBtnWhenPlayGame>();
+  taps->camMain = battleCamera;
 
   if (battleCamera) {
     AddCamera<ZoomCamera>(battleCamera, mapCorner);

@@ -17,7 +17,8 @@ struct BattleFlow {
 };
 
 // Adds the battle's flow to the scene being built: the access-point component, the
-// controller with its click blocker, the speed control, the end of battle with
+// controller with its click blocker, the tap dispatcher in place of the scene's generic
+// tap router, the speed control, the end of battle with
 // placeholder boards, the snapshot keeper, the tower and item pools, the camera's pan and
 // zoom inside the map rectangle with corner mapCorner, and on map 1 the spaceship.
 // The scene builder gives the speed control its button look and binding.

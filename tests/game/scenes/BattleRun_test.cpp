@@ -6,13 +6,18 @@
 #include "SceneWorld.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/input/InputScript.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Screen.h"
 #include "engine/render/SdlPainter.h"
+#include "game/battle/Btn_Pause.h"
 #include "game/battle/CheckLisEnemy.h"
 #include "game/battle/SpaceShipMap1.h"
 #include "game/battle/Sub_GamePlay.h"
 #include "game/battle/camera/ZoomCamera.h"
+#include "game/battle/input/CheckClickDownBtnWhenPlayGame.h"
 #include "game/battlefield/entryarrows/DirectionEnemyControl.h"
 #include "game/battlefield/map/Sub_DataMapPlay.h"
 #include "game/foundation/store/Data_MapExpStar.h"
@@ -56,6 +61,31 @@ TEST_F(BattleRunTest, TheFirstWavesOfAShippedMapWalkAndEscapeWithoutTowers) {
   EXPECT_EQ(game::Sub_GamePlay::GetWaveCurrent(), 2) << "the third wave has come";
   EXPECT_GT(seen.size(), 5u);
   EXPECT_LT(game::Sub_GamePlay::GetHeartStatic(), heartsAtStart) << "enemies reached the end of their roads";
+}
+
+// In the battle every tap goes through the battle's dispatcher alone: a tap on the pause
+// button pauses (a second router would have paused and resumed at once), the next resumes.
+TEST_F(BattleRunTest, TapsInTheBattleGoThroughItsDispatcherOnce) {
+  game::Data_MapExpStar::SetMapCurrent(2);
+  game::Sub_DataMapPlay::SetDataMapPlay(2);
+  World().LoadSceneImmediately("PlayGame");
+  Frames(2);
+  EXPECT_NE(game::CheckClickDownBtnWhenPlayGame::instan.Get(), nullptr);
+  EXPECT_EQ(engine::Engine::Find("CheckClickPobup"), nullptr);
+  const game::Btn_Pause* pause = game::Btn_Pause::instan.Get();
+  ASSERT_NE(pause, nullptr);
+  const engine::Vector3 at = engine::Camera::Main()->WorldToScreenPoint(pause->transform->Position());
+  engine::InputScript in;
+  auto tap = [&] {
+    in.PointerDown({at.x, at.y});
+    Frame();
+    in.PointerUp({at.x, at.y});
+    Frame();
+  };
+  tap();
+  EXPECT_FLOAT_EQ(engine::Time::TimeScale(), 0.0f);
+  tap();
+  EXPECT_FLOAT_EQ(engine::Time::TimeScale(), 1.0f);
 }
 
 class Map1OpeningTest : public BattleWorld {
