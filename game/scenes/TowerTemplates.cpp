@@ -15,6 +15,7 @@
 #include "game/foundation/geometry/Static_Function.h"
 #include "game/presentation/art/GameArt.h"
 #include "game/presentation/art/GameClips.h"
+#include "game/presentation/buttons/Event_Button.h"
 #include "game/presentation/effects/pool/InformationEfxToCall.h"
 #include "game/presentation/effects/shadow/Shadow.h"
 #include "game/presentation/effects/sprite/FadingSpr.h"
@@ -720,7 +721,10 @@ void BuildTower(GameObject& root, int kind) {
   data->indexCannonToGetData = kind;
   if (look.hasSpecialTerrain) root.AddComponent<GetTypeTerrainThis>()->typeTerrainThis = look.specialTerrain;
   root.AddComponent<Sub_Cannon>()->arrClipAppear = {engine::AudioClip::Load(GameClips::Path("Tower/Appear"))};
-  root.AddComponent<Cannon::Cannon_Control_Base>()->isCannonItem = look.isCannonItem;
+  auto* control = root.AddComponent<Cannon::Cannon_Control_Base>();
+  control->isCannonItem = look.isCannonItem;
+  // A tap on the tower selects it and opens the tower panel.
+  root.AddComponent<Event_Button>()->myEvent.Add(control, &Cannon::Cannon_Control_Base::ChooseThisCannon);
 
   auto* hellfire = root.AddComponent<Cannon::Cannon_Hellfire_Base>();
   hellfire->isItem6 = kind == Sub_DataCannon::kIndexItem6;
