@@ -1,11 +1,13 @@
 #include "game/scenes/TowerPanelScene.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/render/Screen.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/presentation/art/GameClips.h"
@@ -28,7 +30,9 @@ namespace {
 
 constexpr int kOrder = kOrderBoard + 20;
 constexpr float kWidth = 4.6f;
-constexpr float kHeight = 8.8f;
+constexpr float kHeight = 8.2f;
+// Below the scene's top row of buttons.
+constexpr float kCentreY = -0.55f;
 const Color kBoard{0.09f, 0.12f, 0.2f, 0.94f};
 const Color kButton{0.2f, 0.45f, 0.75f, 1};
 const Color kGold{1, 0.84f, 0.3f, 1};
@@ -121,12 +125,15 @@ GameObject* BuildTowerPanel() {
   handlers->clipTargetFly = Clips("Tower/TargetFly");
   handlers->clipTargetSea = Clips("Tower/TargetSea");
 
-  // The board rests beyond the right edge and slides in beside it.
+  // The board rests beyond the right edge of the screen of the moment and slides in beside it.
+  const float screenHalf =
+      5.0f * static_cast<float>(engine::Screen::Width()) / static_cast<float>(std::max(1, engine::Screen::Height()));
+  const float edge = std::min(kHalfWidth, screenHalf);
   GameObject* board = Child(root, "Board", false);
-  board->transform->SetPosition({kHalfWidth + kWidth, 0, -2});
-  KeepToSide(board);
-  auto* slide = BoardSlide(board, {kHalfWidth - kWidth * 0.5f - 0.1f, 0, -2});
-  Box(board, "Background", {0, 0, 0.1f}, {kWidth, kHeight}, kBoard, kOrder);
+  board->transform->SetPosition({edge + kWidth, kCentreY, -2});
+  auto* slide = BoardSlide(board, {edge - kWidth * 0.5f - 0.12f, kCentreY, -2});
+  Box(board, "Edge", {0, 0, 0.1f}, {kWidth + 0.12f, kHeight + 0.12f}, {0.35f, 0.45f, 0.7f, 1}, kOrder);
+  Box(board, "Panel", {0, 0, 0.05f}, {kWidth, kHeight}, kBoard, kOrder);
   // Taps on the board's empty parts stop there.
   board->AddComponent<engine::BoxCollider2D>()->SetSize({kWidth, kHeight});
 

@@ -34,6 +34,8 @@ void Cannon_DisplayInformaiton_Common::Awake() {
 }
 
 void Cannon_DisplayInformaiton_Common::Start() {
+  // The click dispatcher ends the selection through the panel on a tap elsewhere.
+  CheckClickDownBtnWhenPlayGame::deleResetChooseCannon.Set(this, [] { InfoCannonChoosed::ResetCannonChoosed(); });
   Write(kHellFire, Tex::HellFire());
   Write(kTargetNearest, Tex::TargetNeargest());
   Write(kTargetNearExitMost, Tex::TargetNearExitMost());
