@@ -18,6 +18,7 @@
 #include "game/battlefield/entryarrows/EntryArrowTemplates.h"
 #include "game/battlefield/map/CallMapToPlay.h"
 #include "game/battlefield/map/MapTemplate.h"
+#include "game/battlefield/map/Sub_DataMapPlay.h"
 #include "game/battlefield/masks/DataMask.h"
 #include "game/battlefield/roadarrows/DispayDirectionEnemyMove.h"
 #include "game/campaign/UIChooseMap.h"
@@ -44,6 +45,7 @@
 #include "game/presentation/text/LanguageControl.h"
 #include "game/presentation/text/Tex.h"
 #include "game/progression/VipManager.h"
+#include "game/scenes/BossTemplates.h"
 #include "game/scenes/EffectTemplates.h"
 #include "game/scenes/EnemyTemplates.h"
 #include "game/scenes/SceneKit.h"
@@ -205,6 +207,8 @@ void BuildPlayGame() {
   BuildBattleEffects();
   // The map of the battle, with its roads and build spots.
   GameObject::Create("CallMapToPlay")->AddComponent<CallMapToPlay>()->lisObjMapBranch = {{1}};
+  // A map with a boss of its own holds it in its battle scene.
+  BossTemplates::PlaceMapBoss(Sub_DataMapPlay::GetLevelMapPlay());
   // The wave gate, the road arrows it shows and hides, and the entry arrows (which take the
   // main camera when they are made).
   auto* gate = GameObject::Create("Sub_DirectionEnemyMove")->AddComponent<Sub_DirectionEnemyMove>();
@@ -272,6 +276,7 @@ void RegisterScenes() {
   RegisterEntryArrowTemplates();
   TowerTemplates::RegisterTowerTemplates();
   EnemyTemplates::RegisterEnemyTemplates();
+  BossTemplates::RegisterBossTemplates();
   Engine::RegisterScene(kStartupScene, BuildStartup);
   Engine::RegisterScene("StartGame", BuildStartGame);
   Engine::RegisterScene("ChooseMap", BuildChooseMap);
