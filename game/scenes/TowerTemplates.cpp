@@ -623,6 +623,8 @@ void BuildRay(GameObject& root, Cannon::Cannon_AttackLaze_Parent* ray, engine::H
   ray->bullet = Beam(turret, "Ray", width, colour, tower, zoneFactor);
   auto* box = root.AddComponent<Cannon::DelayOnBox>();
   box->box = ray->bullet.objBullet->GetComponent<engine::BoxCollider2D>();
+  // Off until its delay has passed the first time the ray shows.
+  box->box->SetEnabled(false);
   delay = box;
 }
 
