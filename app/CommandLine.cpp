@@ -9,6 +9,7 @@ namespace {
 
 constexpr uint64_t kMaxFrames = std::numeric_limits<int32_t>::max();
 constexpr uint64_t kMaxSeed = std::numeric_limits<uint32_t>::max();
+constexpr uint64_t kMaxMap = 1000;
 
 std::string NumberRule(const std::string& option, uint64_t max) {
   return option + " needs a whole number from 0 to " + std::to_string(max);
@@ -26,12 +27,13 @@ bool ParseWholeNumber(const std::string& text, uint64_t max, uint64_t& out) {
 }
 
 std::string Usage() {
-  return "Usage: towerdefence [--demo] [--headless] [--frames N] [--seed N] [--screenshot FILE]\n"
+  return "Usage: towerdefence [--demo] [--headless] [--frames N] [--seed N] [--screenshot FILE] [--map N]\n"
          "  --demo             show the engine's demo scene instead of the game\n"
          "  --headless         run without a window (needed on a machine without a display)\n"
          "  --frames N         stop after N frames (49 a second); 0 runs until quit\n"
          "  --seed N           seed the random source, so a run or a screenshot replays exactly\n"
          "  --screenshot FILE  run the frames off screen, then save the last one as a PNG\n"
+         "  --map N            start the battle of map N at once (the boss test maps 30, 54 and 55 too)\n"
          "  --help             show this text\n";
 }
 
@@ -48,8 +50,8 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
       o.host.headless = true;
     } else if (arg == "--help" || arg == "-h") {
       o.help = true;
-    } else if (arg == "--frames" || arg == "--seed") {
-      const uint64_t max = arg == "--frames" ? kMaxFrames : kMaxSeed;
+    } else if (arg == "--frames" || arg == "--seed" || arg == "--map") {
+      const uint64_t max = arg == "--frames" ? kMaxFrames : arg == "--seed" ? kMaxSeed : kMaxMap;
       if (!hasValue) {
         result.error = arg + " is missing its value: " + NumberRule(arg, max);
         return result;
@@ -61,6 +63,12 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
       }
       if (arg == "--frames") {
         o.host.frames = static_cast<long>(n);
+      } else if (arg == "--map") {
+        if (n == 0) {
+          result.error = "--map needs a map number from 1 to " + std::to_string(kMaxMap) + ", not \"0\"";
+          return result;
+        }
+        o.map = static_cast<int>(n);
       } else {
         o.seed = static_cast<uint32_t>(n);
       }

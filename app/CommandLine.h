@@ -16,6 +16,8 @@ struct CommandLine {
   bool help = false;
   // Seeds the random source, so a run replays exactly.
   std::optional<uint32_t> seed;
+  // Starts the battle of that map at once (the test maps the campaign does not reach too).
+  std::optional<int> map;
 };
 
 struct ParsedCommandLine {

@@ -10,6 +10,7 @@
 #include "engine/platform/Host.h"
 #include "engine/sound/Audio.h"
 #include "engine/storage/Settings.h"
+#include "game/scenes/FixtureMaps.h"
 #include "game/scenes/Scenes.h"
 
 int main(int argc, char** argv) {
@@ -43,6 +44,12 @@ int main(int argc, char** argv) {
   } else {
     game::RegisterScenes();
     engine.LoadSceneImmediately(game::kStartupScene);
+    std::string fault;
+    if (options.map && !game::FixtureMaps::StartBattleOnMap(engine, *options.map, &fault)) {
+      std::cerr << "towerdefence: --map " << *options.map << ": " << fault << "\n";
+      engine::Settings::Close();
+      return 2;
+    }
   }
   engine::Host host(options.host);
   const int code = host.Run(engine);

@@ -5,13 +5,11 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
-#include "engine/assets/Assets.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Layers.h"
 #include "engine/render/Color.h"
-#include "game/battlefield/map/MapTemplate.h"
 #include "game/enemies/bosses/BossLookFromAnimation.h"
 #include "game/enemies/bosses/Bullet_Boss54_CheckTarget.h"
 #include "game/enemies/bosses/EnemyBossMap30.h"
@@ -349,21 +347,6 @@ GameObject* PlaceMapBoss(int map) {
   const std::string path = map == 30 ? kBossMap30Path : map == 54 ? kBossMap54Path : "";
   if (path.empty() || !engine::Engine::HasTemplate(path)) return nullptr;
   return engine::Engine::Instantiate(path);
-}
-
-int RegisterFixtureMaps() {
-  int count = 0;
-  for (const std::string& file : engine::Assets::ListFolder(kFixtureFolder, engine::AssetType::Json)) {
-    const std::string name = file.substr(file.find_last_of('/') + 1);
-    std::shared_ptr<const MapTemplate> map = MapTemplate::Load(kFixtureFolder + "/" + name);
-    if (!map) continue;
-    engine::Engine::RegisterTemplate("map/MapNormal/" + name, [map, name](GameObject& root) {
-      root.SetName(name);
-      MapTemplate::Build(*map, root);
-    });
-    ++count;
-  }
-  return count;
 }
 
 }  // namespace game::BossTemplates

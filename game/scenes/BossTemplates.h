@@ -16,16 +16,11 @@ inline const std::string kBullet54Tag = "BulletBoss54";
 inline constexpr int kBossMap30Id = 1129;
 inline constexpr int kLazerRoketId = 3310;
 inline constexpr int kLazerRoketPartId = 338;
-// The maps of the fixture folder, which the campaign does not reach.
-inline const std::string kFixtureFolder = "map/Fixture";
 
 // Registers the map bosses and the seeking bullet, and makes kind 3310 the rocket and
 // laser boss with its two parts; call after the enemy templates.
 void RegisterBossTemplates();
 // Places the fixed boss of a map in the scene being built; none for a map without one.
 engine::GameObject* PlaceMapBoss(int map);
-// Registers the fixture maps of kFixtureFolder as the campaign maps of their numbers, so a
-// battle can be started on one; returns how many.
-int RegisterFixtureMaps();
 
 }  // namespace game::BossTemplates

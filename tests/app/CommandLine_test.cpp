@@ -72,3 +72,18 @@ TEST(CommandLineTest, SeedAndTheOtherOptions) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(CommandLineTest, MapTakesAMapNumber) {
+  const auto parsed = app::ParseCommandLine({"--headless", "--map", "54"});
+  ASSERT_TRUE(parsed.error.empty()) << parsed.error;
+  ASSERT_TRUE(parsed.options.map.has_value());
+  EXPECT_EQ(*parsed.options.map, 54);
+  EXPECT_FALSE(app::ParseCommandLine({}).options.map.has_value());
+  for (const char* bad : {"0", "1001", "-3", "x"})
+    EXPECT_FALSE(app::ParseCommandLine({"--map", bad}).error.empty()) << bad;
+  EXPECT_NE(app::ParseCommandLine({"--map"}).error.find("--map is missing its value"), std::string::npos);
+}
+
+}  // namespace

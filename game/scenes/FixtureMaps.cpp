@@ -1,0 +1,40 @@
+#include "game/scenes/FixtureMaps.h"
+
+#include <memory>
+
+#include "engine/assets/Assets.h"
+#include "engine/core/GameObject.h"
+#include "game/battlefield/map/MapTemplate.h"
+#include "game/battlefield/map/Sub_DataMapPlay.h"
+#include "game/foundation/store/Data_MapExpStar.h"
+
+namespace game::FixtureMaps {
+
+int RegisterFixtureMaps() {
+  int count = 0;
+  for (const std::string& file : engine::Assets::ListFolder(kFolder, engine::AssetType::Json)) {
+    const std::string name = file.substr(file.find_last_of('/') + 1);
+    std::shared_ptr<const MapTemplate> map = MapTemplate::Load(kFolder + "/" + name);
+    if (!map) continue;
+    engine::Engine::RegisterTemplate("map/MapNormal/" + name, [map, name](engine::GameObject& root) {
+      root.SetName(name);
+      MapTemplate::Build(*map, root);
+    });
+    ++count;
+  }
+  return count;
+}
+
+bool StartBattleOnMap(engine::Engine& engine, int map, std::string* fault) {
+  RegisterFixtureMaps();
+  if (!engine::Engine::HasTemplate("map/MapNormal/Map" + std::to_string(map))) {
+    if (fault) *fault = "there is no map " + std::to_string(map);
+    return false;
+  }
+  Data_MapExpStar::SetMapCurrent(map);
+  Sub_DataMapPlay::SetDataMapPlay(map);
+  engine.LoadSceneImmediately("PlayGame");
+  return true;
+}
+
+}  // namespace game::FixtureMaps
