@@ -17,12 +17,18 @@
 #include "game/enemies/guns/Enemy_FindCanonToGun.h"
 #include "game/enemies/guns/Enemy_LockCannon_Attack.h"
 #include "game/enemies/guns/Enemy_RotateToTarget.h"
+#include "game/enemies/spawners/BossDropSoldierPosThis.h"
+#include "game/enemies/spawners/Enemy_Boss_CallSoldierRandom.h"
+#include "game/enemies/spawners/Enemy_CreatEnemyOtherWhenDie.h"
 #include "game/enemies/turrets/EnemyCannonAttack.h"
 #include "game/enemies/turrets/EnemyCannonAttacked.h"
 #include "game/enemies/turrets/EnemyCannonControl.h"
 #include "game/enemies/turrets/EnemyCannon_RotateToTarget.h"
 #include "game/enemies/turrets/Sub_EnemyCannon.h"
+#include "game/enemies/unit/Enemy_Bomb_Die.h"
 #include "game/enemies/unit/Enemy_Data_InObj.h"
+#include "game/enemies/walkers/Enemy_Land_Move.h"
+#include "game/enemies/walkers/Enemy_Sea_Move.h"
 #include "game/foundation/geometry/Static_Function.h"
 #include "game/presentation/effects/pool/InformationEfxToCall.h"
 #include "game/presentation/effects/sprite/FadingSpr.h"
@@ -239,6 +245,9 @@ void AddGun(GameObject& root, const GunRole& role, engine::Vector2 body, int ord
   aimer->traPosToRotateDefault = rest->transform;
 }
 
+constexpr int kSplitterId = 1117;
+constexpr int kCallingBossId = 1118;
+constexpr int kDroppingBossId = 1119;
 constexpr int kShieldId = 1125;
 constexpr int kHealerId = 339;
 
@@ -280,9 +289,64 @@ void AddHealer(GameObject& root, engine::Vector2 body, int order) {
   grow->srSprCircle = SceneKit::Box(pulse, "Circle", {0, 0, 0}, {1, 1}, {0.4f, 1, 0.5f, 1}, order - 3);
 }
 
+// The calling boss's three effects that fly to the spawn points near it.
+void AddCallSoldier(GameObject& root, int order) {
+  auto* call = root.AddComponent<Enemy_Boss_CallSoldierRandom>();
+  call->dataEnemy = root.GetComponent<Enemy_Data_InObj>();
+  call->numberSoldierDrop = 3;
+  call->timeDelayToAppearOneEnemy = 0.5f;
+  call->indexSoliderMinMax = {1, 5};
+  for (int i = 0; i < 3; ++i) {
+    GameObject* efx = SceneKit::Child(&root, "CallEfx" + std::to_string(i), false);
+    SceneKit::Box(efx, "Spark", {0, 0, 0}, {0.25f, 0.25f}, {0.9f, 0.3f, 1, 1}, order + 4);
+    auto* slide = efx->AddComponent<MoveObjToPos>();
+    slide->typeMoveObj.typeMoving = TypeMoving::typeMoveToWar;
+    slide->speedMove = 0.08f;
+    slide->isUnscaleTime = false;
+    call->lisMoveEfxScript.emplace_back(slide);
+  }
+  root.AddComponent<Enemy_Boss_CallSoldierRandom_Appear>()->callSoliderRandomScript = call;
+}
+
 }  // namespace
 
+Enemy_Appear_Parent* AddAppear(GameObject& root, int id) {
+  if (id == kCallingBossId) return root.GetComponent<Enemy_Boss_CallSoldierRandom_Appear>();
+  if (id == kDroppingBossId) {
+    auto* drop = root.AddComponent<BossDropSoldierPosThis::Enemy_BossDropSoldierPosThis_DropSolider>();
+    drop->dataEnemy = root.GetComponent<Enemy_Data_InObj>();
+    drop->numberSoldierDrop = 4;
+    drop->timeDelayToAppearOneEnemy = 0.5f;
+    drop->indexSoliderMinMax = {2, 6};
+    auto* appear = root.AddComponent<BossDropSoldierPosThis::Enemy_BossDropSoldierPosThis_Appear>();
+    appear->bossDropScript = drop;
+    return appear;
+  }
+  return root.AddComponent<Enemy_Appear_Parent>();
+}
+
+Enemy_Die_Parent* AddDie(GameObject& root, int id, bool bombDie) {
+  if (id == kSplitterId) {
+    auto* split = root.AddComponent<Enemy_CreatEnemyOtherWhenDie>();
+    split->numberSoldierDrop = 3;
+    split->indexEnemyGetData = 1124;
+    split->indexRoadRandom = {-30, 30};
+    split->dataEnemy = root.GetComponent<Enemy_Data_InObj>();
+    return split;
+  }
+  if (bombDie) return root.AddComponent<Enemy_Bomb_Die>();
+  return root.AddComponent<Enemy_Die_Parent>();
+}
+
+Enemy_Move_Parent* AddMove(GameObject& root, int id, int terrain) {
+  if (id == kDroppingBossId) return root.AddComponent<BossDropSoldierPosThis::Enemy_BossDropSoldierPosThis_Move>();
+  if (terrain == 0) return root.AddComponent<Enemy_Land_Move>();
+  if (terrain == 1) return root.AddComponent<Enemy_Sea_Move>();
+  return root.AddComponent<Enemy_Fly_Move>();
+}
+
 void AddRoles(GameObject& root, int id, engine::Vector2 body, int order) {
+  if (id == kCallingBossId) AddCallSoldier(root, order);
   for (const GunRole& gun : kGuns) {
     if (gun.id == id) AddGun(root, gun, body, order);
   }

@@ -1,17 +1,28 @@
 #pragma once
 
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "TowerWorld.h"
+#include "engine/codecs/Json.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Collider2D.h"
 #include "game/battle/CheckLisEnemy.h"
+#include "game/battle/Sub_InforEnemy.h"
 #include "game/battle/controller/ControlGamePlay.h"
 #include "game/battle/interfaces/IGetDamage.h"
 #include "game/battle/interfaces/ILockCannon.h"
+#include "game/battlefield/map/MapTemplate.h"
+#include "game/battlefield/roads/IntityPath.h"
+#include "game/battlefield/roads/RoundController.h"
+#include "game/enemies/Enemy_Move_Parent.h"
+#include "game/enemies/unit/Enemy_Appear_Parent.h"
+#include "game/enemies/waves/CallEnemyAppear.h"
 #include "game/foundation/store/Data_MoneyGame.h"
+#include "game/scenes/EnemyTemplates.h"
 
 // A shot or zone on the bullet layer that enemies and turrets read when they touch it.
 class ShotSource : public engine::Behaviour, public game::IGetDamage {
@@ -50,8 +61,54 @@ class EnemyWeaponWorld : public TowerWorld {
   void TearDown() override {
     engine::Time::SetTimeScale(1);
     game::CheckLisEnemy::lisEnemyOn.clear();
+    game::Enemy_Move_Parent::ResetForBattle();
     TowerWorld::TearDown();
   }
+
+  // The enemy templates, the wave spawner with its pools and the information strip, which
+  // lists every extra enemy requested during play.
+  void Spawner() {
+    game::Enemy_Move_Parent::ResetForBattle();
+    game::EnemyTemplates::RegisterEnemyTemplates();
+    engine::GameObject::Create("CallEnemyAppear")->AddComponent<game::CallEnemyAppear>()->lisPrefabEnemys =
+        game::EnemyTemplates::PrefabLists();
+    infor = engine::GameObject::Create("Sub_InforEnemy")->AddComponent<game::Sub_InforEnemy>();
+    Frame();
+  }
+  // The extra enemies requested so far, by id.
+  const std::vector<int>& Extras() const { return infor->lisEnemyAdded; }
+
+  // A battle map built from its JSON, with its road registry.
+  static void FixtureMap(const char* json) {
+    game::RoundController::instan.Reset();
+    auto value = engine::Json::Parse(json);
+    std::string fault;
+    auto map = game::MapTemplate::FromJson(value.value_or(engine::JsonValue()), &fault);
+    ASSERT_TRUE(map.has_value()) << fault;
+    engine::Engine::RegisterTemplate("test/EnemyFixture",
+                                     [m = *map](engine::GameObject& root) { game::MapTemplate::Build(m, root); });
+    engine::Engine::Instantiate("test/EnemyFixture");
+  }
+  // A straight lane of n points along x.
+  static std::shared_ptr<game::IntityPath> Lane(int points, game::TypeRoadDraw kind = game::TypeRoadDraw::land) {
+    auto pos = std::make_shared<std::vector<engine::Vector3>>();
+    for (int i = 0; i < points; ++i) pos->push_back({i * 0.001f, 0, 0});
+    auto none = std::make_shared<std::vector<int>>();
+    return std::make_shared<game::IntityPath>(1 << 30, pos, std::make_shared<std::vector<float>>(points, 0.0f), none,
+                                              none, none, none, none, nullptr, 0, kind,
+                                              game::TypeLevelEnemyToCheckRoadMove(), false);
+  }
+  // An enemy of the id made from its template and made ready to play, standing at pos
+  // without a walk.
+  static engine::GameObject* ReadyEnemy(int id, engine::Vector3 pos = {}) {
+    engine::GameObject* obj = game::CallEnemyAppear::CreatNewObjOff(game::EnemyTemplates::PathOf(id));
+    obj->GetComponent<game::Enemy_Appear_Parent>()->AppearSetUp();
+    obj->transform->SetPosition(pos);
+    if (auto* move = obj->GetComponent<game::Enemy_Move_Parent>()) move->isStartMove = false;
+    return obj;
+  }
+
+  game::Sub_InforEnemy* infor = nullptr;
 
   static LockableTower* Tower(engine::Vector3 pos, float heart = 1000, const std::string& name = "Tower") {
     engine::GameObject* obj = engine::GameObject::Create(name);
