@@ -205,19 +205,13 @@ void BuildEnemy(GameObject& root, const EnemyKindRole& role) {
   attacked->tra_Heart = BuildHealthBar(&root, body.y);
   attacked->objEfxBurned = burn;
   attacked->onMateHitScript = flash;
-  Enemy_Die_Parent* die = role.bombDie ? root.AddComponent<Enemy_Bomb_Die>() : root.AddComponent<Enemy_Die_Parent>();
+  Enemy_Die_Parent* die = EnemyRoleTemplates::AddDie(root, role.id, role.bombDie);
   die->isViberate = role.isViberate;
-  // Each kind walks the roads of its terrain.
-  if (terrain == 0) {
-    root.AddComponent<Enemy_Land_Move>();
-  } else if (terrain == 1) {
-    root.AddComponent<Enemy_Sea_Move>();
-  } else {
-    root.AddComponent<Enemy_Fly_Move>();
-  }
+  // Each kind walks the roads of its terrain, unless it has a walk of its own.
+  EnemyRoleTemplates::AddMove(root, role.id, terrain);
   // Guns, accessories and carrier roles of the kind.
   EnemyRoleTemplates::AddRoles(root, role.id, body, order);
-  root.AddComponent<Enemy_Appear_Parent>()->aClipAppear = engine::AudioClip::Load(GameClips::EnemyAppear(role.id));
+  EnemyRoleTemplates::AddAppear(root, role.id)->aClipAppear = engine::AudioClip::Load(GameClips::EnemyAppear(role.id));
   die->arr_AudioClip = {engine::AudioClip::Load(GameClips::EnemyDie(role.id))};
   root.AddComponent<Sub_Enemy>();
   attacked->timeBurned = role.timeBurned;
