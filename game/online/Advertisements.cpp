@@ -12,6 +12,11 @@ void Advertisements::Awake() {
 
 void Advertisements::ShowInterstitial() { ++interstitialsShown; }
 
+void Advertisements::ShowInterstitialStatic(std::function<void()> callBack) {
+  if (Advertisements* ads = Ins.Get()) ads->ShowInterstitial();
+  if (callBack) callBack();
+}
+
 void Advertisements::ShowVideo(const GiftAppterWatchVideo& gift, std::function<void(bool)> callBack) {
   videoOpen_ = true;
   gift_ = gift;

@@ -22,6 +22,9 @@ class Advertisements : public engine::Behaviour {
 
   void Awake() override;
   void ShowInterstitial();
+  // Shows an interstitial when the rules allow and calls back when it closes; the local
+  // stand-in shows none, so it calls back at once, as it does without an ad layer.
+  static void ShowInterstitialStatic(std::function<void()> callBack);
   // Keeps the gift and the callback until the video ends.
   void ShowVideo(const GiftAppterWatchVideo& gift, std::function<void(bool)> callBack);
   bool HasVideoOpen() const { return videoOpen_; }

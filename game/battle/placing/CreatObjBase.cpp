@@ -114,7 +114,8 @@ engine::GameObject* CreatObjItem::CreatObjPrefabInThisPos(TypeObjToSetData /*typ
     default:
       break;
   }
-  Data_Item::AddItem(indexItem, -1);
+  // Only an item that came into play takes its unit of stock.
+  if (obj) Data_Item::AddItem(indexItem, -1);
   return obj;
 }
 

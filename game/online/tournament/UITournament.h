@@ -1,0 +1,21 @@
+#pragma once
+
+#include "game/presentation/screen/UIBase.h"
+
+namespace game {
+
+// The tournament board of the map screen. Only the tickets and the start flag are here
+// so far.
+class UITournament : public UIBase {
+ public:
+  // Set from the tournament start until a campaign map is picked.
+  bool isClickStart = false;
+
+  // The stored tickets; the setter stores the value unchanged.
+  static int currentTicket();
+  static void SetCurrentTicket(int tickets);
+
+  static constexpr const char* kKeyTicket = "TicketTournament";
+};
+
+}  // namespace game

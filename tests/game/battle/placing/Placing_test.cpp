@@ -1,0 +1,214 @@
+#include "PlacingWorld.h"
+#include "game/battle/Sub_GamePlay.h"
+#include "game/heroes/Data_Item.h"
+#include "game/heroes/Sub_Hero.h"
+#include "game/heroes/buttons/BtnHeroOnToPlay.h"
+#include "game/heroes/movement/ChooseHero.h"
+
+using engine::Vector3;
+using game::ChooseObjOnToPlayPutMap;
+using game::Data_MoneyGame;
+using game::TypeObjMoving;
+
+namespace {
+
+constexpr Vector3 kSpot{2, 0, 0};
+
+class PlacingTest : public PlacingWorld {
+ protected:
+  int Price() const { return game::CreatObjBase::BuildPrice(1); }
+};
+
+TEST_F(PlacingTest, ATowerDraggedOntoASpotSnapsSlowsTheBattleAndIsBuiltAndPaid) {
+  const int money = Data_MoneyGame::GetMoney();
+  DragTo(towerSlot, {2.3f, 0.2f, 0});
+  EXPECT_TRUE(game::Sub_CreatNewObj::isPuttingObj);
+  EXPECT_EQ(ChooseObjOnToPlayPutMap::typeObjMoving, TypeObjMoving::cannon);
+  EXPECT_FLOAT_EQ(engine::Time::TimeScale(), 0.2f);
+  engine::GameObject* ghost = placing->lisCannonMoveFlowHand[0].Get();
+  EXPECT_TRUE(ghost->ActiveSelf());
+  EXPECT_FLOAT_EQ(ghost->transform->Position().x, 2.0f) << "snapped to the spot";
+  EXPECT_FLOAT_EQ(ghost->transform->Position().y, 0.0f);
+  EXPECT_TRUE(placing->srRanger->gameObject->ActiveInHierarchy());
+  EXPECT_EQ(placing->srRanger->GetColor(), engine::Color::White()) << "a spot under the ghost";
+  Release({2.3f, 0.2f, 0});
+  EXPECT_EQ(PlacedCount(1), 1);
+  EXPECT_EQ(Data_MoneyGame::GetMoney(), money - Price());
+  EXPECT_FALSE(game::Sub_CreatNewObj::isPuttingObj);
+  EXPECT_FLOAT_EQ(engine::Time::TimeScale(), 1.0f);
+  EXPECT_FALSE(ghost->ActiveSelf());
+  EXPECT_EQ(ChooseObjOnToPlayPutMap::typeObjMoving, TypeObjMoving::cannon) << "kept after the choice";
+}
+
+TEST_F(PlacingTest, TheSlowDownReturnsToTheChosenSpeedAndAPausedBattleStaysPaused) {
+  struct Case {
+    float before, during;
+  };
+  auto* speed = engine::GameObject::Create("Btn_X2Speed")->AddComponent<game::Btn_X2Speed>();
+  Frames(1);
+  speed->X2Speed();
+  ASSERT_FLOAT_EQ(game::Sub_GamePlay::timeScaleOld(), 2.0f);
+  for (const Case c : {Case{2.0f, 0.2f}, Case{0.0f, 0.0f}}) {
+    engine::Time::SetTimeScale(c.before);
+    DragTo(towerSlot, {-1, 2, 0});
+    EXPECT_FLOAT_EQ(engine::Time::TimeScale(), c.during);
+    EXPECT_EQ(placing->srRanger->GetColor(), (engine::Color{1, 0, 0, 1})) << "no spot under the ghost";
+    Release({-1, 2, 0});
+    EXPECT_FLOAT_EQ(engine::Time::TimeScale(), c.before);
+  }
+}
+
+TEST_F(PlacingTest, DropsWithoutATargetOrBackOnTheButtonAreCancelledAndCostNothing) {
+  const int money = Data_MoneyGame::GetMoney();
+  int cancels = 0;
+  ChooseObjOnToPlayPutMap::deleWhenCancel.Set([&cancels] { ++cancels; });
+  // Off any spot.
+  DragTo(towerSlot, {-1, 2, 0});
+  Release({-1, 2, 0});
+  // Back within 0.68 of the button, even though the way passed over a spot.
+  DragTo(towerSlot, kSpot);
+  MoveTo({-5.6f, -4, 0});
+  Release({-5.6f, -4, 0});
+  EXPECT_EQ(PlacedCount(1), 0);
+  EXPECT_EQ(Data_MoneyGame::GetMoney(), money);
+  EXPECT_GE(cancels, 2);
+  EXPECT_FALSE(game::Sub_CreatNewObj::isPuttingObj);
+  EXPECT_FLOAT_EQ(engine::Time::TimeScale(), 1.0f);
+}
+
+TEST_F(PlacingTest, ARefusedPriceIsACancelWithTheSpeedBack) {
+  Data_MoneyGame::SetMoney(Price() - 1);
+  int cancels = 0;
+  ChooseObjOnToPlayPutMap::deleWhenCancel.Set([&cancels] { ++cancels; });
+  DragTo(towerSlot, kSpot);
+  EXPECT_FLOAT_EQ(engine::Time::TimeScale(), 0.2f);
+  cancels = 0;
+  Release(kSpot);
+  EXPECT_EQ(PlacedCount(1), 0);
+  EXPECT_EQ(Data_MoneyGame::GetMoney(), Price() - 1);
+  EXPECT_EQ(cancels, 1);
+  EXPECT_FLOAT_EQ(engine::Time::TimeScale(), 1.0f);
+  EXPECT_FALSE(game::Sub_CreatNewObj::isPuttingObj);
+}
+
+TEST_F(PlacingTest, TapThenTapOnASpotPlacesAndTapThenTapOnTheButtonCancels) {
+  // A tap leaves the choice open at full speed with the spots shown.
+  Press(towerSlot->transform->Position());
+  Release(towerSlot->transform->Position());
+  EXPECT_TRUE(game::Sub_CreatNewObj::isPuttingObj);
+  EXPECT_FLOAT_EQ(engine::Time::TimeScale(), 1.0f);
+  EXPECT_TRUE(game::Control_LandPutCannon::instan->landUse->gameObject->ActiveSelf());
+  // A finger's tap lasts a few frames.
+  Press(kSpot);
+  Frames(2);
+  Release(kSpot);
+  EXPECT_EQ(PlacedCount(1), 1);
+
+  // Second tap on the button itself.
+  Press(towerSlot->transform->Position());
+  Release(towerSlot->transform->Position());
+  ASSERT_TRUE(game::Sub_CreatNewObj::isPuttingObj);
+  Press(towerSlot->transform->Position());
+  Release(towerSlot->transform->Position());
+  EXPECT_FALSE(game::Sub_CreatNewObj::isPuttingObj);
+  EXPECT_FALSE(game::Control_LandPutCannon::instan->landUse->gameObject->ActiveSelf());
+  EXPECT_EQ(PlacedCount(1), 1);
+}
+
+TEST_F(PlacingTest, ASnappedGhostHoldsItsSpotUntilTheFingerLeavesTheCheckDistance) {
+  DragTo(towerSlot, kSpot);
+  engine::GameObject* ghost = placing->lisCannonMoveFlowHand[0].Get();
+  ASSERT_TRUE(placing->isFixPos);
+  MoveTo({2.4f, 0, 0});
+  EXPECT_FLOAT_EQ(ghost->transform->Position().x, 2.0f) << "0.4 is within the check distance";
+  MoveTo({2.7f, 0, 0});
+  EXPECT_FALSE(placing->isFixPos);
+  MoveTo({2.8f, 0, 0});
+  EXPECT_FLOAT_EQ(ghost->transform->Position().x, 2.8f) << "let go, the ghost follows again";
+  Release({2.8f, 0, 0});
+  EXPECT_EQ(PlacedCount(1), 0) << "off the spot's reach and no ground";
+}
+
+TEST_F(PlacingTest, AnItemDropsAnywhereWithoutSlowingAndTakesOneOfItsStock) {
+  const int stock = game::Data_Item::GetNumberItem(1);
+  DragTo(itemSlot, {-2, 1, 0});
+  EXPECT_EQ(ChooseObjOnToPlayPutMap::typeObjMoving, TypeObjMoving::item);
+  EXPECT_FLOAT_EQ(engine::Time::TimeScale(), 1.0f);
+  Release({-2, 1, 0});
+  EXPECT_EQ(PlacedCount(1), 1);
+  EXPECT_EQ(game::Data_Item::GetNumberItem(1), stock - 1);
+  EXPECT_EQ(itemSlot->GetComponent<game::SeleceObjBeginGame::ObjButtonOnToPlayItem>()->texNumberItem.Get(), nullptr);
+}
+
+TEST_F(PlacingTest, AnItemWithoutStockStartsNoChoice) {
+  game::Data_Item::SetNumberItem(1, 0);
+  Press(itemSlot->transform->Position());
+  EXPECT_FALSE(game::Sub_CreatNewObj::isPuttingObj);
+  MoveTo({-2, 1, 0});
+  Release({-2, 1, 0});
+  EXPECT_EQ(PlacedCount(1), 0);
+  EXPECT_EQ(game::Data_Item::GetNumberItem(1), 0);
+}
+
+TEST_F(PlacingTest, TheIndexLineGoesToTheDebugLogOnly) {
+  std::vector<std::string> errors;
+  const int id = engine::Log::AddListener([&errors](const std::string& m, const std::string&, engine::LogKind kind) {
+    if (kind != engine::LogKind::Info) errors.push_back(m);
+  });
+  Press(towerSlot->transform->Position());
+  engine::Log::RemoveListener(id);
+  for (const auto& e : errors) EXPECT_EQ(e.find("indexToGetData="), std::string::npos) << e;
+}
+
+// The hero at (0, 2) with its move button on the bar and the move pointer.
+class HeroPlacingTest : public PlacingTest {
+ protected:
+  void SetUp() override {
+    PlacingTest::SetUp();
+    engine::GameObject* heroObj = engine::GameObject::Create("Hero");
+    heroObj->transform->SetPosition({0, 2, 0});
+    hero = heroObj->AddComponent<game::Sub_Hero>();
+    hero->deleMoveToPosTarget.Set([this](Vector3 p) { moves.push_back(p); });
+    engine::GameObject* pointer = engine::GameObject::Create("HeroCheckPosMouse");
+    pointer->AddComponent<game::HeroCheckPosMouse>();
+    engine::GameObject* move = engine::GameObject::Create("BtnHeroMove");
+    move->transform->SetPosition({-3, -4, 0});
+    move->AddComponent<engine::BoxCollider2D>();
+    move->AddComponent<game::ChooseHero>();
+    moveButton = move->AddComponent<game::BtnHeroOnToPlay>();
+    auto* button = move->AddComponent<game::Event_Button>();
+    button->isOnSound = false;
+    engine::Handle<engine::GameObject> self(move);
+    button->myEvent.Add(placing, [self](ChooseObjOnToPlayPutMap& p) { p.ObjBtnChoosed(self.Get()); });
+    Frames(1);
+  }
+  game::Sub_Hero* hero = nullptr;
+  game::BtnHeroOnToPlay* moveButton = nullptr;
+  std::vector<Vector3> moves;
+};
+
+TEST_F(HeroPlacingTest, AHeroMoveNeverSlowsTheBattleAndOrdersTheHeroOnRelease) {
+  Press(moveButton->transform->Position());
+  EXPECT_TRUE(hero->isChoosed);
+  EXPECT_EQ(ChooseObjOnToPlayPutMap::typeObjMoving, TypeObjMoving::posToHeroMove);
+  MoveTo({-3, -3.5f, 0});
+  EXPECT_TRUE(game::Sub_CreatNewObj::isPuttingObj) << "still within 1.28 of the button: open";
+  MoveTo({4, 1, 0});
+  EXPECT_FLOAT_EQ(engine::Time::TimeScale(), 1.0f);
+  Release({4, 1, 0});
+  ASSERT_EQ(moves.size(), 1u);
+  EXPECT_FLOAT_EQ(moves[0].x, 4.0f);
+  EXPECT_FALSE(hero->isChoosed);
+}
+
+TEST_F(HeroPlacingTest, AHeroMoveLetGoNextToTheHeroIsCancelled) {
+  Press(moveButton->transform->Position());
+  MoveTo({3, 2, 0});
+  MoveTo({0.2f, 2.1f, 0});
+  Release({0.2f, 2.1f, 0});
+  EXPECT_TRUE(moves.empty());
+  EXPECT_FALSE(game::Sub_CreatNewObj::isPuttingObj);
+  EXPECT_FALSE(hero->isChoosed);
+}
+
+}  // namespace
