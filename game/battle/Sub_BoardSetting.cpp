@@ -2,8 +2,9 @@
 
 #include "game/battle/Sub_GamePlay.h"
 #include "game/foundation/sceneflow/ControlClickPobup.h"
-#include "game/foundation/store/DataController.h"
 #include "game/foundation/sound/Sub_Sound.h"
+#include "game/foundation/store/DataController.h"
+#include "game/presentation/text/Tex.h"
 
 namespace game {
 
@@ -13,10 +14,26 @@ void Sub_BoardSetting::Awake() {
   if (!instan) instan = this;
 }
 
-void Sub_BoardSetting::AppearBoard() {
+void Sub_BoardSetting::Start() {
+  if (!instan) instan = this;
+  if (TextInObj* t = texNameBoardSetting.Get()) t->SetTex(Tex::Setting());
+  if (TextInObj* t = texNameBtnLoadGame.Get()) t->SetTex(Tex::LOADGAME());
+  FillSliders();
+  Sub_Sound::ContinueSoundStatic();
+}
+
+void Sub_BoardSetting::OnDestroy() {
+  if (instan.Get() == this) instan.Reset();
+}
+
+void Sub_BoardSetting::FillSliders() {
   if (engine::Slider* s = sliderSoundNormal.Get()) s->SetValue(Sub_Sound::GetVolumeSoundNormalStatic());
   if (engine::Slider* s = sliderSoundTrack.Get()) s->SetValue(Sub_Sound::GetVolumeSoundTrackStatic());
-  Sub_GamePlay::Pause(kIdPause, TypeSound::SoundBackGround);
+}
+
+void Sub_BoardSetting::AppearBoard() {
+  FillSliders();
+  Sub_GamePlay::Pause(idPauseSetting, TypeSound::SoundBackGround);
   ControlClickPobup::AddPobupDisplayingCheckClick(TypePobup::BoardSetting);
   if (MoveObjToPos* move = moveBoard.Get()) {
     move->gameObject->SetActive(true);
@@ -28,7 +45,8 @@ void Sub_BoardSetting::AppearBoard() {
 }
 
 void Sub_BoardSetting::OffBoard() {
-  Sub_GamePlay::UnPause(kIdPause);
+  // Resumed as the board starts to slide out; another lock's pause stays.
+  Sub_GamePlay::UnPause(idPauseSetting);
   ControlClickPobup::OffPobup();
   if (MoveObjToPos* move = moveBoard.Get())
     move->StartMove(false, MoveObjToPos::CallBack(this, [](engine::GameObject& g) { g.SetActive(false); }), false);
