@@ -56,7 +56,7 @@ std::shared_ptr<const engine::Sprite> PipsSprite(int filled, const Color& lit) {
     }
   }
   tex->Apply();
-  return engine::Sprite::Create(tex, 0, 0, w, h, {0.5f, 0.5f}, 40.0f);
+  return engine::Sprite::Create(tex, 0, 0, w, h, {0.5f, 0.5f}, static_cast<float>(w));
 }
 
 // A bar whose fill shrinks toward its left end; gives the fill.
@@ -145,10 +145,20 @@ GameObject* BuildTowerPanel() {
   const float top = kHeight * 0.5f;
   ui.tex_Name = Label(board, "Name", {0, top - 0.4f, 0}, 0.24f, "", kOrder + 3, kGold);
   Label(board, "LevelCaption", {-1.45f, top - 0.85f, 0}, 0.13f, Tex::level(), kOrder + 3);
-  auto* levelNormal = Box(board, "LevelNormal", {-0.55f, top - 0.85f, 0}, {1.2f, 0.24f}, Color::White(), kOrder + 3);
-  auto* levelPro = Box(board, "LevelPro", {1.35f, top - 0.85f, 0}, {1.2f, 0.24f}, Color::White(), kOrder + 3);
-  ui.sr_LevelNormal = levelNormal;
-  ui.sr_LevelProCannon = levelPro;
+  // The level pictures are one unit wide; shown 1.2 wide.
+  const struct {
+    const char* name;
+    float x;
+    engine::Handle<engine::SpriteRenderer>* renderer;
+  } levels[] = {{"LevelNormal", -0.45f, &ui.sr_LevelNormal}, {"LevelPro", 1.35f, &ui.sr_LevelProCannon}};
+  for (const auto& l : levels) {
+    GameObject* obj = Child(board, l.name);
+    obj->transform->SetLocalPosition({l.x, top - 0.85f, 0});
+    obj->transform->SetLocalScale({1.2f, 1.2f, 1});
+    auto* sr = obj->AddComponent<engine::SpriteRenderer>();
+    sr->SetSortingOrder(kOrder + 3);
+    *l.renderer = sr;
+  }
   Label(board, "HpCaption", {-1.85f, top - 1.3f, 0}, 0.13f, Tex::Hp(), kOrder + 3);
   ui.tra_ScaleHeart = Bar(board, "BarHeart", {0.25f, top - 1.3f, 0}, 3.6f, {0.2f, 0.85f, 0.25f, 1});
 

@@ -108,6 +108,8 @@ engine::Routine Cannon_LevelUP_Base::IETimeDelayUp() {
     if (engine::GameObject* frame = Frame()) frame->SetActive(true);
     co_await engine::WaitForSeconds(step);
   }
+  // Finished early by up now, the label still shows the upgrade as done.
+  SetLabel(std::to_string(kSteps) + "%");
   dataCannon->timeUpLevel = 0.0f;
   dataCannon->UpLevelCannon();
   Sub_Sound::PlaySoundSingleStatic(arrClipUpFinish);
