@@ -38,13 +38,22 @@ void TimedShotBomb::Throw(Cannon_Attack_Base& owner, std::vector<engine::Handle<
                   }));
 }
 
+void TimedShotBomb::ClearPool(std::vector<engine::Handle<GameObject>>& pool) {
+  for (const auto& bomb : pool) {
+    if (GameObject* b = bomb.Get()) b->SetActive(false);
+  }
+}
+
 void TimedShotBomb::Splash(Cannon_Attack_Base& owner, GameObject* bomb) {
   const std::vector<engine::Collider2D*> hit = engine::Physics2D::OverlapCircleAll(
       engine::Vector2(bomb->transform->Position()), 1.0f, TowerLayerMask(TypeLayer::Enemy));
   for (engine::Collider2D* c : hit) owner.TakeDamage(c->gameObject, 1.0f);
 }
 
-void Cannon_GunLightingAttack::Appear() { Cannon_Attack_Base::Appear(); }
+void Cannon_GunLightingAttack::Appear() {
+  Cannon_Attack_Base::Appear();
+  TimedShotBomb::ClearPool(arr_ObjBullet);
+}
 
 void Cannon_GunLightingAttack::Attack() {
   const float now = engine::Time::GameTime();
@@ -65,6 +74,7 @@ void Cannon_GunLightingAttack::MinusHeartEnemy(GameObject* objBullet) {
 
 void Cannon_Item6_Attack::Appear() {
   Cannon_Attack_Base::Appear();
+  TimedShotBomb::ClearPool(arr_ObjBullet);
   if (!dataCannon) return;
   dataCannon->isAutoHellFire = true;
   dataCannon->levelCannon = dataCannon->levelCannonMax;

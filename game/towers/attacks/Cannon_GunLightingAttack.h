@@ -60,6 +60,8 @@ class TimedShotBomb {
   using Arrival = void (*)(Cannon_Attack_Base& owner, engine::GameObject* bomb);
   static void Throw(Cannon_Attack_Base& owner, std::vector<engine::Handle<engine::GameObject>>& pool, int& indexBullet,
                     Arrival arrival);
+  // Bombs a switched-off tower left in the air (their flights ended with it) go off.
+  static void ClearPool(std::vector<engine::Handle<engine::GameObject>>& pool);
   // Every enemy collider within radius 1 of the bomb loses the tower's damage once.
   static void Splash(Cannon_Attack_Base& owner, engine::GameObject* bomb);
 };

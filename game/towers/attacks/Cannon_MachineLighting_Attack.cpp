@@ -4,6 +4,13 @@ namespace game::Cannon {
 
 using engine::GameObject;
 
+void Cannon_MachineLighting_Attack::Appear() {
+  Cannon_AttackTypeMachineGun_Parent::Appear();
+  for (const auto& ball : arr_BulletScript) {
+    if (Bullet_MachineLight* b = ball.Get(); b && b->gameObject->ActiveSelf()) b->OffThis();
+  }
+}
+
 void Cannon_MachineLighting_Attack::WhenCannonGun(GameObject* objTarget) {
   Sub_Sound::PlaySoundSingleStatic(arr_ClipAttack);
   OnOffAnimationAttack(true);

@@ -14,6 +14,8 @@ namespace game::Cannon {
 // pool, in turn; balls in flight go on when the burst ends.
 class Cannon_MachineLighting_Attack : public Cannon_AttackTypeMachineGun_Parent {
  public:
+  // Also ends the balls a switched-off tower left hanging.
+  void Appear() override;
   void WhenCannonGun(engine::GameObject* objTarget) override;
   void WhenCannonNormal() override;
   // The balls' hit callback, by typeAttack as a beam's per-frame hit.

@@ -215,4 +215,29 @@ TEST_F(BurstAndTimedShotTest, TheItemTowerBombsOnlyWhileBoosting) {
   EXPECT_FALSE(data->isCanClickHellfire);
 }
 
+TEST_F(BurstAndTimedShotTest, ARebuiltTowerLeavesNoShotHangingFromItsLastUse) {
+  GameObject* balls = Tower(10, Vector3(0, 0, 0));
+  GameObject* bombs = Tower(7, Vector3(3, 0, 0));
+  auto* gun = balls->GetComponent<Cannon_MachineLighting_Attack>();
+  auto* thrower = bombs->GetComponent<Cannon_GunLightingAttack>();
+  PlainTarget* enemy = Tough(MakeEnemy(Vector3(0, 3, 0)));
+  PlainTarget* other = Tough(MakeEnemy(Vector3(3, 3, 0)));
+  balls->GetComponent<Cannon_Data_InObj>()->SetObjTarget(enemy->gameObject);
+  gun->WhenCannonGun(enemy->gameObject);
+  auto* bombData = bombs->GetComponent<Cannon_Data_InObj>();
+  bombData->SetObjTarget(other->gameObject);
+  Frame();
+  thrower->Attack();
+  Frames(3);
+  // Sold mid-flight, then built again from the pool.
+  balls->SetActive(false);
+  bombs->SetActive(false);
+  balls->SetActive(true);
+  bombs->SetActive(true);
+  balls->GetComponent<game::Sub_Cannon>()->Appear(Vector3(0, 0, 0));
+  bombs->GetComponent<game::Sub_Cannon>()->Appear(Vector3(3, 0, 0));
+  for (const auto& b : gun->arr_BulletScript) EXPECT_FALSE(b->gameObject->ActiveSelf());
+  for (const auto& b : thrower->arr_ObjBullet) EXPECT_FALSE(b->ActiveSelf());
+}
+
 }  // namespace
