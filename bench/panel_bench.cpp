@@ -17,22 +17,30 @@ using namespace game::Cannon;
 
 namespace {
 
+// The panel with a selected machine gun at the level, its hp lowered by the amount, after
+// a second of frames; gives the panel's display.
+Cannon_DisplayInformaiton_Common* SelectedTower(Engine& engine, int level, float hpLost) {
+  TowerTemplates::RegisterTowerTemplates();
+  GameObject* panel = TowerPanelScene::BuildTowerPanel();
+  GameObject* tower = Engine::Instantiate(TowerTemplates::PathOf(1), {0, 0, 0});
+  auto* facade = tower->GetComponent<Sub_Cannon>();
+  facade->Appear({-2, 0, 5});
+  facade->Setlevel(level);
+  if (hpLost > 0.0f) facade->AddHeart(TypeTerrain(), -hpLost);
+  Data_MoneyGame::SetMoney(500);
+  engine.Step(Engine::kFrameSeconds);
+  Cannon_UI_Control_Common::ChooseNewCannonOnUI(tower);
+  for (int i = 0; i < 49; ++i) engine.Step(Engine::kFrameSeconds);
+  return panel->GetComponent<Cannon_DisplayInformaiton_Common>();
+}
+
 // One frame of the tower panel's refresh for a selected level-2 tower whose figures do not
 // change: the figures are computed and compared, and no label is written.
 void BM_PanelRefreshNothingChanges(benchmark::State& state) {
   Log::SetEcho(false);
   Settings::UseMemory();
   Engine engine;
-  TowerTemplates::RegisterTowerTemplates();
-  GameObject* panel = TowerPanelScene::BuildTowerPanel();
-  GameObject* tower = Engine::Instantiate(TowerTemplates::PathOf(1), {0, 0, 0});
-  tower->GetComponent<Sub_Cannon>()->Appear({-2, 0, 5});
-  tower->GetComponent<Sub_Cannon>()->Setlevel(2);
-  Data_MoneyGame::SetMoney(500);
-  engine.Step(Engine::kFrameSeconds);
-  Cannon_UI_Control_Common::ChooseNewCannonOnUI(tower);
-  for (int i = 0; i < 60; ++i) engine.Step(Engine::kFrameSeconds);
-  auto* display = panel->GetComponent<Cannon_DisplayInformaiton_Common>();
+  Cannon_DisplayInformaiton_Common* display = SelectedTower(engine, 2, 0.0f);
   for (auto _ : state) {
     display->Refresh();
     benchmark::DoNotOptimize(display->Shown().sell.size());
@@ -46,15 +54,7 @@ void BM_PanelRefreshMoneyChanges(benchmark::State& state) {
   Log::SetEcho(false);
   Settings::UseMemory();
   Engine engine;
-  TowerTemplates::RegisterTowerTemplates();
-  GameObject* panel = TowerPanelScene::BuildTowerPanel();
-  GameObject* tower = Engine::Instantiate(TowerTemplates::PathOf(1), {0, 0, 0});
-  tower->GetComponent<Sub_Cannon>()->Appear({-2, 0, 5});
-  tower->GetComponent<Sub_Cannon>()->AddHeart(TypeTerrain(), -300.0f);
-  engine.Step(Engine::kFrameSeconds);
-  Cannon_UI_Control_Common::ChooseNewCannonOnUI(tower);
-  for (int i = 0; i < 60; ++i) engine.Step(Engine::kFrameSeconds);
-  auto* display = panel->GetComponent<Cannon_DisplayInformaiton_Common>();
+  Cannon_DisplayInformaiton_Common* display = SelectedTower(engine, 2, 300.0f);
   int money = 0;
   for (auto _ : state) {
     Data_MoneyGame::SetMoney(money++ % 20);
