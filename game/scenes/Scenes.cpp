@@ -41,7 +41,9 @@
 #include "game/foundation/store/Data_MapExpStar.h"
 #include "game/foundation/time/TimeFromToGoogle.h"
 #include "game/online/achievements/Sub_Achivement.h"
+#include "game/presentation/art/GameArt.h"
 #include "game/presentation/art/GameClips.h"
+#include "game/presentation/art/GamePicture.h"
 #include "game/presentation/text/LanguageControl.h"
 #include "game/presentation/text/Tex.h"
 #include "game/progression/VipManager.h"
@@ -106,8 +108,9 @@ void BuildStartGame() {
       Box(nullptr, "BG_StartGame", {0, 0, 5}, {2 * kHalfWidth, 2 * kHalfHeight}, Color::White(), kOrderBackground);
   auto* background = bg->gameObject->AddComponent<BG_StartGame>();
   background->srThis = bg;
-  background->lisSpr = {ColourSprite({0.12f, 0.2f, 0.38f, 1}), ColourSprite({0.3f, 0.14f, 0.3f, 1}),
-                        ColourSprite({0.1f, 0.28f, 0.26f, 1})};
+  background->lisSpr = {GameArt::PictureOr(GameArt::Screen("TitleBg1"), ColourSprite({0.12f, 0.2f, 0.38f, 1})),
+                        GameArt::PictureOr(GameArt::Screen("TitleBg2"), ColourSprite({0.3f, 0.14f, 0.3f, 1})),
+                        GameArt::PictureOr(GameArt::Screen("TitleBg3"), ColourSprite({0.1f, 0.28f, 0.26f, 1}))};
   Box(nullptr, "Horizon", {0, -2.6f, 4}, {2 * kHalfWidth, 0.12f}, kGold, kOrderBackground + 1);
   for (int i = 0; i < 5; ++i) {
     // A row of placeholder towers on the horizon.
@@ -145,7 +148,12 @@ void BuildStartGame() {
 void BuildChooseMap() {
   GameObject::Create("ChooseMap");
   SceneBasics("ChooseMap", {0.08f, 0.16f, 0.1f, 1}, true);
-  Box(nullptr, "BgMap", {0, 0, 5}, {2 * kHalfWidth, 2 * kHalfHeight}, {0.16f, 0.3f, 0.18f, 1}, kOrderBackground);
+  engine::SpriteRenderer* bgMap =
+      Box(nullptr, "BgMap", {0, 0, 5}, {2 * kHalfWidth, 2 * kHalfHeight}, {0.16f, 0.3f, 0.18f, 1}, kOrderBackground);
+  if (auto drawn = GameArt::PictureOr(GameArt::Screen("MapBg"), nullptr)) {
+    bgMap->SetSprite(drawn);
+    bgMap->SetColor(Color::White());
+  }
   Box(nullptr, "Road", {0, -0.4f, 4}, {13.0f, 0.25f}, {0.5f, 0.42f, 0.3f, 1}, kOrderBackground + 1);
   GameObject::Create("UIChooseMap")->AddComponent<UIChooseMap>();
   Label(nullptr, "Title", {0, kHalfHeight - 0.7f, 0}, 0.6f, Tex::SelectMap(), kOrderScene, kGold);
