@@ -16,6 +16,7 @@ Written (relative to assets/):
   Art/Efx/<effect kind name>.png                 the 32 effect kinds
   Art/Projectiles/*.png                          shots flying right; beams to stretch
   Art/Hud/*.png, Art/Buttons/*.png, Art/Boards/*.png, Art/Roads/*.png
+  Art/Screens/TitleBg<1-3>.png, Art/Screens/MapBg.png  the title's and map screen's backdrops
   map/Land.png (build spot), map/Wall.png, map/Bg*.png (backgrounds) and map/<nameMap>.png
   (the roads of each shipped map, read from its template)
 """
@@ -927,6 +928,94 @@ def draw_map(m):
     squeeze_x(c).save(f"map/{m['nameMap']}")
 
 
+# --- screen backdrops ------------------------------------------------------------------
+# The title and map screens stretch a one-unit sprite over the 17.78 x 10 view, so these
+# are drawn at the view's shape and then squeezed into a square picture.
+
+VIEW_W, VIEW_H = 17.78, 10.0
+TITLE_SKIES = [(hexc("1f3361"), hexc("2e4a80"), hexc("e07b54")),
+               (hexc("4d2449"), hexc("6b3566"), hexc("f0a35e")),
+               (hexc("1a4742"), hexc("266159"), hexc("d9c26b"))]
+
+
+def to_square(c, side):
+    """The canvas resampled to side x side pixels (each output pixel averages its block)."""
+    sq = Canvas(side, side, 1.0, 1)
+    H, W = c.a.shape
+    rows = (np.arange(side) + 0.5) * H / side
+    cols = (np.arange(side) + 0.5) * W / side
+    ri, ci = rows.astype(int), cols.astype(int)
+    prem = c.rgb * c.a[..., None]
+    # A 2 x 2 tap average round each sample point keeps thin lines from flickering away.
+    acc_p = np.zeros((side, side, 3))
+    acc_a = np.zeros((side, side))
+    for dr in (0, 1):
+        for dc in (0, 1):
+            r = np.clip(ri + dr - 1, 0, H - 1)
+            k = np.clip(ci + dc - 1, 0, W - 1)
+            acc_p += prem[np.ix_(r, k)]
+            acc_a += c.a[np.ix_(r, k)]
+    sq.a = acc_a / 4
+    sq.rgb = np.where(sq.a[..., None] > 0, (acc_p / 4) / np.maximum(sq.a[..., None], 1e-9), 0.0)
+    return sq
+
+
+def hills(c, y0, amp, freq, phase, colour):
+    xs = np.linspace(-VIEW_W / 2 - 0.5, VIEW_W / 2 + 0.5, 90)
+    pts = [(x, y0 + amp * (0.6 * math.sin(freq * x + phase) + 0.4 * math.sin(2.3 * freq * x + 2 * phase)))
+           for x in xs]
+    pts += [(VIEW_W / 2 + 0.5, -VIEW_H / 2 - 0.5), (-VIEW_W / 2 - 0.5, -VIEW_H / 2 - 0.5)]
+    c.paint(*poly(pts), colour)
+
+
+def draw_screens():
+    for n, (top, low, glow) in enumerate(TITLE_SKIES, 1):
+        c = Canvas(1600, 900, 90, 2)
+        c.paint(*box(0, 0, VIEW_W + 1, VIEW_H + 1), top)
+        # Bands of sky lighten toward the horizon, where the sun has just set.
+        for i in range(6):
+            k = i / 5
+            col = tuple(low[j] * (1 - k) + glow[j] * k for j in range(3))
+            c.paint(*box(0, -2.6 + 0.35 * (6 - i) + 0.6, VIEW_W + 1, 0.7 + 0.35 * (6 - i)), col, 0.25 + 0.12 * i)
+        c.paint(*circle(4.8 + n, 1.4, 0.9), glow)
+        c.paint(*circle(4.8 + n, 1.4, 0.6), shade(glow, 1.15))
+        for i in range(40):
+            x = ((i * 7.31 + n * 3.7) % VIEW_W) - VIEW_W / 2
+            y = 1.0 + ((i * 3.17 + n) % 3.8)
+            c.paint(*circle(x, y, 0.03 + 0.02 * (i % 3)), (1, 1, 0.9), 0.7)
+        hills(c, -1.6, 0.6, 0.45, n, shade(low, 0.7))
+        hills(c, -2.2, 0.4, 0.7, 2 * n + 1, shade(low, 0.5))
+        c.paint(*box(0, -3.8, VIEW_W + 1, 2.6), shade(top, 0.55))
+        c.paint(*box(0, -4.1, VIEW_W + 1, 0.5), shade(top, 0.7))
+        to_square(c, 1024).save(f"Art/Screens/TitleBg{n}")
+
+    c = Canvas(1600, 900, 90, 2)
+    c.paint(*box(0, 0, VIEW_W + 1, VIEW_H + 1), hexc("2e5233"))
+    for i in range(-9, 10):
+        for j in range(-5, 6):
+            r = 0.35 + 0.25 * (0.5 + 0.5 * math.sin(i * 1.3 + j * 2.1))
+            c.paint(*circle(i + 0.4 * math.sin(j * 1.7), j + 0.4 * math.cos(i * 0.9), r), hexc("3d6e42"))
+    # The sea along the top edge and a river down to the road.
+    c.paint(*box(0, 4.6, VIEW_W + 1, 1.6), hexc("2e5e8a"))
+    hills(c, 3.7, 0.25, 0.8, 0.3, hexc("2e5233"))
+    river = [(-2.5 + 0.9 * math.sin(t * 0.9), 4.2 - t) for t in np.linspace(0, 4.2, 40)]
+    for (x0, y0), (x1, y1) in zip(river, river[1:]):
+        c.paint(*capsule(x0, y0, x1, y1, 0.45), hexc("3a7ab3"))
+    # Copses of trees, each a dark disc under a lighter crown, from a fixed seed.
+    rng = np.random.default_rng(27)
+    for _ in range(9):
+        cx, cy = rng.uniform(-8.2, 8.2), rng.choice([rng.uniform(-4.5, -1.6), rng.uniform(0.8, 3.6)])
+        for _ in range(rng.integers(3, 7)):
+            x, y = cx + rng.normal(0, 0.5), cy + rng.normal(0, 0.35)
+            if abs(y + 0.4) < 0.9:
+                continue  # keep the road's band clear
+            c.paint(*circle(x + 0.08, y - 0.08, 0.34), hexc("1e3a22"))
+            c.paint(*circle(x, y, 0.3), hexc("4a8a45"))
+            c.paint(*circle(x - 0.08, y + 0.08, 0.14), hexc("6bab5e"))
+    c.paint(*box(0, -0.4, 14.0, 0.6, 0, 0.3), hexc("6b5a3e"))
+    to_square(c, 1024).save("Art/Screens/MapBg")
+
+
 def main():
     draw_towers()
     draw_enemies()
@@ -937,6 +1026,7 @@ def main():
     draw_buttons()
     draw_boards()
     draw_field()
+    draw_screens()
     print("pictures written to assets/Art and assets/map")
 
 

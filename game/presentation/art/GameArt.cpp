@@ -11,6 +11,7 @@ constexpr const char* kHudIcons[] = {"Money", "Heart",      "Wave",      "Star",
 constexpr const char* kProjectiles[] = {"Bullet",         "Rocket",        "SlowBall",    "SlowBomb",
                                         "Flame",          "HealOrb",       "BulletEnemy", "BeamLaser",
                                         "BeamMultiLaser", "BeamLightning", "RocketEnemy", "BeamEnemyLaser"};
+constexpr const char* kScreens[] = {"TitleBg1", "TitleBg2", "TitleBg3", "MapBg"};
 constexpr const char* kBosses[] = {"BossMap30", "BossMap54", "Bullet54", "LazerRoketPart", "Wreck"};
 constexpr const char* kFieldPictures[] = {"map/Land",      "map/Wall",     "map/BgGrass",
                                           "map/BgHarbour", "map/BgDesert", "map/BgCoast"};
@@ -84,6 +85,8 @@ std::string ButtonCancel() { return "Art/Buttons/ButtonCancel"; }
 
 std::string Projectile(const std::string& name) { return "Art/Projectiles/" + name; }
 
+std::string Screen(const std::string& name) { return "Art/Screens/" + name; }
+
 std::string BoardFrame() { return "Art/Boards/Frame"; }
 
 std::string BoardCard() { return "Art/Boards/Card"; }
@@ -124,6 +127,7 @@ const std::vector<std::string>& All() {
     }
     v.push_back(ButtonOk());
     v.push_back(ButtonCancel());
+    for (const char* screen : kScreens) v.push_back(Screen(screen));
     v.push_back(BoardFrame());
     v.push_back(BoardCard());
     for (RoadTerrain t : {RoadTerrain::Land, RoadTerrain::Sea, RoadTerrain::Sky}) v.push_back(Road(t));

@@ -36,6 +36,9 @@ std::string ButtonCancel();
 // "RocketEnemy"; beams to stretch along their length: "BeamLaser", "BeamMultiLaser",
 // "BeamLightning", "BeamEnemyLaser".
 std::string Projectile(const std::string& name);
+// A screen's backdrop, a one-unit square picture stretched over the whole view:
+// "TitleBg1" to "TitleBg3" (the title's), "MapBg" (the map screen's).
+std::string Screen(const std::string& name);
 std::string BoardFrame();
 std::string BoardCard();
 std::string Road(RoadTerrain terrain);

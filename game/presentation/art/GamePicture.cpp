@@ -70,4 +70,10 @@ engine::SpriteRenderer* AddPicture(engine::GameObject* parent, const std::string
   return sr;
 }
 
+std::shared_ptr<const engine::Sprite> PictureOr(const std::string& path,
+                                                std::shared_ptr<const engine::Sprite> fallback) {
+  auto sprite = engine::Sprite::Load(path);
+  return sprite->HasPicture() ? sprite : fallback;
+}
+
 }  // namespace game::GameArt

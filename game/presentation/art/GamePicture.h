@@ -20,4 +20,8 @@ engine::Vector2 OpaqueSize(const engine::Sprite& sprite);
 engine::SpriteRenderer* AddPicture(engine::GameObject* parent, const std::string& name, const std::string& path,
                                    engine::Vector2 box, int order);
 
+// The picture at the path, or the fallback when it is missing (its loading logged it).
+std::shared_ptr<const engine::Sprite> PictureOr(const std::string& path,
+                                                std::shared_ptr<const engine::Sprite> fallback);
+
 }  // namespace game::GameArt
