@@ -108,9 +108,9 @@ void BuildStartGame() {
       Box(nullptr, "BG_StartGame", {0, 0, 5}, {2 * kHalfWidth, 2 * kHalfHeight}, Color::White(), kOrderBackground);
   auto* background = bg->gameObject->AddComponent<BG_StartGame>();
   background->srThis = bg;
-  background->lisSpr = {GameArt::PictureOr(GameArt::Screen("TitleBg1"), ColourSprite({0.12f, 0.2f, 0.38f, 1})),
-                        GameArt::PictureOr(GameArt::Screen("TitleBg2"), ColourSprite({0.3f, 0.14f, 0.3f, 1})),
-                        GameArt::PictureOr(GameArt::Screen("TitleBg3"), ColourSprite({0.1f, 0.28f, 0.26f, 1}))};
+  background->lisSpr = {GameArt::Backdrop(GameArt::Screen("TitleBg1"), ColourSprite({0.12f, 0.2f, 0.38f, 1})),
+                        GameArt::Backdrop(GameArt::Screen("TitleBg2"), ColourSprite({0.3f, 0.14f, 0.3f, 1})),
+                        GameArt::Backdrop(GameArt::Screen("TitleBg3"), ColourSprite({0.1f, 0.28f, 0.26f, 1}))};
   Box(nullptr, "Horizon", {0, -2.6f, 4}, {2 * kHalfWidth, 0.12f}, kGold, kOrderBackground + 1);
   for (int i = 0; i < 5; ++i) {
     // A row of placeholder towers on the horizon.
@@ -150,7 +150,7 @@ void BuildChooseMap() {
   SceneBasics("ChooseMap", {0.08f, 0.16f, 0.1f, 1}, true);
   engine::SpriteRenderer* bgMap =
       Box(nullptr, "BgMap", {0, 0, 5}, {2 * kHalfWidth, 2 * kHalfHeight}, {0.16f, 0.3f, 0.18f, 1}, kOrderBackground);
-  if (auto drawn = GameArt::PictureOr(GameArt::Screen("MapBg"), nullptr)) {
+  if (auto drawn = GameArt::Backdrop(GameArt::Screen("MapBg"), nullptr)) {
     bgMap->SetSprite(drawn);
     bgMap->SetColor(Color::White());
   }

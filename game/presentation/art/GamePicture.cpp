@@ -70,10 +70,18 @@ engine::SpriteRenderer* AddPicture(engine::GameObject* parent, const std::string
   return sr;
 }
 
-std::shared_ptr<const engine::Sprite> PictureOr(const std::string& path,
-                                                std::shared_ptr<const engine::Sprite> fallback) {
+std::shared_ptr<const engine::Sprite> Backdrop(const std::string& path,
+                                               std::shared_ptr<const engine::Sprite> fallback) {
   auto sprite = engine::Sprite::Load(path);
-  return sprite->HasPicture() ? sprite : fallback;
+  if (!sprite->HasPicture()) return fallback;
+  static std::map<uint64_t, std::shared_ptr<const engine::Sprite>> cut;
+  auto& one = cut[sprite->GetTexture()->Id()];
+  if (!one) {
+    const float w = sprite->RectWidth();
+    one = engine::Sprite::Create(sprite->GetTexture(), sprite->RectX(), sprite->RectY(), w, sprite->RectHeight(),
+                                 {0.5f, 0.5f}, w);
+  }
+  return one;
 }
 
 }  // namespace game::GameArt

@@ -20,8 +20,9 @@ engine::Vector2 OpaqueSize(const engine::Sprite& sprite);
 engine::SpriteRenderer* AddPicture(engine::GameObject* parent, const std::string& name, const std::string& path,
                                    engine::Vector2 box, int order);
 
-// The picture at the path, or the fallback when it is missing (its loading logged it).
-std::shared_ptr<const engine::Sprite> PictureOr(const std::string& path,
-                                                std::shared_ptr<const engine::Sprite> fallback);
+// The picture at the path cut as a sprite one unit wide, to be stretched over an area by
+// its object's scale as a plain one-unit box is; the fallback when the picture is missing
+// (its loading logged it).
+std::shared_ptr<const engine::Sprite> Backdrop(const std::string& path, std::shared_ptr<const engine::Sprite> fallback);
 
 }  // namespace game::GameArt
