@@ -3,6 +3,9 @@
 #include "game/battle/Btn_Pause.h"
 #include "game/battle/Btn_X2Speed.h"
 #include "game/battle/controller/ControlGamePlay.h"
+#include "game/battlefield/roads/IntityPath.h"
+#include "game/enemies/carriers/CallEnemyFlyDropSoldierAppear.h"
+#include "game/enemies/carriers/CallEnemySeaDropSoldierAppear.h"
 #include "game/enemies/waves/CallEnemyAppear.h"
 #include "game/enemies/waves/Sub_DirectionEnemyMove.h"
 #include "game/foundation/store/Data_MoneyGame.h"
@@ -87,7 +90,21 @@ void Sub_GamePlay::WhenNewWaveStatic(int waveIndex) {
   engine::Event<> once = deleWhenNewWaveForENEMY;
   deleWhenNewWaveForENEMY.Clear();
   once.Invoke();
+  // Boats, then carriers, each only while its spawner is switched on.
+  if (CallEnemySeaDropSoldierAppear* boats = CallEnemySeaDropSoldierAppear::instan.Get();
+      boats && boats->gameObject->ActiveInHierarchy()) {
+    boats->StartCallBoadDropSoldier(waveIndex);
+  }
+  if (CallEnemyFlyDropSoldierAppear* carriers = CallEnemyFlyDropSoldierAppear::instan.Get();
+      carriers && carriers->gameObject->ActiveInHierarchy()) {
+    carriers->StartCallFlyDropSoldier(waveIndex);
+  }
   if (ControlGamePlay* c = ControlGamePlay::instan.Get()) c->WhenNewWave(waveIndex);
+}
+
+void Sub_GamePlay::WhenEnemySeaDropSoldierDie(const std::shared_ptr<IntityPath>& intityPath) {
+  CallEnemySeaDropSoldierAppear* boats = CallEnemySeaDropSoldierAppear::instan.Get();
+  if (boats && intityPath) boats->BoardDropSoldierDie(intityPath->typeRoadDraw);
 }
 
 int Sub_GamePlay::GetWaveCurrent() {

@@ -59,6 +59,9 @@ class Sub_GamePlay : public engine::Behaviour {
   static void CallNewEnemyAppearWhenPlaying(int enemySortToGetData, int indexPosAppearEnemy,
                                             std::shared_ptr<IntityPath> intityPathToEnemyMove, bool isCallEnemyFromFly);
 
+  // A sunk soldier boat: the boat spawner sends a new one to its road at a later wave.
+  static void WhenEnemySeaDropSoldierDie(const std::shared_ptr<IntityPath>& intityPath);
+
   // The first tower opens the first wave's gate; later calls leave the gate alone.
   static void NextWaveFromCannon();
   // The new-wave hub: the boss hook, the snapshot hook, the one-shot enemy hook, then the
