@@ -9,6 +9,8 @@
 #include "game/enemies/auras/Load.h"
 #include "game/enemies/auras/ScaleAddHeartEnemy.h"
 #include "game/enemies/auras/SubMagicalEnemy.h"
+#include "game/enemies/carriers/Enemy_FlyDropSoldier.h"
+#include "game/enemies/carriers/Enemy_SeaDropSoldier_DropSoldier.h"
 #include "game/enemies/guns/EfxBurnHeartCannon.h"
 #include "game/enemies/guns/Enemy_AttackCannon_Laze.h"
 #include "game/enemies/guns/Enemy_AttackCannon_MachineGun.h"
@@ -249,6 +251,8 @@ constexpr int kSplitterId = 1117;
 constexpr int kCallingBossId = 1118;
 constexpr int kDroppingBossId = 1119;
 constexpr int kShieldId = 1125;
+constexpr int kCarrierId = 332;
+constexpr int kBoatId = 223;
 constexpr int kHealerId = 339;
 
 // A curved plate in front of the enemy: hits on it do nothing, and its wall stops the
@@ -334,12 +338,23 @@ Enemy_Die_Parent* AddDie(GameObject& root, int id, bool bombDie) {
     split->dataEnemy = root.GetComponent<Enemy_Data_InObj>();
     return split;
   }
+  if (id == kBoatId) return root.AddComponent<Enemy_SeaDropSoldier_Die>();
   if (bombDie) return root.AddComponent<Enemy_Bomb_Die>();
   return root.AddComponent<Enemy_Die_Parent>();
 }
 
 Enemy_Move_Parent* AddMove(GameObject& root, int id, int terrain) {
   if (id == kDroppingBossId) return root.AddComponent<BossDropSoldierPosThis::Enemy_BossDropSoldierPosThis_Move>();
+  if (id == kCarrierId) return root.AddComponent<EnemyDropSoldier::Enemy_FlyDropSoldier_Move>();
+  if (id == kBoatId) {
+    auto* landing = root.AddComponent<EnemySeaDropSoldier::Enemy_SeaDropSoldier_DropSoldier>();
+    landing->numberSoldierToCall = 3;
+    landing->timeOneSoldierAppear = 0.8f;
+    landing->timeTurnSoldierAppear = 6;
+    auto* sail = root.AddComponent<EnemySeaDropSoldier::Enemy_SeaDropSoldier_Move>();
+    sail->seaDropSoldierScript = landing;
+    return sail;
+  }
   if (terrain == 0) return root.AddComponent<Enemy_Land_Move>();
   if (terrain == 1) return root.AddComponent<Enemy_Sea_Move>();
   return root.AddComponent<Enemy_Fly_Move>();
@@ -351,6 +366,14 @@ void AddRoles(GameObject& root, int id, engine::Vector2 body, int order) {
     if (gun.id == id) AddGun(root, gun, body, order);
   }
   if (id == kShieldId) AddShield(root, body, order);
+  if (id == kCarrierId) {
+    auto* drop = root.AddComponent<EnemyDropSoldier::Enemy_FlyDropSoldier_DropSoldier>();
+    drop->dataEnemy = root.GetComponent<Enemy_Data_InObj>();
+    drop->numberSoldierDrop = 3;
+    drop->timeDelayToAppearOneEnemy = 0.4f;
+    drop->indexSoliderMinMax = {1, 4};
+    root.AddComponent<EnemyDropSoldier::Sub_FlyDropSoldier>()->enemyFlyDropScript = drop;
+  }
   if (id == kHealerId) AddHealer(root, body, order);
 }
 

@@ -54,7 +54,10 @@ class EnemyWeaponWorld : public TowerWorld {
     Frame();
     game::CheckLisEnemy::lisEnemyOn.clear();
     engine::GameObject::Create("CheckLisEnemy")->AddComponent<game::CheckLisEnemy>();
-    engine::GameObject::Create("ControlGamePlay")->AddComponent<game::ControlGamePlay>();
+    auto* control = engine::GameObject::Create("ControlGamePlay")->AddComponent<game::ControlGamePlay>();
+    Frame();
+    // The test sends its own enemies: the map's wave list is never handed over.
+    control->CancelInvoke("AppearEnemyAuto");
     game::ControlGamePlay::heart = 20;
     game::Data_MoneyGame::SetMoney(100);
   }
@@ -70,8 +73,11 @@ class EnemyWeaponWorld : public TowerWorld {
   void Spawner() {
     game::Enemy_Move_Parent::ResetForBattle();
     game::EnemyTemplates::RegisterEnemyTemplates();
-    engine::GameObject::Create("CallEnemyAppear")->AddComponent<game::CallEnemyAppear>()->lisPrefabEnemys =
-        game::EnemyTemplates::PrefabLists();
+    // The pools are set up when the spawner wakes, so it wakes with its templates.
+    engine::GameObject* holder = engine::GameObject::Create("CallEnemyAppear");
+    holder->SetActive(false);
+    holder->AddComponent<game::CallEnemyAppear>()->lisPrefabEnemys = game::EnemyTemplates::PrefabLists();
+    holder->SetActive(true);
     infor = engine::GameObject::Create("Sub_InforEnemy")->AddComponent<game::Sub_InforEnemy>();
     Frame();
   }

@@ -238,7 +238,10 @@ TEST_F(DroppingBossTest, DropsAtItsPointAfterStandingFor1_8Seconds) {
   for (const auto& e : game::CheckLisEnemy::lisEnemyOn) {
     if (!e || e.Get() == boss) continue;
     auto* d = e->GetComponent<game::Enemy_Data_InObj>();
-    EXPECT_EQ(d->GetIntityPath(), lane);
+    // A lane of the boss's road, from the point where it stopped.
+    ASSERT_TRUE(d->GetIntityPath());
+    EXPECT_EQ(d->GetIntityPath()->typeRoadDraw, lane->typeRoadDraw);
+    EXPECT_EQ(d->GetIntityPath()->indexRoad, lane->indexRoad);
     EXPECT_GE(d->GetIndexInLisMoveAtCurrent(), 300);
   }
 }
