@@ -24,7 +24,7 @@ void Sub_UISelectBeginPlay::ResetForNewRun() {
   isOffUISelect = true;
   isOffTemporary = false;
   isLockOnOff = false;
-  idOff = "1";
+  idOff = std::string(1, '1');  // a move: GCC 12 flags the literal assignment as an overlapping copy
 }
 
 void Sub_UISelectBeginPlay::Awake() {
