@@ -9,6 +9,8 @@
 #include "game/enemies/auras/Load.h"
 #include "game/enemies/auras/ScaleAddHeartEnemy.h"
 #include "game/enemies/auras/SubMagicalEnemy.h"
+#include "game/enemies/carriers/CallEnemyFlyDropSoldierAppear.h"
+#include "game/enemies/carriers/CallEnemySeaDropSoldierAppear.h"
 #include "game/enemies/carriers/Enemy_FlyDropSoldier.h"
 #include "game/enemies/carriers/Enemy_SeaDropSoldier_DropSoldier.h"
 #include "game/enemies/guns/EfxBurnHeartCannon.h"
@@ -388,6 +390,15 @@ void AddBurnRole(GameObject& root) {
     fade->speedFading = 0.02f;
     burn->fadingScript = fade;
   }
+}
+
+void BuildCarrierSpawners() {
+  auto* carriers = GameObject::Create("CallEnemyFlyDropSoldierAppear")->AddComponent<CallEnemyFlyDropSoldierAppear>();
+  carriers->timeOneFlyAppear = 10;
+  carriers->lisIndexToGetDataFlyDropSoldier = {kCarrierId};
+  auto* boats = GameObject::Create("CallEnemySeaDropSoldierAppear")->AddComponent<CallEnemySeaDropSoldierAppear>();
+  boats->timeOneBoadAppear = 4;
+  boats->lisIndexToGetDataBoadDropSoldier = {kBoatId};
 }
 
 void RegisterTurretTemplate() { engine::Engine::RegisterTemplate(kTurretPath, BuildTurret); }

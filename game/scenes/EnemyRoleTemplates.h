@@ -36,4 +36,7 @@ void AddBurnRole(engine::GameObject& root);
 
 void RegisterTurretTemplate();
 
+// The battle scene's carrier and boat spawners with their carrier and boat kinds.
+void BuildCarrierSpawners();
+
 }  // namespace game::EnemyRoleTemplates

@@ -36,6 +36,11 @@ void Enemy_FlyDropSoldier_Move::StartMove(int indexPosInLisMoveToAppear, std::sh
     StartRoutine(MoveByList(std::move(lane), indexPosInLisMoveToAppear, nullptr));
     return;
   }
+  // Sent from a wave list: a carrier road when the map has one.
+  if (auto lane = RoundController::GetIntityPathOnRoadIndex(TypeRoadDraw::flyDropSoldier)) {
+    StartRoutine(MoveByList(std::move(lane), indexPosInLisMoveToAppear, nullptr));
+    return;
+  }
   MoveWithRoadIndex(RoadIndexRandom(), indexPosInLisMoveToAppear, kRateWaveAllRoad);
 }
 
