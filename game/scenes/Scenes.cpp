@@ -50,6 +50,7 @@
 #include "game/scenes/BossTemplates.h"
 #include "game/scenes/EffectTemplates.h"
 #include "game/scenes/EnemyTemplates.h"
+#include "game/scenes/EnemyRoleTemplates.h"
 #include "game/scenes/SceneKit.h"
 #include "game/scenes/TowerPanelScene.h"
 #include "game/scenes/TowerTemplates.h"
@@ -232,6 +233,7 @@ void BuildPlayGame() {
   GameObject::Create("DataEnemySetUp")->AddComponent<CreatDataMorvane3::DataEnemySetUp>();
   GameObject::Create("CallEnemyAppear")->AddComponent<CallEnemyAppear>()->lisPrefabEnemys =
       EnemyTemplates::PrefabLists();
+  EnemyRoleTemplates::BuildCarrierSpawners();
   GameObject* alarmObj = GameObject::Create("Alarm");
   GameObject* alarmShown = Child(alarmObj, "AlarmShown", false);
   Box(alarmShown, "AlarmEdge", {0, 0, 1}, {2 * kHalfWidth, 2 * kHalfHeight}, {0.9f, 0.1f, 0.1f, 0.18f},
