@@ -10,6 +10,7 @@
 #include "engine/core/Log.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/render/Color.h"
+#include "engine/render/Material.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/foundation/geometry/Static_Function.h"
@@ -19,6 +20,7 @@
 #include "game/presentation/effects/pool/InformationEfxToCall.h"
 #include "game/presentation/effects/shadow/Shadow.h"
 #include "game/presentation/effects/sprite/FadingSpr.h"
+#include "game/presentation/effects/sprite/OnMaterialHit.h"
 #include "game/presentation/motion/MoveObjToPos.h"
 #include "game/scenes/SceneKit.h"
 #include "game/towers/attacks/Bullet_Laze_MoveAttack.h"
@@ -367,6 +369,17 @@ void BuildRelocationParts(GameObject& root, Cannon::Cannon_ChangePosition_Base* 
   move->speedAutoMovePosOld = Current().speedAutoMovePosOld;
   move->scaleToPut = Current().scaleToPut;
   move->setPosFixThis = root.AddComponent<SetPosFixCannon>();
+}
+
+// The hit flash: every picture of the tower's levels turns reddish for two frames.
+OnMaterialHit* BuildHitFlash(GameObject& root, GameObject* levels) {
+  auto* flash = root.AddComponent<OnMaterialHit>();
+  flash->materialDefault = engine::Material::Load("Default");
+  flash->materialHit = engine::Material::Load("Material/TowerHit");
+  flash->materialHit->SetColor({1, 0.55f, 0.55f, 1});
+  for (auto* sr : levels->GetComponentsInChildren<engine::SpriteRenderer>(true))
+    flash->lisSrChangeMaterial.emplace_back(sr);
+  return flash;
 }
 
 // The lock picture: a padlock shape over the tower.
@@ -786,6 +799,7 @@ void BuildTower(GameObject& root, int kind) {
   auto* attacked = root.AddComponent<Cannon::Cannon_Attacked_Base>();
   attacked->traHearPicture = BuildHeartBar(&root, look.size);
   attacked->arrClipDie = {engine::AudioClip::Load(GameClips::Path("Tower/Die"))};
+  attacked->onMateHitScript = BuildHitFlash(root, levels);
   auto* removal = root.AddComponent<InformationEfxToCall>();
   removal->typeEfx = look.removalEfx;
   removal->fixSizePecent = look.removalEfxSize;

@@ -22,6 +22,14 @@ class BattleWorld : public FlowWorld {
     FlowWorld::TearDown();
   }
   game::BattleDriver::Battle& Driver() { return *battle_; }
+  // A campaign battle on a map, reached from the map screen.
+  static game::BattleDriver::BattleSetup Setup(int map, int difficulty, uint32_t seed) {
+    game::BattleDriver::BattleSetup setup;
+    setup.map = map;
+    setup.difficulty = difficulty;
+    setup.seed = seed;
+    return setup;
+  }
 
   // A player script kept beside the test source that names it.
   static std::string ScriptBeside(const char* testFile, const std::string& name) {

@@ -1,7 +1,6 @@
 #include "game/battle/driver/BattleDriver.h"
 
 #include <algorithm>
-#include <map>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
@@ -22,6 +21,9 @@
 #include "game/heroes/Data_Item.h"
 #include "game/scenes/Scenes.h"
 #include "game/scenes/TowerTemplates.h"
+#include "game/towers/kinds/Sub_DataCannon.h"
+#include "game/towers/unit/Cannon_Data_InObj.h"
+#include "game/towers/upgrade/Cannon_LevelUP_Base.h"
 
 namespace game::BattleDriver {
 
@@ -45,6 +47,12 @@ bool Battle::Load(const BattleSetup& setup, std::string* fault) {
   if (!engine::Engine::HasScene("PlayGame")) RegisterScenes();
   if (!engine::Engine::HasTemplate("map/mapnormal/Map" + std::to_string(setup.map)))
     return refuse("no map " + std::to_string(setup.map) + " is shipped");
+  const std::vector<int>& kinds = TowerTemplates::Kinds();
+  for (const auto& [kind, level] : setup.towerLevels) {
+    if (std::find(kinds.begin(), kinds.end(), kind) == kinds.end())
+      return refuse("no tower kind " + std::to_string(kind));
+    if (level < -1 || level > 4) return refuse("a tower level is -1 (not owned) to 4");
+  }
   setup_ = setup;
   engine::Random::Seed(setup.seed);
 
@@ -54,6 +62,7 @@ bool Battle::Load(const BattleSetup& setup, std::string* fault) {
   Data_MapExpStar::SetMapBranch(false);
   Data_MapExpStar::SetPlayMapGift(false);
   Sub_DataMapPlay::SetDataMapPlay(setup.map);
+  for (const auto& [kind, level] : setup.towerLevels) Sub_DataCannon::SetLevelCannon(kind, level);
   if (setup.fromMapScreen) {
     if (LoadSceneStart::IsFirstInstallApp()) LoadSceneStart::OkFirstInstallApp();
     Data_Win5Star::SetUpWinIf5Star(setup.map);
@@ -68,6 +77,7 @@ bool Battle::Load(const BattleSetup& setup, std::string* fault) {
   steps_.clear();
   creators_.clear();
   towers_.clear();
+  towerOnSpot_.clear();
   pausedByScript_ = false;
   // The scene's first frame: the controller sets the money, hearts and time scale up.
   engine_.Step(engine::Engine::kFrameSeconds);
@@ -91,15 +101,23 @@ bool Battle::Accept(const PlayerScript& script, std::string* fault) {
   std::map<int, int> builtOn;
   for (const PlayerStep& s : script.steps) {
     if (s.kind == PlayerStep::Kind::build) {
-      const std::string path = TowerTemplates::PathOf(s.tower);
+      const std::string path = s.tower >= 1 && s.tower <= 10 ? TowerTemplates::PathOf(s.tower) : "";
       if (path.empty() || !engine::Engine::HasTemplate(path))
         return refuse(s, "no tower kind " + std::to_string(s.tower) + " in this battle");
+      if (Sub_DataCannon::GetLevelCannon(s.tower) < 0)
+        return refuse(s, "tower kind " + std::to_string(s.tower) + " is not owned");
       if (s.spot < 0 || s.spot >= spotCount)
         return refuse(s, "no spot " + std::to_string(s.spot) + " on map " + std::to_string(setup_.map) + " (it has " +
                              std::to_string(spotCount) + ")");
       if (auto [it, fresh] = builtOn.emplace(s.spot, s.line); !fresh)
         return refuse(
             s, "spot " + std::to_string(s.spot) + " is built on already (line " + std::to_string(it->second) + ")");
+    } else if (s.kind == PlayerStep::Kind::upgrade) {
+      const auto built = std::find_if(script.steps.begin(), script.steps.end(), [&s](const PlayerStep& b) {
+        return b.kind == PlayerStep::Kind::build && b.spot == s.spot;
+      });
+      if (built == script.steps.end())
+        return refuse(s, "no tower is built on spot " + std::to_string(s.spot) + " to upgrade");
     } else if (s.kind == PlayerStep::Kind::item && !engine::Engine::HasTemplate(ItemPath(s.item))) {
       return refuse(s, "no item " + std::to_string(s.item) + " in this battle");
     }
@@ -171,6 +189,8 @@ bool Battle::Try(const PlayerStep& step) {
     }
     case PlayerStep::Kind::item:
       return UseItem(step);
+    case PlayerStep::Kind::upgrade:
+      return Upgrade(step);
   }
   return false;
 }
@@ -196,8 +216,20 @@ bool Battle::Build(const PlayerStep& step) {
   CreatObjBase* creator = CreatorOf(step.tower);
   creator->transform->SetPosition(spot->transform->Position());
   engine::GameObject* tower = creator->CreatObjPrefabInThisPos(TypeObjToSetData::cannon, spot->transform);
-  if (tower) towers_.emplace_back(tower);
-  return tower != nullptr;
+  if (!tower) return false;
+  towers_.emplace_back(tower);
+  towerOnSpot_[step.spot] = tower;
+  return true;
+}
+
+bool Battle::Upgrade(const PlayerStep& step) {
+  auto it = towerOnSpot_.find(step.spot);
+  engine::GameObject* tower = it == towerOnSpot_.end() ? nullptr : it->second.Get();
+  auto* data = tower ? tower->GetComponent<Cannon::Cannon_Data_InObj>() : nullptr;
+  auto* levelUp = tower ? tower->GetComponent<Cannon::Cannon_LevelUP_Base>() : nullptr;
+  if (!data || !levelUp || !tower->ActiveInHierarchy() || data->GetIsUpLeveling()) return false;
+  levelUp->UpLevelCannon();
+  return data->GetIsUpLeveling();
 }
 
 bool Battle::CallWave() {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,9 @@ struct BattleSetup {
   // As after the map screen: the first-install form is over and the map information
   // board has kept its five-star preview of the map.
   bool fromMapScreen = true;
+  // Permanent tower levels to store before the battle, by kind (-1: not owned); the
+  // other kinds keep what the store holds.
+  std::map<int, int> towerLevels;
 };
 
 // What the battle came to, and what it left in the stored progress.
@@ -66,8 +70,9 @@ class Battle {
   // Registers the game's scenes when they are not, and loads the battle. False, with the
   // reason in *fault, when the map or difficulty cannot be played.
   bool Load(const BattleSetup& setup, std::string* fault);
-  // Takes the player's script for this battle. A step naming a tower kind, spot or item
-  // the battle lacks, or a spot built on twice, refuses the whole script with its line.
+  // Takes the player's script for this battle. A step naming a tower kind not owned, a
+  // spot or item the battle lacks, a spot built on twice or an upgrade of a spot never built on refuses
+  // the whole script with its line.
   bool Accept(const PlayerScript& script, std::string* fault);
   // One frame: the steps whose time has come, then the frame itself.
   void Step();
@@ -98,6 +103,7 @@ class Battle {
   bool Build(const PlayerStep& step);
   bool CallWave();
   bool UseItem(const PlayerStep& step);
+  bool Upgrade(const PlayerStep& step);
   CreatObjBase* CreatorOf(int tower);
 
   engine::Engine& engine_;
@@ -106,6 +112,7 @@ class Battle {
   std::vector<Pending> steps_;
   std::vector<engine::Handle<CreatObjBase>> creators_;
   std::vector<engine::Handle<engine::GameObject>> towers_;
+  std::map<int, engine::Handle<engine::GameObject>> towerOnSpot_;
   // The pause step holding the pause, and the real time it ends.
   bool pausedByScript_ = false;
   double resumeAtReal_ = 0.0;

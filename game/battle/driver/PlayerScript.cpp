@@ -75,6 +75,12 @@ std::optional<PlayerStep> ParseLine(const std::string& text, std::string& why) {
       why = "pause needs the seconds of real time it lasts";
       return std::nullopt;
     }
+  } else if (verb == "upgrade") {
+    step.kind = PlayerStep::Kind::upgrade;
+    if (!ReadInt(in, step.spot)) {
+      why = "upgrade needs the spot number of a tower";
+      return std::nullopt;
+    }
   } else if (verb == "item") {
     step.kind = PlayerStep::Kind::item;
     double x = 0, y = 0;

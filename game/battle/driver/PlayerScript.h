@@ -22,6 +22,9 @@ struct PlayerStep {
     pause,
     // Drop item `item` at `point`.
     item,
+    // One in-battle level more for the tower the script built on spot `spot`; waits until
+    // it is built, no upgrade of it runs and the price can be paid.
+    upgrade,
   };
   Kind kind = Kind::wave;
   // Seconds of game time since the battle scene started.
@@ -45,6 +48,7 @@ struct PlayerStep {
 //   at 20 speed 2           double speed (speed 1: back to normal)
 //   at 30 pause 1.5         pause, resume 1.5 s of real time later
 //   at 40 item 1 at 2 -1    drop item 1 at (2, -1)
+//   at 50 upgrade 3         one level more for the tower on spot 3
 // "#" starts a comment; blank lines are skipped.
 struct PlayerScript {
   std::vector<PlayerStep> steps;

@@ -94,7 +94,7 @@ class Map1OpeningTest : public BattleWorld {
   // wave comes or `seconds` of game time pass; returns the enemies seen.
   size_t PlayOpening(double seconds) {
     std::string fault;
-    EXPECT_TRUE(Driver().Load({1, 1, 5, true}, &fault)) << fault;
+    EXPECT_TRUE(Driver().Load(Setup(1, 1, 5), &fault)) << fault;
     auto script = game::BattleDriver::PlayerScript::Parse("at 0 build 1 on 0\nat 5 wave every 3\n", &fault);
     EXPECT_TRUE(script && Driver().Accept(*script, &fault)) << fault;
     std::set<const engine::GameObject*> seen;
@@ -127,7 +127,7 @@ TEST_F(Map1OpeningTest, TheShipLandsAlsoWhenTheViewStartsAtItsWidest) {
   // 9.6 x 1000 / 1920 = 5, the battle camera's start size.
   engine::Screen::SetSize(1920, 1000);
   std::string fault;
-  ASSERT_TRUE(Driver().Load({1, 1, 5, true}, &fault)) << fault;
+  ASSERT_TRUE(Driver().Load(Setup(1, 1, 5), &fault)) << fault;
   ASSERT_NE(game::ZoomCamera::instan.Get(), nullptr);
   EXPECT_NEAR(game::ZoomCamera::instan->GetOrthographicSizeMax(), 5.0f, 1e-4f);
   while (Driver().GameSeconds() < 8.0) Driver().Step();

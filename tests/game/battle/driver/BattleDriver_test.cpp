@@ -53,10 +53,13 @@ TEST(PlayerScriptTest, StepsAreReadWithTheirLines) {
       "at 14 wave every 6\n"
       "at 20 speed 2\n"
       "at 30 pause 1.5\n"
-      "at 40 item 1 at 2 -1\n",
+      "at 40 item 1 at 2 -1\n"
+      "at 50 upgrade 2\n",
       &fault);
   ASSERT_TRUE(script) << fault;
-  ASSERT_EQ(script->steps.size(), 6u);
+  ASSERT_EQ(script->steps.size(), 7u);
+  EXPECT_EQ(script->steps[6].kind, PlayerStep::Kind::upgrade);
+  EXPECT_EQ(script->steps[6].spot, 2);
   const PlayerStep& build = script->steps[0];
   EXPECT_EQ(build.kind, PlayerStep::Kind::build);
   EXPECT_EQ(build.tower, 4);
@@ -93,6 +96,7 @@ TEST(PlayerScriptTest, ALineThatIsNoStepIsRefusedWithItsNumber) {
       {"at 0 item 1 at 2\n", "line 1: item needs"},
       {"at 0 wave 3\n", "line 1: wave may be followed"},
       {"at 0 speed 2 please\n", "line 1: unexpected \"please\""},
+      {"at 0 upgrade\n", "line 1: upgrade needs"},
   };
   for (const Case& c : cases) {
     std::string fault;
@@ -106,23 +110,23 @@ TEST(PlayerScriptTest, ALineThatIsNoStepIsRefusedWithItsNumber) {
 
 TEST_F(BattleDriverTest, AScriptNamingWhatTheBattleLacksIsRefusedWithItsLine) {
   std::string fault;
-  ASSERT_TRUE(Driver().Load({2, 1, 1, true}, &fault)) << fault;
+  ASSERT_TRUE(Driver().Load(Setup(2, 1, 1), &fault)) << fault;
   EXPECT_EQ(Refusal("at 0 build 1 on 8\nat 1 build 10 on 0\n"), "");
   EXPECT_EQ(Refusal("at 0 build 1 on 0\nat 5 build 12 on 1\n"), "line 2: no tower kind 12 in this battle");
   EXPECT_EQ(Refusal("at 0 build 1 on 9\n"), "line 1: no spot 9 on map 2 (it has 9)");
   EXPECT_EQ(Refusal("at 0 build 1 on -1\n"), "line 1: no spot -1 on map 2 (it has 9)");
-  EXPECT_EQ(Refusal("at 0 build 1 on 3\n# again\nat 9 build 2 on 3\n"), "line 3: spot 3 is built on already (line 1)");
+  EXPECT_EQ(Refusal("at 0 build 1 on 3\n# again\nat 9 build 10 on 3\n"), "line 3: spot 3 is built on already (line 1)");
   EXPECT_EQ(Refusal("at 0 item 9 at 0 0\n"), "line 1: no item 9 in this battle");
   // Very hard plays the map's smaller spot set.
-  ASSERT_TRUE(Driver().Load({2, 3, 1, true}, &fault)) << fault;
+  ASSERT_TRUE(Driver().Load(Setup(2, 3, 1), &fault)) << fault;
   EXPECT_EQ(Refusal("at 0 build 1 on 5\n"), "line 1: no spot 5 on map 2 (it has 5)");
 }
 
 TEST_F(BattleDriverTest, ABattleThatCannotBePlayedIsRefused) {
   std::string fault;
-  EXPECT_FALSE(Driver().Load({99, 1, 1, true}, &fault));
+  EXPECT_FALSE(Driver().Load(Setup(99, 1, 1), &fault));
   EXPECT_EQ(fault, "no map 99 is shipped");
-  EXPECT_FALSE(Driver().Load({2, 4, 1, true}, &fault));
+  EXPECT_FALSE(Driver().Load(Setup(2, 4, 1), &fault));
   EXPECT_EQ(fault, "difficulty is 1, 2 or 3");
   PlayerScript empty;
   game::BattleDriver::Battle unloaded(World());
@@ -131,7 +135,7 @@ TEST_F(BattleDriverTest, ABattleThatCannotBePlayedIsRefused) {
 
 // A tower is paid for, and a build the money cannot pay for waits until it can.
 TEST_F(BattleDriverTest, BuildsArePaidAndWaitForTheMoney) {
-  Start({2, 1, 3, true}, "at 0 build 1 on 0\nat 0 build 1 on 1\nat 0 build 1 on 2\nat 1 build 10 on 3\n");
+  Start(Setup(2, 1, 3), "at 0 build 1 on 0\nat 0 build 1 on 1\nat 0 build 1 on 2\nat 1 build 10 on 3\n");
   Driver().Step();
   const BattleResult first = Driver().Result();
   ASSERT_EQ(first.heartMax, 20);
@@ -150,7 +154,7 @@ TEST_F(BattleDriverTest, BuildsArePaidAndWaitForTheMoney) {
 // Double speed runs two seconds of game time a frame's worth of real time; a pause holds
 // the game for its real seconds and then the pause button resumes it.
 TEST_F(BattleDriverTest, SpeedAndPauseStepsUseTheBattlesButtons) {
-  Start({2, 1, 3, true}, "at 1 speed 2\nat 3 pause 2\nat 4 speed 1\n");
+  Start(Setup(2, 1, 3), "at 1 speed 2\nat 3 pause 2\nat 4 speed 1\n");
   while (Driver().GameSeconds() < 1.0) Driver().Step();
   Driver().Step();
   EXPECT_FLOAT_EQ(engine::Time::TimeScale(), 2.0f);
@@ -168,10 +172,51 @@ TEST_F(BattleDriverTest, SpeedAndPauseStepsUseTheBattlesButtons) {
   EXPECT_EQ(Driver().Result().linesDone, (std::vector<int>{1, 2, 3}));
 }
 
+// Map 2 won as a player wins it: the victory board with the stars of the hearts left, the
+// gifts of those stars granted, the stars stored and map 3 opened.
+TEST_F(BattleDriverTest, AWonBattleGrantsItsGiftsStoresItsStarsAndOpensTheNextMap) {
+  BattleSetup setup = Setup(2, 1, 7);
+  setup.towerLevels = {{3, 0}, {4, 0}};
+  // The player has won map 1, so map 2 is the highest map open.
+  game::Data_MapExpStar::SetStarMap(1, 3, 1);
+  game::Data_MapExpStar::SetMapMax(2);
+  StartFile(setup, "map2_won.txt");
+  ASSERT_TRUE(Driver().RunToEnd(1800.0));
+  const BattleResult r = Driver().Result();
+  ASSERT_TRUE(r.won) << "hearts " << r.hearts << ", wave " << r.wave << " of " << r.waveMax;
+  EXPECT_FALSE(r.lost);
+  EXPECT_EQ(r.wave, r.waveMax);
+  EXPECT_GT(r.hearts, 0);
+  const game::IntityGiftVictory& gift = game::EndGame::instan->giftVictory;
+  EXPECT_EQ(r.stars, gift.numberStarWin);
+  EXPECT_GE(r.stars, 3);
+  EXPECT_EQ(r.storedStars, r.stars);
+  EXPECT_EQ(r.mapMax, 3) << "map 3 is open";
+  EXPECT_EQ(r.expGained, gift.TotalExp());
+  EXPECT_EQ(r.zulonGained, gift.TotalZulon());
+  EXPECT_GT(r.expGained, 0);
+  EXPECT_GT(r.zulonGained, 0);
+  EXPECT_TRUE(game::EndGame::instan->objVictory->ActiveSelf());
+}
+
+TEST_F(BattleDriverTest, TowersTheStoreDoesNotOwnAreRefused) {
+  std::string fault;
+  ASSERT_TRUE(Driver().Load(Setup(2, 1, 1), &fault)) << fault;
+  EXPECT_EQ(Refusal("at 0 build 3 on 0\n"), "line 1: tower kind 3 is not owned");
+  BattleSetup owning = Setup(2, 1, 1);
+  owning.towerLevels = {{3, 0}};
+  ASSERT_TRUE(Driver().Load(owning, &fault)) << fault;
+  EXPECT_EQ(Refusal("at 0 build 3 on 0\nat 9 upgrade 0\n"), "");
+  EXPECT_EQ(Refusal("at 9 upgrade 4\n"), "line 1: no tower is built on spot 4 to upgrade");
+  owning.towerLevels = {{77, 0}};
+  EXPECT_FALSE(Driver().Load(owning, &fault));
+  EXPECT_EQ(fault, "no tower kind 77");
+}
+
 // Map 2 held by one tower: the hearts run out, the defeat board shows 2 s of real time
 // later, and nothing is granted or stored.
 TEST_F(BattleDriverTest, ALostBattleGrantsNothing) {
-  StartFile({2, 1, 11, true}, "map2_lost.txt");
+  StartFile(Setup(2, 1, 11), "map2_lost.txt");
   const int mapMaxBefore = game::Data_MapExpStar::GetMapMax(1);
   ASSERT_TRUE(Driver().RunToEnd(1200.0));
   const BattleResult r = Driver().Result();
