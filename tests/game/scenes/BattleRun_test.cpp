@@ -22,6 +22,7 @@
 #include "game/battlefield/map/Sub_DataMapPlay.h"
 #include "game/foundation/store/Data_MapExpStar.h"
 #include "game/presentation/guide/Sub_Talk.h"
+#include "game/towers/unit/Cannon_Data_InObj.h"
 
 namespace {
 
@@ -86,6 +87,35 @@ TEST_F(BattleRunTest, TapsInTheBattleGoThroughItsDispatcherOnce) {
   EXPECT_FLOAT_EQ(engine::Time::TimeScale(), 0.0f);
   tap();
   EXPECT_FLOAT_EQ(engine::Time::TimeScale(), 1.0f);
+}
+
+// A picture of map 2 in its third wave with the towers firing at the enemies on the roads.
+class BattlePictureTest : public BattleWorld {};
+
+TEST_F(BattlePictureTest, TowersFiringMidWave) {
+  game::BattleDriver::BattleSetup setup = Setup(2, 1, 7);
+  setup.towerLevels = {{3, 0}, {4, 0}};
+  std::string fault;
+  auto script = game::BattleDriver::PlayerScript::Load(
+      (std::filesystem::path(__FILE__).parent_path() / "../battle/driver/map2_won.txt").string(), &fault);
+  ASSERT_TRUE(script) << fault;
+  ASSERT_TRUE(Driver().Load(setup, &fault)) << fault;
+  ASSERT_TRUE(Driver().Accept(*script, &fault)) << fault;
+  auto firing = [this] {
+    int n = 0;
+    for (const auto& t : Driver().Towers())
+      if (const engine::GameObject* o = t.Get())
+        if (const auto* d = o->GetComponent<game::Cannon::Cannon_Data_InObj>(); d && d->GetObjTarget().Get()) ++n;
+    return n;
+  };
+  while (Driver().GameSeconds() < 600.0 && (game::Sub_GamePlay::GetWaveCurrent() < 2 || firing() < 3)) Driver().Step();
+  ASSERT_GE(firing(), 3);
+  // A few frames more so the shots are on their way.
+  for (int i = 0; i < 5; ++i) Driver().Step();
+  const std::filesystem::path out = std::filesystem::current_path() / "battle_screenshots";
+  std::filesystem::create_directories(out);
+  EXPECT_TRUE(engine::SdlPainter::RenderToPng(engine::Graphics::LastDrawList(), 1280, 720,
+                                              (out / "map2_towers_firing.png").string()));
 }
 
 class Map1OpeningTest : public BattleWorld {
