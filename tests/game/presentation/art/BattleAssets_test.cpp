@@ -6,7 +6,7 @@
 #include <set>
 #include <string>
 
-#include "FlowWorld.h"
+#include "BattleWorld.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/InputScript.h"
@@ -19,11 +19,7 @@
 #include "engine/sound/AudioSource.h"
 #include "game/battle/CheckLisEnemy.h"
 #include "game/battle/Sub_GamePlay.h"
-#include "game/battlefield/entryarrows/DirectionEnemyControl.h"
-#include "game/battlefield/map/Sub_DataMapPlay.h"
-#include "game/battlefield/spots/LisPosToCheckCanPut.h"
 #include "game/foundation/sceneflow/Sub_DoorLoading.h"
-#include "game/foundation/store/Data_MapExpStar.h"
 #include "game/presentation/art/GameArt.h"
 #include "game/scenes/EnemyTemplates.h"
 #include "game/scenes/Scenes.h"
@@ -102,12 +98,10 @@ struct AssetLedger {
   }
 };
 
-class BattleAssetsTest : public FlowWorld {
+class BattleAssetsTest : public BattleWorld {
  protected:
   void SetUp() override {
-    FlowWorld::SetUp();
-    FinishMapTutorial();
-    game::RegisterScenes();
+    BattleWorld::SetUp();
     fs::create_directories(kOut);
     listener_ = engine::Log::AddListener([this](const std::string& m, const std::string&, engine::LogKind) {
       if (m.find("it draws as a labelled shape") != std::string::npos || m.find("No sound at") != std::string::npos) {
@@ -118,7 +112,7 @@ class BattleAssetsTest : public FlowWorld {
   void TearDown() override {
     engine::Log::RemoveListener(listener_);
     game::CheckLisEnemy::lisEnemyOn.clear();
-    FlowWorld::TearDown();
+    BattleWorld::TearDown();
   }
   void Step(int n = 1) {
     for (int i = 0; i < n; ++i) {
@@ -147,15 +141,6 @@ class BattleAssetsTest : public FlowWorld {
                                                 engine::Screen::Height(), (kOut / name).string()))
         << name;
   }
-  // The build spots of the map in play.
-  static std::vector<Vector3> Spots() {
-    std::vector<Vector3> spots;
-    for (GameObject* root : Engine::Current().Roots()) {
-      for (auto* spot : root->GetComponentsInChildren<game::LandID>(true)) spots.push_back(spot->transform->Position());
-    }
-    return spots;
-  }
-
   AssetLedger ledger;
   engine::InputScript in;
 
@@ -163,9 +148,9 @@ class BattleAssetsTest : public FlowWorld {
   int listener_ = 0;
 };
 
-// The title, the map screen and a battle of map 2 with a tower of every kind on its spots
-// and waves called early: every picture drawn or held and every clip held on the way has
-// its file. Writes the list of names and pictures of the three screens.
+// The title, the map screen and a scripted battle of map 2 to its end board: every picture
+// drawn or held and every clip held on the way has its file. Writes the list of names and
+// pictures of the screens.
 TEST_F(BattleAssetsTest, TheScenesAndABattleAskOnlyForPicturesAndClipsThatExist) {
   World().LoadSceneImmediately(game::kStartupScene);
   WaitOpen("StartGame");
@@ -176,43 +161,58 @@ TEST_F(BattleAssetsTest, TheScenesAndABattleAskOnlyForPicturesAndClipsThatExist)
   if (HasFatalFailure()) return;
   Shoot("2_map_screen.png");
 
-  game::Data_MapExpStar::SetMapCurrent(2);
-  game::Sub_DataMapPlay::SetDataMapPlay(2);
-  World().LoadSceneImmediately("PlayGame");
-  Step(2);
-  ASSERT_EQ(Engine::ActiveSceneName(), "PlayGame");
-  std::vector<Vector3> spots;
-  for (int i = 0; i < 300 && spots.empty(); ++i) {
-    Step();
-    spots = Spots();
-  }
-  ASSERT_FALSE(spots.empty()) << "the map shows its build spots";
-  const auto& kinds = game::TowerTemplates::Kinds();
-  for (size_t i = 0; i < kinds.size() && i < spots.size(); ++i) {
-    GameObject* tower = Engine::Instantiate(game::TowerTemplates::PathOf(kinds[i]), spots[i]);
-    ASSERT_NE(tower, nullptr);
-    auto* data = tower->GetComponent<game::Cannon::Cannon_Data_InObj>();
-    data->SetLevelCannon(static_cast<int>(i % 5));
-    tower->GetComponent<game::Cannon::Cannon_LevelUP_Base>()->OnObjWithLevelCannon();
-  }
-
-  // A minute of battle with a wave called every 4 s: the picture is taken at its busiest.
+  // Map 2 played from a script: a tower of every kind the battle offers, the waves called
+  // as soon as they show, until the hearts run out. The picture is taken at the busiest
+  // moment, and of the end board.
+  std::string fault;
+  ASSERT_TRUE(Driver().Load({2, 1, 27, true}, &fault)) << fault;
+  auto script = game::BattleDriver::PlayerScript::Load(ScriptBeside(__FILE__, "battle_assets.txt"), &fault);
+  ASSERT_TRUE(script) << fault;
+  ASSERT_TRUE(Driver().Accept(*script, &fault)) << fault;
   size_t most = 0;
-  for (int f = 0; f < 49 * 60; ++f) {
-    if (f % (49 * 4) == 0)
-      if (game::DirectionEnemyControl* arrows = game::DirectionEnemyControl::instan.Get()) arrows->OffAllDirec();
-    Step();
+  while (!Driver().Result().ended && Driver().GameSeconds() < 900.0) {
+    Driver().Step();
+    ledger.Frame();
     const size_t on = game::CheckLisEnemy::GetLisEnemyOn().size();
     if (on > most) {
       most = on;
       Shoot("3_battle.png");
     }
   }
-  EXPECT_GT(most, 0u) << "enemies came out";
+  const game::BattleDriver::BattleResult result = Driver().Result();
+  EXPECT_TRUE(result.ended) << "the battle came to its end board";
+  EXPECT_GT(most, 3u) << "enemies came out";
+  EXPECT_GT(Driver().Towers().size(), 3u) << "towers were built";
+  Step(49);
+  EXPECT_TRUE(result.lost);
+  Shoot("4_defeat.png");
 
   ledger.Write(kOut / "asset_names.txt");
   EXPECT_FALSE(ledger.pictures.empty());
   EXPECT_FALSE(ledger.clips.empty());
+  for (const std::string& lack : ledger.Lacking()) ADD_FAILURE() << "no asset: " << lack;
+}
+
+// Map 2 held to the victory board, the waves called at an easy pace: what the end of a won
+// battle asks for has its files too.
+TEST_F(BattleAssetsTest, AWonBattleAsksOnlyForPicturesAndClipsThatExist) {
+  std::string fault;
+  ASSERT_TRUE(Driver().Load({2, 1, 27, true}, &fault)) << fault;
+  auto script = game::BattleDriver::PlayerScript::Load(ScriptBeside(__FILE__, "battle_victory.txt"), &fault);
+  ASSERT_TRUE(script) << fault;
+  ASSERT_TRUE(Driver().Accept(*script, &fault)) << fault;
+  // Towers that are never upgraded let some of the last wave through: hearts to spare, so
+  // the battle reaches its victory whatever leaks.
+  game::Sub_GamePlay::SetHeartStatic(1000);
+  while (!Driver().Result().ended && Driver().GameSeconds() < 1500.0) {
+    Driver().Step();
+    ledger.Frame();
+  }
+  const game::BattleDriver::BattleResult result = Driver().Result();
+  EXPECT_TRUE(result.won) << "hearts " << result.hearts << ", wave " << result.wave << " of " << result.waveMax;
+  Step(49);
+  Shoot("4_victory.png");
+  ledger.Write(kOut / "asset_names_victory.txt");
   for (const std::string& lack : ledger.Lacking()) ADD_FAILURE() << "no asset: " << lack;
 }
 
@@ -246,7 +246,7 @@ TEST_F(BattleAssetsTest, AContactSheetOfEveryTowerAtEveryLevelAndEveryEnemy) {
     ASSERT_NE(Engine::Instantiate(game::EnemyTemplates::PathOf(roles[i].id), at), nullptr) << roles[i].id;
   }
   Step();
-  Shoot("4_contact_sheet.png");
+  Shoot("5_contact_sheet.png");
   for (const std::string& lack : ledger.Lacking()) ADD_FAILURE() << "no asset: " << lack;
   engine::Screen::Reset();
 }
