@@ -30,6 +30,8 @@
 #include "game/enemies/unit/Enemy_Die_Parent.h"
 #include "game/enemies/unit/Sub_Enemy.h"
 #include "game/enemies/walkers/Enemy_Sea_Move.h"
+#include "game/presentation/art/GameArt.h"
+#include "game/presentation/art/GamePicture.h"
 #include "game/presentation/effects/pool/InformationEfxToCall.h"
 #include "game/scenes/EnemyRoleTemplates.h"
 #include "game/scenes/EnemyTemplates.h"
@@ -57,6 +59,11 @@ engine::Transform* Bar(GameObject* root, float y, float width, const Color& fill
   left->transform->SetLocalPosition({-width / 2, 0, 0});
   SceneKit::Box(left, "Bar", {width / 2, 0, 0}, {width, 0.05f}, fill, SceneKit::kOrderScene + 21);
   return left->transform;
+}
+
+// The drawn picture fitted to the box; without it, the plain shapes the caller draws.
+bool Drawn(GameObject* parent, const std::string& name, const std::string& picture, engine::Vector2 box, int order) {
+  return GameArt::AddPicture(parent, name, picture, box, order) != nullptr;
 }
 
 GameObject* Flame(GameObject* root, engine::Vector2 body, int order) {
@@ -98,7 +105,7 @@ struct LinePlan {
 };
 
 // Three lines toward the turrets of the fixture map, each with its own pace.
-const std::vector<LinePlan> kLines = {{{-5.5f, 0.4f, 0}, 9}, {{-2.5f, -5.0f, 0}, 8}, {{1.6f, -5.4f, 0}, 8}};
+const std::vector<LinePlan> kLines = {{{-3.0f, 0.6f, 0}, 7}, {{-1.0f, -4.6f, 0}, 9}, {{2.8f, -2.6f, 0}, 7}};
 
 void BuildLine(GameObject* lines, Enemy::EnemyBossMap30* boss, size_t index, const LinePlan& plan) {
   GameObject* lineObj = SceneKit::Child(lines, "Line" + std::to_string(index));
@@ -130,7 +137,7 @@ void BuildLine(GameObject* lines, Enemy::EnemyBossMap30* boss, size_t index, con
 void BuildBossMap30(GameObject& root) {
   root.SetTag("Enemy");
   root.SetLayer(static_cast<int>(engine::PhysicsLayer::Enemy));
-  root.transform->SetPosition({6.0f, 3.2f, 0});
+  root.transform->SetPosition({5.0f, 2.2f, 0});
   const engine::Vector2 body{1.6f, 1.3f};
   root.AddComponent<engine::BoxCollider2D>()->SetSize(body);
   root.AddComponent<Enemy_Data_InObj>()->indexEnemyGetData = kBossMap30Id;
@@ -141,12 +148,11 @@ void BuildBossMap30(GameObject& root) {
   GameObject* shadow = SceneKit::Child(&root, "Shadow");
   SceneKit::Box(shadow, "Mark", {0, -0.35f, 0}, {1.8f, 0.5f}, {0, 0, 0, 0.4f}, kOrderBoss - 3);
   GameObject* look = SceneKit::Child(&root, "Look", false);
-  SceneKit::Box(look, "Hull", {0, 0, 0}, body, {0.45f, 0.12f, 0.16f, 1}, kOrderBoss);
-  SceneKit::Box(look, "Dome", {0, 0.15f, 0}, {0.8f, 0.6f}, {0.8f, 0.2f, 0.25f, 1}, kOrderBoss + 1);
-  SceneKit::Box(look, "Eye", {0, 0.2f, 0}, {0.3f, 0.2f}, {1, 0.85f, 0.2f, 1}, kOrderBoss + 2);
-  for (int side = -1; side <= 1; side += 2)
-    SceneKit::Box(look, side < 0 ? "ClawLeft" : "ClawRight", {0.95f * static_cast<float>(side), -0.35f, 0},
-                  {0.3f, 0.7f}, {0.3f, 0.08f, 0.1f, 1}, kOrderBoss);
+  if (!Drawn(look, "Picture", GameArt::Boss("BossMap30"), {2.2f, 1.6f}, kOrderBoss)) {
+    SceneKit::Box(look, "Hull", {0, 0, 0}, body, {0.45f, 0.12f, 0.16f, 1}, kOrderBoss);
+    SceneKit::Box(look, "Dome", {0, 0.15f, 0}, {0.8f, 0.6f}, {0.8f, 0.2f, 0.25f, 1}, kOrderBoss + 1);
+    SceneKit::Box(look, "Eye", {0, 0.2f, 0}, {0.3f, 0.2f}, {1, 0.85f, 0.2f, 1}, kOrderBoss + 2);
+  }
 
   auto* attacked = root.AddComponent<EnemyCannonAttacked>();
   attacked->isViberate = true;
@@ -181,11 +187,12 @@ std::shared_ptr<engine::AnimatorController> Boss54Animation() {
 }
 
 void BuildBoss54(GameObject& root) {
-  root.transform->SetPosition({0, 4.1f, 0});
+  root.transform->SetPosition({0, 3.4f, 0});
   GameObject* look = SceneKit::Child(&root, "Look");
-  SceneKit::Box(look, "Hull", {0, 0, 0}, {3.2f, 1.1f}, {0.3f, 0.16f, 0.42f, 1}, kOrderBoss);
-  SceneKit::Box(look, "Core", {0, -0.1f, 0}, {1.0f, 0.7f}, {0.62f, 0.3f, 0.85f, 1}, kOrderBoss + 1);
-  SceneKit::Box(look, "Eye", {0, -0.15f, 0}, {0.4f, 0.22f}, {0.4f, 1, 0.9f, 1}, kOrderBoss + 2);
+  if (!Drawn(look, "Picture", GameArt::Boss("BossMap54"), {3.6f, 1.55f}, kOrderBoss)) {
+    SceneKit::Box(look, "Hull", {0, 0, 0}, {3.2f, 1.1f}, {0.3f, 0.16f, 0.42f, 1}, kOrderBoss);
+    SceneKit::Box(look, "Core", {0, -0.1f, 0}, {1.0f, 0.7f}, {0.62f, 0.3f, 0.85f, 1}, kOrderBoss + 1);
+  }
 
   auto* attack = root.AddComponent<EnemyBoss54::Enemy_Boss54_Attack>();
   attack->objBulletPrefab = kBullet54Path;
@@ -211,8 +218,10 @@ void BuildBoss54(GameObject& root) {
 
 void BuildBullet54(GameObject& root) {
   root.SetTag(kBullet54Tag);
-  SceneKit::Box(&root, "Glow", {0, 0, 0}, {0.34f, 0.34f}, {1, 0.35f, 0.85f, 0.45f}, kOrderBoss + 4);
-  SceneKit::Box(&root, "Core", {0, 0, 0}, {0.18f, 0.18f}, {1, 0.85f, 1, 1}, kOrderBoss + 5);
+  if (!Drawn(&root, "Picture", GameArt::Boss("Bullet54"), {0.34f, 0.34f}, kOrderBoss + 4)) {
+    SceneKit::Box(&root, "Glow", {0, 0, 0}, {0.34f, 0.34f}, {1, 0.35f, 0.85f, 0.45f}, kOrderBoss + 4);
+    SceneKit::Box(&root, "Core", {0, 0, 0}, {0.18f, 0.18f}, {1, 0.85f, 1, 1}, kOrderBoss + 5);
+  }
   root.AddComponent<Bullet_Boss54_CheckTarget>();
 }
 
@@ -237,7 +246,7 @@ GameObject* BuildRocketPool(GameObject& root, AttackTypeRocketHero* launcher) {
 GameObject* BuildBeamGun(GameObject& root, Enemy_Data_InObj* data, const std::string& name, Vector3 at, float side) {
   GameObject* gunObj = SceneKit::Child(&root, name);
   gunObj->transform->SetLocalPosition(at);
-  SceneKit::Box(gunObj, "Emitter", {0, 0, 0}, {0.22f, 0.22f}, {0.95f, 0.25f, 0.3f, 1}, kOrderBoss + 3);
+  SceneKit::Box(gunObj, "Emitter", {0, 0, 0}, {0.12f, 0.12f}, {0.55f, 0.1f, 0.15f, 1}, kOrderBoss + 3);
   GameObject* rest = SceneKit::Child(gunObj, "PosToRotateDefault");
   // Ahead of the boss and out to its side.
   rest->transform->SetLocalPosition({3.5f, 3.5f * side, 0});
@@ -261,8 +270,10 @@ Sub_Enemy* BuildPart(GameObject& root, Enemy::Enemy_BossLazerRoket_CheckBox* shi
   const engine::Vector2 body{0.8f, 0.55f};
   part->AddComponent<engine::BoxCollider2D>()->SetSize(body);
   part->AddComponent<Enemy_Data_InObj>()->indexEnemyGetData = kLazerRoketPartId;
-  SceneKit::Box(part, "Body", {0, 0, 0}, body, {0.5f, 0.28f, 0.62f, 1}, kOrderBoss + 1);
-  SceneKit::Box(part, "Pod", {0.25f, 0, 0}, {0.3f, 0.3f}, {0.25f, 0.12f, 0.32f, 1}, kOrderBoss + 2);
+  if (!Drawn(part, "Picture", GameArt::Boss("LazerRoketPart"), {0.8f, 0.8f}, kOrderBoss + 1)) {
+    SceneKit::Box(part, "Body", {0, 0, 0}, body, {0.5f, 0.28f, 0.62f, 1}, kOrderBoss + 1);
+    SceneKit::Box(part, "Pod", {0.25f, 0, 0}, {0.3f, 0.3f}, {0.25f, 0.12f, 0.32f, 1}, kOrderBoss + 2);
+  }
   auto* efx = part->AddComponent<InformationEfxToCall>();
   efx->typeEfx = TypeEfx::efxEnemyDie333;
   efx->fixSizePecent = 1;
@@ -274,8 +285,10 @@ Sub_Enemy* BuildPart(GameObject& root, Enemy::Enemy_BossLazerRoket_CheckBox* shi
   die->enemy_BossLazerRoket_CheckBox = shield;
   GameObject* wreck = SceneKit::Child(&root, "Wreck" + side, false);
   wreck->transform->SetLocalPosition({-0.1f, y, 0});
-  SceneKit::Box(wreck, "Hulk", {0, 0, 0}, body, {0.18f, 0.16f, 0.18f, 1}, kOrderBoss + 1);
-  SceneKit::Box(wreck, "Smoke", {0.1f, 0.1f, 0}, {0.35f, 0.35f}, {0.4f, 0.4f, 0.4f, 0.6f}, kOrderBoss + 2);
+  if (!Drawn(wreck, "Picture", GameArt::Boss("Wreck"), {0.8f, 0.8f}, kOrderBoss + 1)) {
+    SceneKit::Box(wreck, "Hulk", {0, 0, 0}, body, {0.18f, 0.16f, 0.18f, 1}, kOrderBoss + 1);
+    SceneKit::Box(wreck, "Smoke", {0.1f, 0.1f, 0}, {0.35f, 0.35f}, {0.4f, 0.4f, 0.4f, 0.6f}, kOrderBoss + 2);
+  }
   die->objEfx = wreck;
   part->AddComponent<Enemy_Appear_Parent>();
   return part->AddComponent<Sub_Enemy>();
@@ -289,12 +302,19 @@ void BuildLazerRoket(GameObject& root) {
   box->SetSize(body);
   auto* data = root.AddComponent<Enemy_Data_InObj>();
   data->indexEnemyGetData = kLazerRoketId;
-  SceneKit::Box(&root, "Body", {0, 0, 0}, body, {0.42f, 0.2f, 0.55f, 1}, kOrderBoss);
-  SceneKit::Box(&root, "Nose", {0.6f, 0, 0}, {0.3f, 0.4f}, {0.12f, 0.08f, 0.15f, 1}, kOrderBoss + 1);
-  SceneKit::Box(&root, "Cockpit", {0.2f, 0, 0}, {0.35f, 0.3f}, {0.4f, 0.9f, 1, 1}, kOrderBoss + 2);
-  data->shadowThis = {
-      SceneKit::Box(&root, "Shadow", {0.05f, -0.05f, 0}, {1.6f, 2.4f}, {0, 0, 0, 0.3f}, kOrderBoss - 1)->transform,
-      0.35f};
+  if (!Drawn(&root, "Picture", GameArt::Enemy(kLazerRoketId), {1.6f, 1.6f}, kOrderBoss)) {
+    SceneKit::Box(&root, "Body", {0, 0, 0}, body, {0.42f, 0.2f, 0.55f, 1}, kOrderBoss);
+    SceneKit::Box(&root, "Nose", {0.6f, 0, 0}, {0.3f, 0.4f}, {0.12f, 0.08f, 0.15f, 1}, kOrderBoss + 1);
+  }
+  // A dark copy of the picture casts the shadow, as for every enemy kind.
+  engine::SpriteRenderer* shadow =
+      GameArt::AddPicture(&root, "Shadow", GameArt::Enemy(kLazerRoketId), {1.6f, 1.6f}, kOrderBoss - 1);
+  if (shadow) {
+    shadow->SetColor({0, 0, 0, 0.35f});
+  } else {
+    shadow = SceneKit::Box(&root, "Shadow", {0, 0, 0}, body, {0, 0, 0, 0.35f}, kOrderBoss - 1);
+  }
+  data->shadowThis = {shadow->transform, 0.35f};
   auto* efx = root.AddComponent<InformationEfxToCall>();
   efx->typeEfx = TypeEfx::efxEnemyDie332;
   efx->fixSizePecent = 1.8f;
