@@ -47,6 +47,7 @@
 #include "game/presentation/text/LanguageControl.h"
 #include "game/presentation/text/Tex.h"
 #include "game/progression/VipManager.h"
+#include "game/scenes/BattleBoardsScene.h"
 #include "game/scenes/BossTemplates.h"
 #include "game/scenes/EffectTemplates.h"
 #include "game/scenes/EnemyTemplates.h"
@@ -252,6 +253,7 @@ void BuildPlayGame() {
 
   // The battle's flow: access point, controller, end of battle, pools and the camera.
   const BattleFlow flow = AddBattleFlow(cam, {kHalfWidth, kHalfHeight});
+  BattleBoardsScene::BuildBattleBoards(flow);
   Event_Button* speed = Button(nullptr, "Btn_X2Speed", {-kHalfWidth + 2.3f, kHalfHeight - 0.7f, -1}, {1.2f, 0.8f},
                                {0.2f, 0.45f, 0.75f, 1}, "x2", TypePobup::None, kOrderScene + 5);
   KeepToSide(speed->gameObject);
