@@ -13,6 +13,7 @@ Written (relative to assets/):
   Art/Enemies/Enemy<id>.png                      the 47 enemy kinds facing right (and the scout's
                                                  second look, Enemy111_Look1)
   Art/Bosses/*.png, Art/Enemies/EnemyTurret_*.png the map bosses, their parts and the enemy turret
+  Art/Items/Item<id>.png                         the battle items (the supergun is tower 106)
   Art/Efx/<effect kind name>.png                 the 32 effect kinds
   Art/Projectiles/*.png                          shots flying right; beams to stretch
   Art/Hud/*.png, Art/Buttons/*.png, Art/Boards/*.png, Art/Roads/*.png
@@ -650,6 +651,94 @@ def draw_bosses():
     c.save("Art/Enemies/EnemyTurret_Turret")
 
 
+# --- battle items ----------------------------------------------------------------------
+# One picture per item: its icon on the battle bar and the loadout board, and what it looks
+# like where it lands (mines, bombs) or flies (the bomber, facing right).
+
+
+def item_mine(c):
+    draw(c, circle(0, 0, 0.62), hexc("4a4f3a"))
+    draw(c, circle(0, 0, 0.42), hexc("6b7052"), 0.03)
+    for i in range(6):
+        a = i * math.pi / 3
+        draw(c, box(0.62 * math.cos(a), 0.62 * math.sin(a), 0.16, 0.16, a), hexc("c9b27a"), 0.03)
+    draw(c, circle(0, 0, 0.14), hexc("e0455b"), 0.03)
+
+
+def item_bomb(c, col=hexc("3a3f45")):
+    draw(c, ellipse(-0.05, -0.05, 0.5, 0.55, 0.5), col)
+    draw(c, box(0.35, 0.38, 0.22, 0.16, 0.8, 0.04), hexc("8a8f95"), 0.03)
+    draw(c, capsule(0.42, 0.45, 0.6, 0.72, 0.06), hexc("c9b27a"), 0.02)
+    draw(c, poly(star_pts(0.62, 0.75, 0.18, 0.07, 5)), hexc("ff9a3c"), 0.0)
+    draw(c, ellipse(-0.2, 0.12, 0.12, 0.2, 0.5), shade(col, 1.8), 0.0)
+
+
+def item_ice(c):
+    for i in range(6):
+        a = i * math.pi / 3
+        x, y = 0.75 * math.cos(a), 0.75 * math.sin(a)
+        draw(c, capsule(0, 0, x, y, 0.12), hexc("bff0ff"), 0.03)
+        for k in (-1, 1):
+            draw(c, capsule(0.45 * x, 0.45 * y, 0.45 * x + 0.2 * math.cos(a + k), 0.45 * y + 0.2 * math.sin(a + k), 0.08),
+                 hexc("bff0ff"), 0.02)
+    draw(c, circle(0, 0, 0.2), hexc("3a8fb0"), 0.03)
+
+
+def item_bomber(c):
+    draw(c, poly([(0.85, 0), (-0.45, 0.9), (-0.6, 0.75), (-0.35, 0), (-0.6, -0.75), (-0.45, -0.9)]), hexc("2b2f38"))
+    draw(c, poly([(0.6, 0), (-0.1, 0.3), (-0.3, 0), (-0.1, -0.3)]), hexc("454b59"), 0.03)
+    draw(c, ellipse(0.35, 0, 0.14, 0.07), hexc("7bd3ff"), 0.02)
+
+
+def item_hellfire(c):
+    draw(c, ring(0, 0, 0.72, 0.1), hexc("ff5a1f"), 0.03)
+    for i in range(3):
+        a = math.pi / 2 + i * 2 * math.pi / 3
+        draw(c, ellipse(0.3 * math.cos(a), 0.3 * math.sin(a) - 0.05, 0.2, 0.34, a - math.pi / 2), hexc("ff9a3c"), 0.03)
+    draw(c, circle(0, -0.02, 0.16), hexc("ffd166"), 0.03)
+
+
+def item_wheel(c):
+    draw(c, circle(0, 0, 0.7), hexc("4a4a4f"))
+    draw(c, ring(0, 0, 0.55, 0.08), hexc("8a8f95"), 0.0)
+    for i in range(8):
+        a = i * math.pi / 4
+        draw(c, poly([(0.7 * math.cos(a - 0.15), 0.7 * math.sin(a - 0.15)),
+                      (0.95 * math.cos(a), 0.95 * math.sin(a)),
+                      (0.7 * math.cos(a + 0.15), 0.7 * math.sin(a + 0.15))]), hexc("c9ced4"), 0.03)
+    draw(c, circle(0, 0, 0.2), hexc("e0455b"), 0.03)
+
+
+def item_abomb(c):
+    draw(c, circle(0, 0, 0.8), hexc("f2c14e"))
+    for i in range(3):
+        a = math.pi / 2 + i * 2 * math.pi / 3
+        draw(c, poly([(0.18 * math.cos(a - 0.5), 0.18 * math.sin(a - 0.5)), (0.7 * math.cos(a - 0.5), 0.7 * math.sin(a - 0.5)),
+                      (0.7 * math.cos(a + 0.5), 0.7 * math.sin(a + 0.5)), (0.18 * math.cos(a + 0.5), 0.18 * math.sin(a + 0.5))]),
+             OUTLINE, 0.0)
+    draw(c, circle(0, 0, 0.12), OUTLINE, 0.0)
+
+
+ITEMS = {
+    1: item_mine,
+    2: item_bomb,
+    3: item_ice,
+    4: item_bomber,
+    5: item_hellfire,
+    7: item_wheel,
+    8: item_abomb,
+    111: lambda c: item_bomb(c, hexc("6b3a2e")),
+    112: item_bomber,
+}
+
+
+def draw_items():
+    for item, fn in ITEMS.items():
+        c = Canvas(100, 100)
+        fn(c)
+        c.save(f"Art/Items/Item{item}")
+
+
 # --- effects ---------------------------------------------------------------------------
 # Drawn white-ish where the effect template tints them; the colour here is the look.
 
@@ -1020,6 +1109,7 @@ def main():
     draw_towers()
     draw_enemies()
     draw_bosses()
+    draw_items()
     draw_effects()
     draw_projectiles()
     draw_hud()

@@ -11,6 +11,7 @@ constexpr const char* kHudIcons[] = {"Money", "Heart",      "Wave",      "Star",
 constexpr const char* kProjectiles[] = {"Bullet",         "Rocket",        "SlowBall",    "SlowBomb",
                                         "Flame",          "HealOrb",       "BulletEnemy", "BeamLaser",
                                         "BeamMultiLaser", "BeamLightning", "RocketEnemy", "BeamEnemyLaser"};
+constexpr int kItems[] = {1, 2, 3, 4, 5, 7, 8, 111, 112};
 constexpr const char* kScreens[] = {"TitleBg1", "TitleBg2", "TitleBg3", "MapBg"};
 constexpr const char* kBosses[] = {"BossMap30", "BossMap54", "Bullet54", "LazerRoketPart", "Wreck"};
 constexpr const char* kFieldPictures[] = {"map/Land",      "map/Wall",     "map/BgGrass",
@@ -59,6 +60,15 @@ std::string Enemy(int enemyId, int look) {
   if (std::find(ids.begin(), ids.end(), enemyId) == ids.end()) return {};
   const std::string path = "Art/Enemies/Enemy" + std::to_string(enemyId);
   return enemyId == kTwoLooks && look == 1 ? path + "_Look1" : path;
+}
+
+std::string Item(int id) {
+  for (int item : kItems) {
+    if (item == id) return "Art/Items/Item" + std::to_string(id);
+  }
+  // The supergun is placed as a tower.
+  if (id == 6) return Tower(106, 0);
+  return {};
 }
 
 std::string Boss(const std::string& name) { return "Art/Bosses/" + name; }
@@ -115,6 +125,7 @@ const std::vector<std::string>& All() {
     for (int id : EnemyIds()) v.push_back(Enemy(id));
     v.push_back(Enemy(kTwoLooks, 1));
     for (const char* boss : kBosses) v.push_back(Boss(boss));
+    for (int item : kItems) v.push_back(Item(item));
     v.push_back(EnemyTurret(TowerLayer::Base));
     v.push_back(EnemyTurret(TowerLayer::Turret));
     for (int i = 0; i < kTypeEfxCount; ++i) v.push_back(Efx(static_cast<TypeEfx>(i)));

@@ -19,6 +19,9 @@ std::string Tower(int kind, int level, TowerLayer layer = TowerLayer::Whole);
 // Facing right. The scout (111) has a second look (1); other kinds have one. Empty for an id
 // of no kind.
 std::string Enemy(int enemyId, int look = 0);
+// A battle item's picture (1 to 8, and the free bomb 111 and bomber 112), its icon and its
+// look in the field; the supergun (6) is tower 106's. Empty for an id of no item.
+std::string Item(int id);
 // The map bosses, facing down the screen: "BossMap30", "BossMap54", the seeking bullet
 // "Bullet54", the rocket and laser boss's part "LazerRoketPart" (facing right) and a
 // destroyed boss's "Wreck".
