@@ -134,8 +134,10 @@ GameObject* BuildTowerPanel() {
   auto* slide = BoardSlide(board, {edge - kWidth * 0.5f - 0.12f, kCentreY, -2});
   Box(board, "Edge", {0, 0, 0.1f}, {kWidth + 0.12f, kHeight + 0.12f}, {0.35f, 0.45f, 0.7f, 1}, kOrder);
   Box(board, "Panel", {0, 0, 0.05f}, {kWidth, kHeight}, kBoard, kOrder);
-  // Taps on the board's empty parts stop there.
-  board->AddComponent<engine::BoxCollider2D>()->SetSize({kWidth, kHeight});
+  // Taps on the board's empty parts stop there; its buttons lie in front.
+  GameObject* tapStop = Child(board, "TapStop");
+  tapStop->transform->SetLocalPosition({0, 0, 0.05f});
+  tapStop->AddComponent<engine::BoxCollider2D>()->SetSize({kWidth, kHeight});
 
   Cannon::Cannon_UI_ObjComponent& ui = display->cannonUI;
   Cannon::Cannon_UI_Data& data = display->cannonUIData;

@@ -119,10 +119,11 @@ TEST_F(TowerOrdersRunTest, BuildUpgradeTwiceBoostMoveRepairAndSellWithTheMoneyFo
   auto* display = Cannon_UI_Control_Common::instan->GetComponent<Cannon_DisplayInformaiton_Common>();
   EXPECT_EQ(display->Shown().sell, "Sell +" + std::to_string(data->GetMoneySell()) + "$");
 
-  // First upgrade, paid at once and waited for; a picture halfway.
+  // First upgrade, tapped on the panel, paid at once and waited for; a picture halfway.
   before = Money();
   int price = data->GetMoneyUpLevel();
-  buttons->ChooseUpLevel();
+  in.Click(ScreenOf(display->cannonUI.tex_UpLevel->transform->Position()));
+  Frames(2);
   EXPECT_EQ(Money(), before - price);
   auto* up = tower->GetComponent<Cannon_LevelUP_Base>();
   while (up->persend < 45 && data->GetIsUpLeveling()) Frame();
