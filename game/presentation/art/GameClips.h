@@ -35,7 +35,10 @@ std::string MusicDefeat();
 
 // Every clip path above plus the interface, board and tower panel clips, the slow bomb's
 // blast ("Tower/BombExplose"), the enemy weapons ("Enemy/GunMachine", "Enemy/GunRocket",
-// "Enemy/RocketBlast", the looping "Enemy/GunLaserLoop", "Enemy/BossAttack") and the entry
+// "Enemy/RocketBlast", the looping "Enemy/GunLaserLoop", "Enemy/BossAttack"), the battle
+// items ("Item/BomberPass" and "Item/BombBlast" for the bombers, "Item/WheelRoll" and
+// "Item/WheelStrike", "Item/StormCall" and "Item/StormStrike", the free bomb's
+// "Item/BombFuse", "Item/MineBlast", "Item/FreezeBurst", "Item/HellfireArea") and the entry
 // arrows ("DirectionEnemy/EnemyComing" as a wave is shown, "DirectionEnemy/CallEnemy" as it
 // is called).
 const std::vector<std::string>& All();
