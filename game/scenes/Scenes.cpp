@@ -15,6 +15,7 @@
 #include "game/battle/CheckLisEnemy.h"
 #include "game/battle/Sub_BoardSetting.h"
 #include "game/battle/Sub_InforEnemy.h"
+#include "game/battle/Sub_UISelectBeginPlay.h"
 #include "game/battlefield/entryarrows/EntryArrowTemplates.h"
 #include "game/battlefield/map/CallMapToPlay.h"
 #include "game/battlefield/map/MapTemplate.h"
@@ -47,11 +48,13 @@
 #include "game/presentation/text/LanguageControl.h"
 #include "game/presentation/text/Tex.h"
 #include "game/progression/VipManager.h"
+#include "game/scenes/BattleBarScene.h"
 #include "game/scenes/BattleBoardsScene.h"
 #include "game/scenes/BossTemplates.h"
 #include "game/scenes/EffectTemplates.h"
 #include "game/scenes/EnemyTemplates.h"
 #include "game/scenes/EnemyRoleTemplates.h"
+#include "game/scenes/LoadoutBoardScene.h"
 #include "game/scenes/SceneKit.h"
 #include "game/scenes/TowerPanelScene.h"
 #include "game/scenes/TowerTemplates.h"
@@ -168,43 +171,16 @@ void BuildChooseMap() {
   auto* btnBack = back->gameObject->AddComponent<BtnBack>();
   back->myEvent.Add(btnBack, &BtnBack::ChooseThis);
 
-  // The pre-battle board stand-in: it opens over the map and its play button enters map 1.
-  GameObject* selectRoot = GameObject::Create("UISelectBeginPlay");
-  GameObject* select = Child(selectRoot, "Board", false);
-  select->transform->SetPosition({0, -12, -2});
-  Box(select, "Edge", {0, 0, 0}, {7.16f, 4.16f}, kGold, kOrderBoard);
-  Box(select, "Panel", {0, 0, 0}, {7.0f, 4.0f}, {0.13f, 0.16f, 0.24f, 1}, kOrderBoard + 1);
-  Label(select, "Title", {0, 1.2f, 0}, 0.6f, Tex::MAP() + " 1", kOrderBoardTop, kGold);
-  Event_Button* play = Button(select, "BtnPlay", {-1.6f, -0.8f, 0}, {2.6f, 0.9f}, {0.25f, 0.6f, 0.3f, 1}, Tex::Play(),
-                              TypePobup::UISelectBeginFire, kOrderBoardTop);
-  Event_Button* close = Button(select, "BtnOff", {1.6f, -0.8f, 0}, {2.6f, 0.9f}, {0.7f, 0.25f, 0.2f, 1}, "✕",
-                               TypePobup::UISelectBeginFire, kOrderBoardTop);
-  // Swallows the taps on the board that miss its buttons (see SceneKit's boards).
-  Child(select, "Blocker")->AddComponent<engine::BoxCollider2D>()->SetSize({7.16f, 4.16f});
-  BoardSlide(select, {0, 0, -2});
-  auto closeBoard = [](GameObject& board) {
-    ControlClickPobup::OffPobup();
-    board.GetComponent<MoveObjToPos>()->StartMove(true, nullptr, false);
-  };
-  close->myEvent.Add(select, closeBoard);
-  play->myEvent.Add(select, [](GameObject&) {
-    Data_MapExpStar::SetMapCurrent(1);
-    Sub_DoorLoading::CloseDoorStatic(TypeCloseDoor::loading, [] { Engine::LoadScene("PlayGame"); });
-  });
-  engine::Handle<GameObject> selectHandle(select);
-  BackAndroid::SetBoardCloser(TypePobup::UISelectBeginFire, select, [selectHandle, closeBoard] {
-    if (GameObject* board = selectHandle.Get()) closeBoard(*board);
-  });
+  LoadoutBoardScene::BuildLoadoutBoard();
   for (int i = 1; i <= 3; ++i) {
     const bool open = i == 1;
     Event_Button* map =
         Button(nullptr, "Map" + std::to_string(i), {-4.5f + 4.5f * static_cast<float>(i - 1), -0.4f, -1}, {1.4f, 1.4f},
                open ? kGold : Color{0.35f, 0.35f, 0.35f, 1}, std::to_string(i), TypePobup::None, kOrderScene + 5);
     if (!open) continue;
-    map->myEvent.Add(select, [](GameObject& board) {
-      board.SetActive(true);
-      ControlClickPobup::AddPobupDisplayingCheckClick(TypePobup::UISelectBeginFire);
-      board.GetComponent<MoveObjToPos>()->StartMove(false, nullptr, false);
+    map->myEvent.Add(map->gameObject, [](GameObject&) {
+      Data_MapExpStar::SetMapCurrent(1);
+      Sub_UISelectBeginPlay::OnSelectBeginPlayStatic(1, 0.15f);
     });
   }
 }
@@ -254,6 +230,7 @@ void BuildPlayGame() {
   // The battle's flow: access point, controller, end of battle, pools and the camera.
   const BattleFlow flow = AddBattleFlow(cam, {kHalfWidth, kHalfHeight});
   BattleBoardsScene::BuildBattleBoards(flow);
+  BattleBarScene::BuildBattleBar(cam);
   Event_Button* speed = Button(nullptr, "Btn_X2Speed", {-kHalfWidth + 2.3f, kHalfHeight - 0.7f, -1}, {1.2f, 0.8f},
                                {0.2f, 0.45f, 0.75f, 1}, "x2", TypePobup::None, kOrderScene + 5);
   KeepToSide(speed->gameObject);

@@ -10,8 +10,12 @@ void ListOnToPlay::TakeSlots() {
   if (slotsTaken_) return;
   slotsTaken_ = true;
   lisTraCannonToPlay = arr_TraCannonToPlay;
+}
+
+const std::vector<engine::Vector3>& ListOnToPlay::GetlisPosOnToPlay() {
   lisPosOnToPlay.clear();
   for (const auto& h : arr_TraCannonToPlayGetPos) lisPosOnToPlay.push_back(h ? h->Position() : engine::Vector3{});
+  return lisPosOnToPlay;
 }
 
 std::vector<engine::Handle<engine::Transform>>& ListOnToPlay::GetlisTraMoveOnToPlay() {

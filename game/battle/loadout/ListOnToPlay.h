@@ -29,7 +29,8 @@ class ListOnToPlay : public engine::Behaviour {
 
   // The chosen list; when it is full the warning blinks three times.
   std::vector<engine::Handle<engine::Transform>>& GetlisTraMoveOnToPlay();
-  const std::vector<engine::Vector3>& GetlisPosOnToPlay() const { return lisPosOnToPlay; }
+  // Read from the rest markers at each call: the board slides in after the bar starts.
+  const std::vector<engine::Vector3>& GetlisPosOnToPlay();
   const std::vector<engine::Handle<engine::Transform>>& GetLisTraButtonOnToPlay() const { return lisTraCannonToPlay; }
   void SetOffObjDisplayWhenFull();
   int IndexOf(const engine::Transform* mover) const;

@@ -7,11 +7,13 @@
 
 #include "SceneWorld.h"
 #include "engine/input/InputScript.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/SdlPainter.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Slider.h"
+#include "game/battle/loadout/InterfaceClickDown.h"
 #include "game/foundation/sceneflow/BackAndroid.h"
 #include "game/foundation/sceneflow/ControlClickPobup.h"
 #include "game/foundation/sceneflow/DoorLoading.h"
@@ -57,10 +59,16 @@ class SceneWalkTest : public SceneWorld {
   void ToBattle() {
     ToMapScreen();
     Tap(-4.5f, -0.4f);
-    Frames(40);
-    Tap(-1.6f, -0.8f);  // PLAY
+    ChooseTowerAndPlay();
     for (int i = 0; i < 60 && Engine::ActiveSceneName() != "PlayGame"; ++i) Frames(1);
     ASSERT_EQ(Engine::ActiveSceneName(), "PlayGame");
+  }
+  // On the open pre-battle board: the first tower into the bar, then play.
+  void ChooseTowerAndPlay() {
+    Frames(60);
+    Tap(-7.35f, 3.25f);  // tower 1
+    Frames(30);
+    Tap(7.3f, 0.1f);  // PLAY
   }
   // A world point of the 16:9 view as a screen pixel (the view is 17.78 x 10 units).
   static Vector2 Pixel(float x, float y) {
@@ -169,7 +177,7 @@ TEST_F(SceneWalkTest, StartGameToTheMapScreenAndBackWithEachScreensBoard) {
   EXPECT_EQ(ControlClickPobup::GetPobupDisplaying(), TypePobup::UISelectBeginFire);
   Frames(40);
   auto select = Shoot("7_choose_map_board.png");
-  EXPECT_TRUE(IsPanel(At(*select, 3.0f, 1.6f))) << "the pre-battle board is on screen";
+  EXPECT_TRUE(IsPanel(At(*select, 3.2f, -0.9f))) << "the pre-battle board is on screen";
   Back();  // the back key closes it through its closer
   Frames(40);
   EXPECT_EQ(ControlClickPobup::GetPobupDisplaying(), TypePobup::None);
@@ -245,8 +253,7 @@ TEST_F(SceneWalkTest, EachScreenPlaysTheGamesOwnClipsByTheirNames) {
   expectOwn(doorSound->clipOpen, "DoorOpen", 0.02f, 3.0f);
 
   Tap(-4.5f, -0.4f);
-  Frames(40);
-  Tap(-1.6f, -0.8f);  // PLAY map 1
+  ChooseTowerAndPlay();  // map 1
   WaitOpen("PlayGame");
   checkScene("PlayGame");
   engine::GameObject* map1 = Engine::Find("OnSoundBackGroundMap1");
@@ -378,12 +385,22 @@ class TapThroughTest : public SceneWalkTest {
     std::vector<engine::Collider2D*> own;
     for (auto* button : board->GetComponentsInChildren<game::Event_Button>(false))
       own.push_back(button->GetComponent<engine::Collider2D>());
+    // The loadout board's own controls carry 3D boxes for its dispatcher.
+    std::vector<const engine::BoxCollider*> ownBoxes;
+    for (auto* box : board->GetComponentsInChildren<engine::BoxCollider>(false))
+      if (box->gameObject->GetComponent<game::SeleceObjBeginGame::InterfaceClickDown>()) ownBoxes.push_back(box);
     const SceneState before = State();
     int taps = 0;
     for (float y = area.min.y + 0.15f; y < area.max.y; y += 0.45f) {
       for (float x = area.min.x + 0.15f; x < area.max.x; x += 0.45f) {
         bool onOwnControl = false;
         for (auto* c : own) onOwnControl = onOwnControl || (c && c->OverlapPoint({x, y}));
+        for (const auto* box : ownBoxes) {
+          const engine::Vector3 p = box->transform->Position();
+          const engine::Vector3 half{box->Size().x * box->transform->LossyScale().x * 0.5f,
+                                     box->Size().y * box->transform->LossyScale().y * 0.5f, 0};
+          onOwnControl = onOwnControl || (std::abs(x - p.x) <= half.x && std::abs(y - p.y) <= half.y);
+        }
         for (auto* slider : board->GetComponentsInChildren<engine::Slider>(false)) {
           const engine::Vector3 local = slider->transform->InverseTransformPoint({x, y, 0});
           onOwnControl = onOwnControl || (std::abs(local.x) < 3.0f && std::abs(local.y) < 0.6f);

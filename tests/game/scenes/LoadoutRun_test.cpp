@@ -1,0 +1,187 @@
+#include <filesystem>
+#include <string>
+
+#include "SceneWorld.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/input/InputScript.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/Screen.h"
+#include "engine/render/SdlPainter.h"
+#include "engine/storage/Settings.h"
+#include "game/battle/ChooseObjOnToPlayPutMap.h"
+#include "game/battle/Sub_UISelectBeginPlay.h"
+#include "game/battle/loadout/DisplayInforCannonOnBoard.h"
+#include "game/battle/loadout/ListOnToPlay.h"
+#include "game/battle/loadout/ObjButtonOnToPlay.h"
+#include "game/battle/loadout/ObjOnBoardMove.h"
+#include "game/battle/loadout/Sub_OnToPlay.h"
+#include "game/battle/placing/CreatObjBase.h"
+#include "game/battle/placing/Sub_CreatNewObj.h"
+#include "game/battlefield/map/Sub_DataMapPlay.h"
+#include "game/battlefield/spots/Control_LandPutCannon.h"
+#include "game/foundation/geometry/Static_Function.h"
+#include "game/foundation/sceneflow/ControlClickPobup.h"
+#include "game/foundation/sceneflow/Sub_DoorLoading.h"
+#include "game/foundation/store/Data_MapExpStar.h"
+#include "game/foundation/store/Data_MoneyGame.h"
+#include "game/towers/kinds/Sub_DataCannon.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using engine::Engine;
+using engine::GameObject;
+using engine::Vector2;
+using engine::Vector3;
+
+const fs::path kOut = fs::current_path() / "loadout_screenshots";
+
+// The player's way from the title through the loadout board into the battle, by taps and
+// drags on the screen.
+class LoadoutRunTest : public SceneWorld {
+ protected:
+  void SetUp() override {
+    SceneWorld::SetUp();
+    fs::create_directories(kOut);
+  }
+  // A world point as a screen pixel: through the battle camera in a battle (it may have
+  // zoomed), else by the fixed 10-unit-high view of the boards.
+  Vector2 Pixel(Vector3 world) const {
+    if (Engine::ActiveSceneName() == "PlayGame")
+      if (engine::Camera* cam = engine::Camera::Main()) {
+        const Vector3 p = cam->WorldToScreenPoint(world);
+        return {p.x, p.y};
+      }
+    const float ppu = static_cast<float>(engine::Screen::Height()) / 10.0f;
+    return {static_cast<float>(engine::Screen::Width()) * 0.5f + world.x * ppu,
+            static_cast<float>(engine::Screen::Height()) * 0.5f + world.y * ppu};
+  }
+  void Tap(Vector3 world) {
+    in.Click(Pixel(world));
+    Frames(3);
+  }
+  void WaitOpen(const std::string& scene) {
+    for (int i = 0; i < 600 && !(Engine::ActiveSceneName() == scene && game::Sub_DoorLoading::IsOpenFinish()); ++i)
+      Frames(1);
+    ASSERT_EQ(Engine::ActiveSceneName(), scene);
+    Frames(15);
+  }
+  void Shoot(const std::string& name) {
+    EXPECT_TRUE(engine::SdlPainter::RenderToPng(engine::Graphics::LastDrawList(), engine::Screen::Width(),
+                                                engine::Screen::Height(), (kOut / name).string()));
+  }
+  static Vector3 PosOf(const std::string& path) {
+    GameObject* root = Engine::Find(path.substr(0, path.find('/')));
+    if (!root) return {};
+    const engine::Transform* t =
+        path.find('/') == std::string::npos ? root->transform : root->transform->Find(path.substr(path.find('/') + 1));
+    return t ? t->Position() : Vector3{};
+  }
+  static std::vector<game::Sub_OnToPlay*> Slots(const std::string& bar) {
+    std::vector<game::Sub_OnToPlay*> out;
+    if (GameObject* b = Engine::Find(bar))
+      for (engine::Transform* t : b->transform->Children())
+        out.push_back(t->gameObject->GetComponent<game::Sub_OnToPlay>());
+    return out;
+  }
+
+  engine::InputScript in;
+};
+
+TEST_F(LoadoutRunTest, TwoTowersAndAnItemChosenOnTheBoardComeToTheBattleBar) {
+  constexpr int kTowerA = 1, kTowerB = 4;
+  // Tower 1 is owned from the start; tower 4 was unlocked earlier, tower 5 never.
+  ASSERT_GE(game::Sub_DataCannon::GetLevelCannon(kTowerA), 0);
+  game::Sub_DataCannon::SetLevelCannon(kTowerB, 1);
+  World().LoadSceneImmediately(game::kStartupScene);
+  WaitOpen("StartGame");
+  Tap({0.0f, -3.9f, 0});
+  WaitOpen("ChooseMap");
+
+  // Map 1 opens its board after 0.15 s; the buttons take their icons 0.68 s after that.
+  Tap({-4.5f, -0.4f, 0});
+  Frames(60);
+  ASSERT_FALSE(game::Sub_UISelectBeginPlay::isOffUISelect);
+  EXPECT_EQ(game::Sub_UISelectBeginPlay::indexMapChoose, 1);
+  EXPECT_EQ(game::Sub_DataMapPlay::GetLevelMapPlay(), 1);
+  Tap(PosOf("UISelectBeginPlay/Board/BtnCannon" + std::to_string(kTowerA)));
+  Frames(20);
+  Tap(PosOf("UISelectBeginPlay/Board/BtnCannon" + std::to_string(kTowerB)));
+  Frames(20);
+  Tap(PosOf("UISelectBeginPlay/Board/BtnItem1"));
+  Frames(20);
+  EXPECT_EQ(engine::Settings::GetInt("idCannonBtnOnToPlay0", -1), kTowerA);
+  EXPECT_EQ(engine::Settings::GetInt("idCannonBtnOnToPlay1", -1), kTowerB);
+  EXPECT_EQ(engine::Settings::GetInt("idCannonBtnOnToPlay2", -1), -1);
+  EXPECT_EQ(engine::Settings::GetInt("idItemBtnOnToPlay0", -1), 1);
+  ASSERT_NE(game::SeleceObjBeginGame::DisplayInforCannonOnBoard::dataCannon, nullptr);
+  EXPECT_EQ(game::SeleceObjBeginGame::DisplayInforCannonOnBoard::dataCannon->GetIntityCannon(-1).indexCannon, kTowerB)
+      << "the card shows the tower tapped last";
+  Shoot("loadout_board_chosen.png");
+
+  Tap(PosOf("UISelectBeginPlay/Board/BtnPlay"));
+  WaitOpen("PlayGame");
+  Frames(10);
+  const auto towers = Slots("BtnOnToPlay");
+  ASSERT_EQ(towers.size(), 5u);
+  EXPECT_EQ(towers[0]->indexThis, kTowerA);
+  EXPECT_EQ(towers[1]->indexThis, kTowerB);
+  for (size_t i = 2; i < towers.size(); ++i) EXPECT_FALSE(towers[i]->gameObject->ActiveSelf()) << "empty slot " << i;
+  const auto items = Slots("BtnOnToPlayItems");
+  ASSERT_FALSE(items.empty());
+  EXPECT_EQ(items[0]->indexThis, 1);
+  EXPECT_FALSE(items[1]->gameObject->ActiveSelf());
+
+  // A tower dragged onto a free spot is built and paid.
+  game::LandToPutCannon* land = game::Control_LandPutCannon::instan->landUse.Get();
+  ASSERT_NE(land, nullptr);
+  Vector3 spot{};
+  for (const auto& s : land->lisLand)
+    if (s && std::abs(s->transform->Position().y) < 3.0f && std::abs(s->transform->Position().x) < 6.0f) {
+      spot = s->transform->Position();
+      break;
+    }
+  const Vector3 slotA = towers[0]->transform->Position();
+  const int money = game::Data_MoneyGame::GetMoney();
+  const int price = game::CreatObjBase::BuildPrice(kTowerA);
+  ASSERT_GE(money, price);
+  in.PointerDown(Pixel(slotA));
+  Frames(1);
+  in.PointerMove(Pixel({(slotA.x + spot.x) / 2, (slotA.y + spot.y) / 2, 0}));
+  Frames(1);
+  in.PointerMove(Pixel({spot.x + 0.2f, spot.y + 0.1f, 0}));
+  Frames(2);
+  EXPECT_TRUE(game::Sub_CreatNewObj::isPuttingObj);
+  EXPECT_FLOAT_EQ(engine::Time::TimeScale(), 0.2f);
+  Shoot("battle_bar_ghost.png");
+  in.PointerUp(Pixel({spot.x + 0.2f, spot.y + 0.1f, 0}));
+  Frames(2);
+  EXPECT_EQ(game::Data_MoneyGame::GetMoney(), money - price);
+  EXPECT_NE(engine::Physics2D::OverlapCircle(
+                {spot.x, spot.y}, 0.1f, engine::LayerMask{game::Static_Function::GetMask(game::TypeLayer::Cannon)}),
+            nullptr)
+      << "a tower stands on the spot";
+  EXPECT_FALSE(game::Sub_CreatNewObj::isPuttingObj);
+  EXPECT_FLOAT_EQ(engine::Time::TimeScale(), 1.0f);
+
+  // A drag that comes back to its button is cancelled.
+  const Vector3 slotB = towers[1]->transform->Position();
+  const int moneyAfter = game::Data_MoneyGame::GetMoney();
+  in.PointerDown(Pixel(slotB));
+  Frames(1);
+  in.PointerMove(Pixel({slotB.x, slotB.y + 3.0f, 0}));
+  Frames(2);
+  in.PointerMove(Pixel(slotB));
+  Frames(1);
+  in.PointerUp(Pixel(slotB));
+  Frames(2);
+  EXPECT_EQ(game::Data_MoneyGame::GetMoney(), moneyAfter);
+  EXPECT_FALSE(game::Sub_CreatNewObj::isPuttingObj);
+  EXPECT_FLOAT_EQ(engine::Time::TimeScale(), 1.0f);
+}
+
+}  // namespace
