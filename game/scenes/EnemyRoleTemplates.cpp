@@ -234,7 +234,8 @@ Enemy_AttackCannon_Parent* AddGunAttack(GameObject* gun, const GunRole& role, in
 
 void AddGun(GameObject& root, const GunRole& role, engine::Vector2 body, int order) {
   GameObject* rest = SceneKit::Child(&root, "GunRest");
-  rest->transform->SetLocalPosition({0, 5, 0});
+  // Enemies face along their local x axis, as their lanes' headings are measured.
+  rest->transform->SetLocalPosition({5, 0, 0});
   GameObject* gun = SceneKit::Child(&root, "Gun");
   SceneKit::Box(gun, "Barrel", {0, body.y * 0.3f, 0}, {0.12f, body.y * 0.6f}, {0.15f, 0.15f, 0.15f, 1}, order + 2);
   auto* finder = gun->AddComponent<Enemy_FindCanonToGun>();

@@ -4,6 +4,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/math/Quaternion.h"
 #include "game/enemies/Enemy_Move_Parent.h"
 #include "game/enemies/guns/EfxBurnHeartCannon.h"
 #include "game/enemies/guns/Enemy_AttackCannon_Laze.h"
@@ -31,15 +32,18 @@ class EnemyGunTest : public EnemyWeaponWorld {
     game::EnemyTemplates::RegisterEnemyTemplates();
   }
 
-  // A live enemy of the id standing at pos, facing up, past the start of its lane.
+  // A live enemy of the id standing at pos, facing up (its local x axis), past the start
+  // of its lane, with its gun at rest.
   GameObject* GunEnemy(int id, Vector3 pos = {}) {
     GameObject* obj = game::CallEnemyAppear::CreatNewObjOff(game::EnemyTemplates::PathOf(id));
     obj->GetComponent<game::Enemy_Appear_Parent>()->AppearSetUp();
     obj->transform->SetPosition(pos);
+    obj->transform->SetRotation(engine::Quaternion::Euler(0, 0, 90));
     move = obj->GetComponent<game::Enemy_Move_Parent>();
     move->isStartMove = false;
     data = obj->GetComponent<game::Enemy_Data_InObj>();
     gun = obj->GetComponentInChildren<game::Enemy_RotateToTarget>();
+    gun->transform->SetRotation(engine::Quaternion::Identity());
     return obj;
   }
   template <class T>
