@@ -78,6 +78,7 @@ bool Battle::Load(const BattleSetup& setup, std::string* fault) {
   creators_.clear();
   towers_.clear();
   towerOnSpot_.clear();
+  prices_.clear();
   pausedByScript_ = false;
   // The scene's first frame: the controller sets the money, hearts and time scale up.
   engine_.Step(engine::Engine::kFrameSeconds);
@@ -139,9 +140,10 @@ void Battle::Step() {
   const double now = GameSeconds();
   for (Pending& p : steps_) {
     if (p.step.at > now) break;
-    if (p.done || pausedByScript_) continue;
+    if (p.done || pausedByScript_ || frames_ < p.retryFrame) continue;
     if (p.step.every <= 0.0) {
       p.done = Try(p.step);
+      if (!p.done) p.retryFrame = frames_ + kRetryFrames;
     } else if (now >= p.nextAt && CallWave()) {
       // A repeated call keeps going for the rest of the battle.
       p.nextAt = now + p.step.every;
@@ -160,10 +162,10 @@ bool Battle::RunToEnd(double maxGameSeconds) {
     if (p.step.kind == PlayerStep::Kind::pause) pauses += p.step.seconds;
   const auto frameCap = static_cast<int64_t>((maxGameSeconds + pauses + 10.0) / engine::Engine::kFrameSeconds);
   while (GameSeconds() < maxGameSeconds && frames_ < frameCap) {
-    if (Result().ended) return true;
+    if (Ended()) return true;
     Step();
   }
-  return Result().ended;
+  return Ended();
 }
 
 bool Battle::Try(const PlayerStep& step) {
@@ -209,7 +211,9 @@ CreatObjBase* Battle::CreatorOf(int tower) {
 
 bool Battle::Build(const PlayerStep& step) {
   // The player waits until the price can be paid, as the battle bar would make them.
-  if (!Sub_GamePlay::IsCompareMoneyBigger(CreatObjBase::BuildPrice(step.tower))) return false;
+  auto price = prices_.find(step.tower);
+  if (price == prices_.end()) price = prices_.emplace(step.tower, CreatObjBase::BuildPrice(step.tower)).first;
+  if (!Sub_GamePlay::IsCompareMoneyBigger(price->second)) return false;
   LandToPutCannon* spots = SpotsInUse();
   engine::GameObject* spot = spots ? spots->GetObjLandCanPut(step.spot) : nullptr;
   if (!spot) return false;
@@ -257,6 +261,12 @@ bool Battle::UseItem(const PlayerStep& step) {
   creator->CreatObjPrefabInThisPos(TypeObjToSetData::item, nullptr);
   engine::Engine::Destroy(ghost);
   return true;
+}
+
+bool Battle::Ended() const {
+  const EndGame* end = EndGame::instan.Get();
+  if (!end || !EndGame::isEndGame) return false;
+  return end->isRunGameOfer || (end->objVictory && end->objVictory->ActiveInHierarchy());
 }
 
 BattleResult Battle::Result() const {

@@ -83,6 +83,8 @@ class Battle {
   // Seconds of game time since the battle started.
   double GameSeconds() const;
   int64_t Frames() const { return frames_; }
+  // Whether the end board is up (as Result().ended, without reading the store).
+  bool Ended() const;
   // The towers the script has built, in the order built.
   const std::vector<engine::Handle<engine::GameObject>>& Towers() const { return towers_; }
   BattleResult Result() const;
@@ -97,7 +99,12 @@ class Battle {
     // A repeated wave call: game seconds of its next tap.
     double nextAt = 0.0;
     int taps = 0;
+    // A waiting step is tried again on this frame.
+    int64_t retryFrame = 0;
   };
+  // A step that has to wait is tried again this many frames later, as a player looks
+  // again now and then.
+  static constexpr int64_t kRetryFrames = 5;
   // Tries a due step; true when it is done.
   bool Try(const PlayerStep& step);
   bool Build(const PlayerStep& step);
@@ -113,6 +120,8 @@ class Battle {
   std::vector<engine::Handle<CreatObjBase>> creators_;
   std::vector<engine::Handle<engine::GameObject>> towers_;
   std::map<int, engine::Handle<engine::GameObject>> towerOnSpot_;
+  // Build prices by kind, fixed for the battle.
+  std::map<int, int> prices_;
   // The pause step holding the pause, and the real time it ends.
   bool pausedByScript_ = false;
   double resumeAtReal_ = 0.0;
