@@ -88,6 +88,10 @@ class BossMap30Test : public BossWorld {
     }
     return -1;
   }
+  // Whether the boss plays its hiding within the time.
+  bool HidesWithin(EnemyBossMap30* b, double seconds) {
+    return Until([&] { return Ani(b)->IsInState("Off"); }, seconds) >= 0;
+  }
   static void KillTurret(EnemyBossMap30* b, size_t i) {
     Turret(b, i)->GetComponent<game::Sub_EnemyCannon>()->AddHeart({true, true, true}, -1.0e9f);
   }
@@ -151,14 +155,7 @@ TEST_F(BossMap30Test, AContinuedBattleShowsTheBossForGood) {
   NewWave(12);
   EXPECT_EQ(boss->indexAppear, 2);
   EXPECT_TRUE(boss->GetComponent<engine::BoxCollider2D>()->Enabled());
-  bool everHidden = false;
-  Until(
-      [&] {
-        everHidden = everHidden || Ani(boss)->IsInState("Off");
-        return false;
-      },
-      12);
-  EXPECT_FALSE(everHidden);
+  EXPECT_FALSE(HidesWithin(boss, 12));
   EXPECT_TRUE(Armed(boss, 0) && Armed(boss, 1) && Armed(boss, 2));
 }
 
@@ -226,14 +223,7 @@ TEST_F(BossMap30Test, OnTheMapScreenItNeverHides) {
   ASSERT_NE(boss, nullptr);
   EXPECT_TRUE(boss->isSceneChooseMap);
   EXPECT_FALSE(game::Sub_GamePlay::acWhenNewWaveForBossMap30);
-  bool everHidden = false;
-  Until(
-      [&] {
-        everHidden = everHidden || Ani(boss)->IsInState("Off");
-        return false;
-      },
-      12);
-  EXPECT_FALSE(everHidden);
+  EXPECT_FALSE(HidesWithin(boss, 12));
   EXPECT_TRUE(LookShown(boss));
   EXPECT_TRUE(Armed(boss, 0) && Armed(boss, 1) && Armed(boss, 2));
   EXPECT_EQ(Turret(boss, 0)->transform->Parent(), Line(boss, 0)->transform) << "stays under its line";
