@@ -67,6 +67,7 @@ void Cannon_ChangePosition_Base::ChangPosition() {
   if (Cannon_Control_Base* control = cannonControl.Get()) control->StopAttackOffRanger(true);
   dataCannon->SetObjTarget(nullptr);
   CheckCannonChangPos::isChangingPositionCannon = true;
+  frameChangPosition = engine::Time::FrameCount();
 }
 
 bool Cannon_ChangePosition_Base::PressOnCancel() const {
@@ -91,7 +92,11 @@ void Cannon_ChangePosition_Base::Update() {
     return;
   }
   if (objPictureChangPos) objPictureChangPos->SetActive(true);
-  if (PressOnCancel()) {
+  // The press on the move button itself is not read as the move's first press.
+  const bool isOrderFrame = engine::Time::FrameCount() == frameChangPosition;
+  if (isOrderFrame) {
+    // Nothing more this frame.
+  } else if (PressOnCancel()) {
     if (Cannon_Control_Base* control = cannonControl.Get()) control->OffRanger();
     SetCollider(true);
     SetAnchorCopy(true);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
@@ -53,6 +55,8 @@ class Cannon_ChangePosition_Base : public Cannon_GetDataCommond {
   float disCheck = 1.0f;
   bool isFixPos = false;
   engine::Handle<engine::GameObject> objCanPutWhenChangePos;
+  // The frame of the move order: the press that gave it is not the move's first press.
+  int64_t frameChangPosition = -1;
 
   // A release closer than this to the old place sends the tower back.
   static constexpr float kReleaseNearOld = 0.5f;

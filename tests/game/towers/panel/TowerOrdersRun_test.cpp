@@ -159,8 +159,11 @@ TEST_F(TowerOrdersRunTest, BuildUpgradeTwiceBoostMoveRepairAndSellWithTheMoneyFo
 
   // Move to spot B by dragging, for free; a picture over the spot.
   before = Money();
-  buttons->ChooseMoveCannon();
-  Frame();
+  // The move button's own press does not end the move it starts.
+  in.Click(ScreenOf(display->cannonUI.tex_ChangePosition->transform->Position()));
+  Frames(2);
+  ASSERT_TRUE(data->isChangePosition);
+  Frames(30);
   const Vector3 a = spotA->transform->Position();
   const Vector3 b = spotB->transform->Position();
   in.PointerDown(ScreenOf(a));
