@@ -1,12 +1,15 @@
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
-#include "engine/math/Quaternion.h"
 #include "engine/physics/Collider2D.h"
+#include "game/battle/EndGame.h"
 #include "game/battle/interfaces/ICanAttacked.h"
 #include "game/battle/interfaces/IEnemyInTunnel.h"
 #include "game/battle/interfaces/IGetDistanWithExit.h"
@@ -14,13 +17,14 @@
 #include "game/battle/interfaces/IHeart.h"
 #include "game/foundation/geometry/Static_Function.h"
 #include "game/scenes/TowerTemplates.h"
-#include "game/towers/attacks/Cannon_AttackTypeMachineGun_Parent.h"
-#include "game/towers/control/Cannon_Control_Base.h"
-#include "game/towers/motion/Seeking.h"
-#include "game/towers/motion/SeekingMissle.h"
-#include "game/towers/shared/AttackTypeRocketHero.h"
+#include "game/towers/attacks/Bullet_Laze_MoveAttack.h"
+#include "game/towers/attacks/Bullet_Lightning.h"
+#include "game/towers/attacks/Bullet_Rocket.h"
+#include "game/towers/attacks/Cannon_GunLightingAttack.h"
+#include "game/towers/attacks/Cannon_MachineLighting_Attack.h"
+#include "game/towers/attacks/Cannon_Rocket_Attack.h"
+#include "game/towers/control/Sub_Cannon.h"
 #include "game/towers/targeting/Cannon_FindChooseTargetAttack_Base.h"
-#include "game/towers/turning/Cannon_Ranger_Base.h"
 #include "game/towers/turning/Cannon_RotateToTarget_Base.h"
 #include "game/towers/unit/Cannon_Data_InObj.h"
 
@@ -38,7 +42,7 @@ class Walker : public Behaviour,
                public IGetTypeTerrain,
                public IGetDistanWithExit {
  public:
-  float heart = 1e6f;
+  float heart = 1e9f;
   int left = 5000;
   TypeTerrain terrain{true, false, false};
   void AddHeart(TypeTerrain, float amount) override { heart += amount; }
@@ -50,41 +54,67 @@ class Walker : public Behaviour,
   int GetIndexCurrent() override { return 0; }
 };
 
-// Until the kinds' own attacks exist: a burst that hurts at once.
-class HurtAtOnce : public Cannon_AttackTypeMachineGun_Parent {
- public:
-  void WhenCannonGun(GameObject* target) override { TakeDamage(target, 1.0f); }
-};
-
 struct Battle {
   std::vector<Walker*> walkers;
+  std::vector<Vector3> homes;
+  long frame = 0;
+  std::vector<GameObject*> towers;
   std::vector<Cannon_FindChooseTargetAttack_Base*> finders;
   std::vector<Cannon_RotateToTarget_Base*> turners;
-  std::vector<AttackTypeRocketHero*> launchers;
-  std::vector<Handle<GameObject>> missiles;
-  std::vector<Handle<GameObject>> missileTargets;
 };
 
-// 40 towers on a grid over a 16 x 9 field crossed by 300 enemies on 15 lanes.
-Battle MakeBattle(bool withShots) {
+// Larger pools and longer bursts than the shipped templates hold, so that more than 200
+// of the towers' own shots are out at once: more balls and bombs per tower, copied from
+// the template's own, and slower rockets in longer bursts.
+template <class T>
+void Grow(std::vector<Handle<T>>& pool, int size, Transform* parent) {
+  if (pool.empty() || !pool[0]) return;
+  while (static_cast<int>(pool.size()) < size) {
+    GameObject* copy = Engine::Clone(pool[0]->gameObject, parent);
+    pool.push_back(copy->GetComponent<T>());
+  }
+}
+
+void Grow(std::vector<Handle<GameObject>>& pool, int size, Transform* parent) {
+  if (pool.empty() || !pool[0]) return;
+  while (static_cast<int>(pool.size()) < size) pool.push_back(Engine::Clone(pool[0].Get(), parent));
+}
+
+// 40 towers of the eleven kinds at their top level on a grid over a 16 x 9 field crossed
+// by 300 enemies on 15 lanes.
+Battle MakeBattle() {
   Battle b;
+  EndGame::isEndGame = false;
   TowerTemplates::RegisterTowerTemplates();
+  const std::vector<int>& kinds = TowerTemplates::Kinds();
   for (int i = 0; i < 40; ++i) {
-    int kind = TowerTemplates::Kinds()[static_cast<size_t>(i % 10)];
-    Vector3 pos(-7.0f + 1.8f * static_cast<float>(i % 8), -3.6f + 1.8f * static_cast<float>(i / 8), 0);
-    GameObject* tower = Engine::Instantiate(TowerTemplates::PathOf(kind), pos);
-    auto* attack = tower->AddComponent<HurtAtOnce>();
-    auto* control = tower->GetComponent<Cannon_Control_Base>();
-    control->cannonAttack = attack;
-    attack->Appear();
-    tower->GetComponent<Cannon_Ranger_Base>()->Appear();
-    tower->GetComponent<Cannon_Data_InObj>()->SetHeartStart(nullptr);
-    auto* finder = tower->GetComponent<Cannon_FindChooseTargetAttack_Base>();
-    auto* turner = tower->GetComponent<Cannon_RotateToTarget_Base>();
-    finder->SetEnabled(false);
-    turner->SetEnabled(false);
-    b.finders.push_back(finder);
-    b.turners.push_back(turner);
+    const int kind = kinds[static_cast<size_t>(i) % kinds.size()];
+    Vector3 pos(-7.0f + 2.0f * static_cast<float>(i % 8), -3.6f + 1.8f * static_cast<float>(i / 8), 5);
+    GameObject* tower = Engine::Instantiate(TowerTemplates::PathOf(kind), Vector3(0, 0, 0));
+    auto* sub = tower->GetComponent<Sub_Cannon>();
+    sub->Appear(pos);
+    if (kind != 106) sub->Setlevel(4);
+    auto* data = tower->GetComponent<Cannon_Data_InObj>();
+    if (kind == 106) data->isHellfiring = true;
+    if (auto* balls = tower->GetComponent<Cannon_MachineLighting_Attack>()) {
+      Grow(balls->arr_BulletScript, 72, tower->transform);
+      balls->numberBulletInTurnFire.assign(5, 72);
+      // Boosted: a quarter of the reload, so one burst's balls are still out when the next starts.
+      data->isHellfiring = true;
+      balls->timeDelayToFireOneBullet.assign(5, 0.03f);
+    }
+    if (auto* rockets = tower->GetComponent<Cannon_Rocket_Attack>()) {
+      rockets->numberBulletInTurnFire.assign(5, 24);
+      rockets->timeDelayToFireOneBullet.assign(5, 0.04f);
+      for (Transform* r : rockets->bullet.objBullet->transform->Children()) {
+        r->gameObject->GetComponent<Bullet_Rocket>()->speedMove = 0.8f;
+      }
+    }
+    if (auto* bombs = tower->GetComponent<Cannon_GunLightingAttack>()) Grow(bombs->arr_ObjBullet, 12, tower->transform);
+    if (auto* bombs = tower->GetComponent<Cannon_Item6_Attack>()) Grow(bombs->arr_ObjBullet, 16, tower->transform);
+    b.towers.push_back(tower);
+    b.finders.push_back(tower->GetComponent<Cannon_FindChooseTargetAttack_Base>());
+    b.turners.push_back(tower->GetComponent<Cannon_RotateToTarget_Base>());
   }
   for (int i = 0; i < 300; ++i) {
     GameObject* obj = GameObject::Create("Enemy");
@@ -96,97 +126,110 @@ Battle MakeBattle(bool withShots) {
     if (i % 7 == 0) w->terrain = {false, false, true};
     w->left = Random::Range(2, 5000);
     b.walkers.push_back(w);
+    b.homes.push_back(obj->transform->Position());
   }
-  if (!withShots) return b;
-  // 100 shared rockets in 4 launchers, and 100 seeking missiles after walkers.
-  for (int l = 0; l < 4; ++l) {
-    GameObject* obj = GameObject::Create("Launcher");
-    obj->transform->SetPosition({-6.0f + 4.0f * static_cast<float>(l), -4.8f, 0});
-    auto* launcher = obj->AddComponent<AttackTypeRocketHero>();
-    for (int r = 0; r < 25; ++r) {
-      GameObject* rocket = GameObject::Create("Rocket");
-      auto* move = rocket->AddComponent<RocketMove>();
-      move->typeMoveRocket = TypeMoveRocket::speedNotChange;
-      move->speedMove = 60;
-      launcher->arrRockMoveScript.push_back(move);
-    }
-    b.launchers.push_back(launcher);
-  }
-  b.missiles.resize(100);
   return b;
 }
 
+// Each target paces up and down its lane around its own place, so the towers' fights go
+// on and their shots pile up.
 void Walk(Battle& b) {
-  for (Walker* w : b.walkers) {
-    Vector3 p = w->transform->Position();
-    p.x = p.x > 8.0f ? -8.0f : p.x + 0.03f;
-    w->transform->SetPosition(p);
-    if (w->heart < 1e5f) w->heart = 1e6f;
+  ++b.frame;
+  for (size_t i = 0; i < b.walkers.size(); ++i) {
+    Walker* w = b.walkers[i];
+    const float phase = 0.02f * static_cast<float>(b.frame) + 0.37f * static_cast<float>(i);
+    w->transform->SetPosition(b.homes[i] + Vector3(0.6f * std::sin(phase), 0, 0));
+    if (w->heart < 1e8f) w->heart = 1e9f;
   }
 }
 
-void KeepShotsFlying(Battle& b, long frame) {
-  if (b.launchers.empty()) return;
-  if (frame % 60 == 1) {
-    for (AttackTypeRocketHero* l : b.launchers) {
-      l->AttackRocket({Random::Range(-7.0f, 7.0f), Random::Range(-3.0f, 4.0f), 0}, 25, nullptr,
-                      TypePosTarget::randomAroundPT, true);
+// Rockets, balls, bombs and laser bolts out and moving.
+int ShotsInFlight(const Engine& engine, const Battle& b) {
+  int n = 0;
+  for (GameObject* tower : b.towers) {
+    if (auto* balls = tower->GetComponent<Cannon_MachineLighting_Attack>()) {
+      for (const auto& ball : balls->arr_BulletScript) n += ball && ball->gameObject->ActiveSelf() ? 1 : 0;
+    }
+    if (auto* bombs = tower->GetComponent<Cannon_GunLightingAttack>()) {
+      for (const auto& bomb : bombs->arr_ObjBullet) n += bomb && bomb->ActiveSelf() ? 1 : 0;
+    }
+    if (auto* bombs = tower->GetComponent<Cannon_Item6_Attack>()) {
+      for (const auto& bomb : bombs->arr_ObjBullet) n += bomb && bomb->ActiveSelf() ? 1 : 0;
     }
   }
-  for (size_t i = 0; i < b.missiles.size(); ++i) {
-    if (b.missiles[i]) continue;
-    GameObject* m = GameObject::Create("Missile");
-    m->transform->SetPosition({Random::Range(-8.0f, 8.0f), -5.0f, 0});
-    auto* seeking = m->AddComponent<Seeking>();
-    auto* missile = m->AddComponent<SeekingMissle>();
-    missile->seeking = seeking;
-    missile->Shoot(b.walkers[i * 3 % b.walkers.size()]->transform, {0, 1, 0}, 0, false);
-    b.missiles[i] = m;
+  // Rockets in flight have left their holders for the scene root.
+  for (GameObject* root : engine.Roots()) {
+    if (root->ActiveSelf() && root->GetComponent<Bullet_Rocket>()) ++n;
   }
+  for (GameObject* tower : b.towers) {
+    for (const char* bolt : {"Bolt1", "Bolt2"}) {
+      for (Transform* c : tower->transform->Children()) {
+        if (c->gameObject->Name() != bolt) continue;
+        if (auto* l = c->gameObject->GetComponent<Bullet_Laze_MoveAttack>(); l && l->isScale) ++n;
+      }
+    }
+  }
+  return n;
 }
 
-void Step(Engine& engine, Battle& b, long frame) {
+void Step(Engine& engine, Battle& b) {
   Walk(b);
-  KeepShotsFlying(b, frame);
   engine.Step(Engine::kFrameSeconds);
 }
 
-void TowersUpdate(Battle& b) {
-  for (size_t i = 0; i < b.finders.size(); ++i) {
-    b.finders[i]->Update();
-    b.turners[i]->Update();
+// A whole frame of the engine: the 40 towers choosing, turning and firing, all their
+// shots, the 300 targets' colliders, and the frame's own bookkeeping and draw list.
+void BM_TowersFrame40Among300(benchmark::State& state) {
+  Log::SetEcho(false);
+  Random::Seed(5);
+  Engine engine;
+  Battle b = MakeBattle();
+  for (int i = 0; i < 49 * 6; ++i) Step(engine, b);
+  long shots = 0, frames = 0;
+  int fewest = 1 << 30;
+  for (auto _ : state) {
+    state.PauseTiming();
+    Walk(b);
+    state.ResumeTiming();
+    engine.Step(Engine::kFrameSeconds);
+    state.PauseTiming();
+    const int now = ShotsInFlight(engine, b);
+    shots += now;
+    fewest = std::min(fewest, now);
+    ++frames;
+    state.ResumeTiming();
   }
+  state.counters["shotsInFlight"] = frames ? static_cast<double>(shots) / static_cast<double>(frames) : 0.0;
+  state.counters["fewestShots"] = frames ? fewest : 0;
 }
+BENCHMARK(BM_TowersFrame40Among300)->Unit(benchmark::kMicrosecond);
 
-// The towers' own per-frame work: target choice and turning of all 40.
+// The towers' own per-frame choice and turning of all 40 (their firing included).
 void BM_TowersUpdate40Among300(benchmark::State& state) {
   Log::SetEcho(false);
   Random::Seed(5);
   Engine engine;
-  Battle b = MakeBattle(true);
-  long frame = 0;
-  for (int i = 0; i < 60; ++i) Step(engine, b, ++frame);
+  Battle b = MakeBattle();
+  for (auto* f : b.finders) f->SetEnabled(false);
+  for (auto* t : b.turners) t->SetEnabled(false);
+  for (int i = 0; i < 49 * 6; ++i) {
+    Walk(b);
+    for (size_t t = 0; t < b.finders.size(); ++t) {
+      b.finders[t]->Update();
+      b.turners[t]->Update();
+    }
+    engine.Step(Engine::kFrameSeconds);
+  }
   for (auto _ : state) {
     state.PauseTiming();
-    Step(engine, b, ++frame);
+    Step(engine, b);
     state.ResumeTiming();
-    TowersUpdate(b);
+    for (size_t t = 0; t < b.finders.size(); ++t) {
+      b.finders[t]->Update();
+      b.turners[t]->Update();
+    }
   }
 }
 BENCHMARK(BM_TowersUpdate40Among300)->Unit(benchmark::kMicrosecond);
-
-// A whole frame: 300 walking targets, 200 shots in flight and the towers.
-void BM_TowersFrame40Among300With200Shots(benchmark::State& state) {
-  Log::SetEcho(false);
-  Random::Seed(5);
-  Engine engine;
-  Battle b = MakeBattle(true);
-  for (auto* f : b.finders) f->SetEnabled(true);
-  for (auto* t : b.turners) t->SetEnabled(true);
-  long frame = 0;
-  for (int i = 0; i < 60; ++i) Step(engine, b, ++frame);
-  for (auto _ : state) Step(engine, b, ++frame);
-}
-BENCHMARK(BM_TowersFrame40Among300With200Shots)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

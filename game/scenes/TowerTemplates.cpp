@@ -631,32 +631,31 @@ void BuildLightning(GameObject& root, const TowerKindLook& look, const std::vect
   lightning->objBulletLightningCircle = ring;
 }
 
-void BuildRay(GameObject& root, Cannon::Cannon_AttackLaze_Parent* ray, engine::Handle<Cannon::DelayOnBox>& delay,
-              GameObject* turret, const Color& colour, float width, Sub_Cannon* tower, float zoneFactor) {
-  ray->bullet = Beam(turret, "Ray", width, colour, tower, zoneFactor);
-  auto* box = root.AddComponent<Cannon::DelayOnBox>();
-  box->box = ray->bullet.objBullet->GetComponent<engine::BoxCollider2D>();
+// A ray tower: the ray is a contact zone whose box a delay switch on the tower keeps off
+// for a moment each time the ray shows.
+template <class Ray>
+Ray* AddRay(GameObject& root, const TowerKindLook& look, GameObject* turret, const Color& colour, float width,
+            Sub_Cannon* tower) {
+  auto* ray = root.AddComponent<Ray>();
+  ray->typeAttack = look.attack.typeAttack;
+  ray->arr_AudioClipGunLoop = Clips(GameClips::TowerGun(look.kind));
+  ray->bullet = Beam(turret, "Ray", width, colour, tower, look.attack.zoneDamage);
+  auto* delay = root.AddComponent<Cannon::DelayOnBox>();
+  delay->box = ray->bullet.objBullet->template GetComponent<engine::BoxCollider2D>();
   // Off until its delay has passed the first time the ray shows.
-  box->box->SetEnabled(false);
-  delay = box;
+  delay->box->SetEnabled(false);
+  ray->delayOnBoxScript = delay;
+  return ray;
 }
 
 void BuildSlow(GameObject& root, const TowerKindLook& look, const std::vector<GameObject*>& turrets,
                Sub_Cannon* tower) {
-  auto* slow = root.AddComponent<Cannon::Cannon_Slow_Attack>();
-  slow->typeAttack = look.attack.typeAttack;
-  slow->arr_AudioClipGunLoop = Clips(GameClips::TowerGun(look.kind));
-  BuildRay(root, slow, slow->delayOnBoxScript, turrets[0], {0.5f, 0.9f, 1.0f, 0.7f}, 0.12f, tower,
-           look.attack.zoneDamage);
+  AddRay<Cannon::Cannon_Slow_Attack>(root, look, turrets[0], {0.5f, 0.9f, 1.0f, 0.7f}, 0.12f, tower);
 }
 
 void BuildBurnFire(GameObject& root, const TowerKindLook& look, const std::vector<GameObject*>& turrets,
                    Sub_Cannon* tower) {
-  auto* fire = root.AddComponent<Cannon::Cannon_BurnFire_Attack>();
-  fire->typeAttack = look.attack.typeAttack;
-  fire->arr_AudioClipGunLoop = Clips(GameClips::TowerGun(look.kind));
-  BuildRay(root, fire, fire->delayOnBoxScript, turrets[0], {1.0f, 0.55f, 0.1f, 0.75f}, 0.2f, tower,
-           look.attack.zoneDamage);
+  auto* fire = AddRay<Cannon::Cannon_BurnFire_Attack>(root, look, turrets[0], {1.0f, 0.55f, 0.1f, 0.75f}, 0.2f, tower);
   GameObject* patch = SceneKit::Child(&root, "FirePatch", false);
   SceneKit::Box(patch, "Flames", {0, 0, 0}, {0.55f, 0.55f}, {1.0f, 0.35f, 0.05f, 0.6f}, kOrder - 1);
   patch->AddComponent<engine::CircleCollider2D>()->SetRadius(0.28f);

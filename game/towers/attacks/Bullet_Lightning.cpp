@@ -28,8 +28,9 @@ void Bullet_Lightning::OffBulletLightFrom(size_t first) {
 void Bullet_Lightning::AttackEnemyOther(GameObject* objTarget, Cannon_Attack_Base* cannonAttack, int numberBullet,
                                         float hightBullet, const std::function<void()>& WhenNotTargetOther,
                                         const std::function<void(bool)>& WhenNotTargetOtherCheckE) {
-  if (objTarget && objTarget->IsAlive() &&
-      objTarget->Layer() == Static_Function::GetNameToLayer(TypeLayer::WallEnemy)) {
+  // The layer table is fixed for the run; the chain asks once per frame per ball.
+  static const int wallEnemyLayer = Static_Function::GetNameToLayer(TypeLayer::WallEnemy);
+  if (objTarget && objTarget->IsAlive() && objTarget->Layer() == wallEnemyLayer) {
     if (WhenNotTargetOtherCheckE) WhenNotTargetOtherCheckE(false);
     return;
   }
@@ -39,7 +40,16 @@ void Bullet_Lightning::AttackEnemyOther(GameObject* objTarget, Cannon_Attack_Bas
     const Vector3 center = objTarget->transform->Position();
     engine::Physics2D::OverlapCircleAll(engine::Vector2(center), rangerToCheckEnemy, found_,
                                         TowerLayerMask(TypeLayer::Enemy));
-    candidates = Static_Function::CheckLisColli(center, found_);
+    // Only the first n after the target's own collider can be used: the sight filter runs
+    // on those alone unless it drops some, and then on the whole list.
+    const size_t wanted = static_cast<size_t>(std::max(0, numberBullet)) + 1;
+    if (found_.size() > wanted) {
+      first_.assign(found_.begin(), found_.begin() + static_cast<std::ptrdiff_t>(wanted));
+      candidates = Static_Function::CheckLisColli(center, first_);
+      if (candidates.size() < wanted) candidates = Static_Function::CheckLisColli(center, found_);
+    } else {
+      candidates = Static_Function::CheckLisColli(center, found_);
+    }
     auto self = std::find_if(candidates.begin(), candidates.end(),
                              [objTarget](const engine::Collider2D* c) { return c->gameObject == objTarget; });
     if (self != candidates.end()) candidates.erase(self);
@@ -134,7 +144,8 @@ void Bullet_MachineLight::Update() {
     return;
   }
   transform->SetPosition(Vector3(posTarget.x, posTarget.y, here.z));
-  if (Static_Function::IsObjLife(objTarget) && countTime < timeAttackLighting) {
+  // The target passed the alive test at the top of this frame.
+  if (countTime < timeAttackLighting) {
     if (!isCallEfx) {
       if (const InformationEfxToCall* efx = infoEfxBulletMachineGunToCall.Get()) {
         Sub_Efx::CallEfx(*efx, target->transform->Position());

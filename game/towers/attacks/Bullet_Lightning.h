@@ -35,6 +35,7 @@ class Bullet_Lightning : public engine::Behaviour {
 
  private:
   std::vector<engine::Collider2D*> found_;
+  std::vector<engine::Collider2D*> first_;
   bool isShortLogged_ = false;
 };
 

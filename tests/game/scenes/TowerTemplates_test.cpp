@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
+#include <typeinfo>
 
 #include "TowerWorld.h"
 #include "engine/assets/Assets.h"
@@ -20,6 +22,7 @@
 #include "game/presentation/art/GameClips.h"
 #include "game/presentation/effects/pool/InformationEfxToCall.h"
 #include "game/scenes/SceneKit.h"
+#include "game/towers/attacks/Cannon_Attack_Base.h"
 #include "game/towers/boost/Cannon_Hellfire_Base.h"
 #include "game/towers/control/Cannon_Control_Base.h"
 #include "game/towers/control/Sub_Cannon.h"
@@ -213,6 +216,28 @@ TEST_F(TowerTemplatesTest, TheValuesComeFromTheTemplateFile) {
   EXPECT_FALSE(slow->GetComponent<game::GetTypeTerrainThis>());
   EXPECT_EQ(gun->GetComponent<Cannon_Hellfire_Base>()->timeLoadHellFire, (std::vector<int>{20, 20, 18, 16, 14}));
   EXPECT_TRUE(TowerTemplates::PathOf(11).empty());
+}
+
+TEST_F(TowerTemplatesTest, EveryKindCarriesItsOneAttackWithTheValuesOfTheFile) {
+  const std::map<int, std::string> attacks = {
+      {1, "Cannon_MachineGun_Attack"},       {2, "Cannon_Slow_Attack"},     {3, "Cannon_Laze_Attack"},
+      {4, "Cannon_Rocket_Attack"},           {5, "Cannon_BurnFire_Attack"}, {6, "Cannnon_Lightning_Attack"},
+      {7, "Cannon_GunLightingAttack"},       {8, "Cannon_AddHeart_Attack"}, {9, "Cannon_MultipleLaze_Attack"},
+      {10, "Cannon_MachineLighting_Attack"}, {106, "Cannon_Item6_Attack"}};
+  for (int kind : TowerTemplates::Kinds()) {
+    SCOPED_TRACE(kind);
+    GameObject* tower = engine::Engine::Instantiate(TowerTemplates::PathOf(kind), Vector3(0, 0, 0));
+    Cannon_Attack_Base* attack = tower->GetComponent<Cannon_Control_Base>()->cannonAttack.Get();
+    ASSERT_TRUE(attack);
+    const std::string name = typeid(*attack).name();
+    EXPECT_NE(name.find(attacks.at(kind)), std::string::npos) << name;
+    EXPECT_EQ(attack->typeAttack, TowerTemplates::LookOf(kind).attack.typeAttack);
+  }
+  EXPECT_EQ(TowerTemplates::LookOf(2).attack.typeAttack, TypeCannonAttack::OnlyRotateScaleBullet);
+  EXPECT_EQ(TowerTemplates::LookOf(9).attack.extraBeams, (std::vector<int>{1, 1, 2, 2, 3}));
+  EXPECT_EQ(TowerTemplates::LookOf(10).attack.poolSize, 5);
+  EXPECT_FLOAT_EQ(TowerTemplates::LookOf(4).attack.rocketFlyMax, 8.0f);
+  EXPECT_FLOAT_EQ(TowerTemplates::LookOf(10).attack.ballLifeMax, 20.0f);
 }
 
 TEST_F(TowerTemplatesTest, APlacedTowerTracksAWalkingTargetAndShowsItsRange) {
