@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/core/Engine.h"
@@ -9,9 +10,14 @@
 #include "engine/physics/Layers.h"
 #include "engine/physics/Physics2D.h"
 #include "game/battle/CheckLisEnemy.h"
+#include "game/battle/interfaces/ICanAttacked.h"
+#include "game/battle/interfaces/IEnemyInTunnel.h"
 #include "game/battle/interfaces/IGetDamage.h"
+#include "game/battle/interfaces/IHeart.h"
 #include "game/battlefield/roads/IntityPath.h"
 #include "game/enemies/Enemy_Move_Parent.h"
+#include "game/enemies/guns/Enemy_BulletMachineGun.h"
+#include "game/enemies/guns/Enemy_RotateToTarget.h"
 #include "game/enemies/kinds/EnemyTables.h"
 #include "game/enemies/unit/Enemy_Attacked_Parent.h"
 #include "game/presentation/effects/pool/CallEfxController.h"
@@ -169,5 +175,109 @@ void BM_EnemyWalkFrame300(benchmark::State& state) {
   Enemy_Move_Parent::ResetForBattle();
 }
 BENCHMARK(BM_EnemyWalkFrame300)->Unit(benchmark::kMicrosecond);
+
+// A tower stand-in on the tower layer that never falls.
+class BenchTower : public Behaviour, public IHeart, public ICanAttacked, public IEnemyInTunnel {
+ public:
+  float heart = 1e9f;
+  void AddHeart(TypeTerrain, float minusHeart) override { heart = std::max(1e6f, heart + minusHeart); }
+  float GetHeart() override { return heart; }
+  bool IsCanAttacked() override { return true; }
+  bool GetIsInTunnel() override { return false; }
+};
+
+struct GunField {
+  std::vector<Enemy_RotateToTarget*> guns;
+  std::vector<Enemy_BulletMachineGun*> bullets;
+};
+
+// 300 enemies of which 100 carry guns (lasers, machine guns, bullets, rockets, the lock and
+// the sea guns in turn) and 5 are healers, against 30 towers spread over the field. The
+// guns and bullets are taken out of the frame, so the benchmark can time them alone.
+GunField MakeGunField(std::vector<Transform*>& enemies, bool takeOut) {
+  GunField g;
+  BuildBattleEffects();
+  EnemyTemplates::RegisterEnemyTemplates();
+  const int gunIds[] = {1116, 1121, 1126, 1120, 1127, 224, 225, 226, 227, 228};
+  for (int i = 0; i < 300; ++i) {
+    int id = EnemyTables::kStats[static_cast<size_t>(i) % EnemyTables::kStats.size()].id;
+    // Only the chosen hundred carry guns and only the five chosen heal.
+    if (std::find(std::begin(gunIds), std::end(gunIds), id) != std::end(gunIds) || id == 339 || id == 3310) id = 112;
+    if (i % 3 == 0) id = gunIds[static_cast<size_t>(i / 3) % 10];
+    if (i % 60 == 1) id = 339;
+    GameObject* obj =
+        Engine::Instantiate(EnemyTemplates::PathOf(id), {Random::Range(-8.0f, 8.0f), Random::Range(-4.5f, 4.5f), 0});
+    obj->GetComponent<Enemy_Attacked_Parent>()->Appear();
+    if (auto* move = obj->GetComponent<Enemy_Move_Parent>()) move->isStartMove = false;
+    enemies.push_back(obj->transform);
+    for (Enemy_RotateToTarget* gun : obj->GetComponentsInChildren<Enemy_RotateToTarget>(true)) {
+      g.guns.push_back(gun);
+      if (takeOut) gun->SetEnabled(false);
+    }
+    for (Enemy_BulletMachineGun* b : obj->GetComponentsInChildren<Enemy_BulletMachineGun>(true)) {
+      g.bullets.push_back(b);
+      if (takeOut) b->SetEnabled(false);
+    }
+  }
+  for (int i = 0; i < 30; ++i) {
+    GameObject* obj = GameObject::Create("Tower");
+    obj->SetLayer(static_cast<int>(PhysicsLayer::Cannon));
+    obj->transform->SetPosition({-7.5f + 15.0f * static_cast<float>(i % 6) / 5.0f, -4.0f + 2.0f * (i / 6), 0});
+    obj->AddComponent<CircleCollider2D>()->SetRadius(0.3f);
+    obj->AddComponent<BenchTower>();
+  }
+  return g;
+}
+
+void DriftAll(std::vector<Transform*>& enemies) {
+  for (Transform* t : enemies) {
+    Vector3 p = t->Position();
+    p.x = p.x > 8.0f ? -8.0f : p.x + 0.02f;
+    t->SetPosition(p);
+  }
+}
+
+// The added attack update of a frame: the 100 guns turning, choosing and firing, and the
+// bullets in flight.
+void BM_EnemyGunUpdate300(benchmark::State& state) {
+  Log::SetEcho(false);
+  Random::Seed(5);
+  Engine engine;
+  std::vector<Transform*> enemies;
+  GunField g = MakeGunField(enemies, true);
+  engine.StepFrames(2);
+  for (auto _ : state) {
+    state.PauseTiming();
+    DriftAll(enemies);
+    engine.Step(Engine::kFrameSeconds);
+    state.ResumeTiming();
+    for (Enemy_RotateToTarget* gun : g.guns) gun->Update();
+    for (Enemy_BulletMachineGun* b : g.bullets) {
+      if (b->gameObject->ActiveInHierarchy()) b->Update();
+    }
+  }
+  state.counters["guns"] = static_cast<double>(g.guns.size());
+  CheckLisEnemy::lisEnemyOn.clear();
+}
+BENCHMARK(BM_EnemyGunUpdate300)->Unit(benchmark::kMicrosecond);
+
+// The whole frame of that field, guns, bullets, rockets and healer pulses inside it, to set
+// against BM_EnemyFrame300.
+void BM_EnemyGunFrame300(benchmark::State& state) {
+  Log::SetEcho(false);
+  Random::Seed(5);
+  Engine engine;
+  std::vector<Transform*> enemies;
+  MakeGunField(enemies, false);
+  engine.StepFrames(2);
+  for (auto _ : state) {
+    state.PauseTiming();
+    DriftAll(enemies);
+    state.ResumeTiming();
+    engine.Step(Engine::kFrameSeconds);
+  }
+  CheckLisEnemy::lisEnemyOn.clear();
+}
+BENCHMARK(BM_EnemyGunFrame300)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
