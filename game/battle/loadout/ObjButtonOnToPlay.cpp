@@ -4,6 +4,7 @@
 #include "engine/core/Transform.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/storage/Settings.h"
+#include "game/battle/hud/CheckMoneyToOnOffBtn.h"
 #include "game/battle/loadout/BtnPlay.h"
 #include "game/battle/loadout/ListOnToPlay.h"
 #include "game/battle/loadout/ObjButtonOnBoard.h"
@@ -85,9 +86,12 @@ void ObjButtonOnToPlayCannon::Start() {
       gameObject->SetActive(false);
     return;
   }
-  if (!firstInstall)
-    if (engine::SpriteRenderer* picture = PictureOf(transform))
-      picture->SetSprite(GetSprFromIndex(Sub_DoorLoading::lisSprCannonToPlay, kind));
+  if (transform->ChildCount() > 1) {
+    if (!firstInstall)
+      if (engine::SpriteRenderer* picture = PictureOf(transform))
+        picture->SetSprite(GetSprFromIndex(Sub_DoorLoading::lisSprCannonToPlay, kind));
+    if (CheckMoneyToOnOffBtn* gate = GetComponent<CheckMoneyToOnOffBtn>()) gate->moneyToCheck = PriceLevel0(kind);
+  }
   ShowLevelCannon(kind);
 }
 

@@ -14,6 +14,7 @@
 #include "engine/storage/Settings.h"
 #include "game/battle/ChooseObjOnToPlayPutMap.h"
 #include "game/battle/Sub_UISelectBeginPlay.h"
+#include "game/battle/hud/CheckMoneyToOnOffBtn.h"
 #include "game/battle/loadout/DisplayInforCannonOnBoard.h"
 #include "game/battle/loadout/ListOnToPlay.h"
 #include "game/battle/loadout/ObjButtonOnToPlay.h"
@@ -121,6 +122,12 @@ TEST_F(LoadoutRunTest, TwoTowersAndAnItemChosenOnTheBoardComeToTheBattleBar) {
   ASSERT_NE(game::SeleceObjBeginGame::DisplayInforCannonOnBoard::dataCannon, nullptr);
   EXPECT_EQ(game::SeleceObjBeginGame::DisplayInforCannonOnBoard::dataCannon->GetIntityCannon(-1).indexCannon, kTowerB)
       << "the card shows the tower tapped last";
+  // The first tap on the up button previews the next level in the card; nothing is paid.
+  const int zulon = game::Data_MoneyGame::GetZulon();
+  Tap(PosOf("UISelectBeginPlay/Board/BtnUpCannon"));
+  Frames(5);
+  EXPECT_TRUE(game::SeleceObjBeginGame::DisplayInforCannonOnBoard::isShowInForUp);
+  EXPECT_EQ(game::Data_MoneyGame::GetZulon(), zulon);
   Shoot("loadout_board_chosen.png");
 
   Tap(PosOf("UISelectBeginPlay/Board/BtnPlay"));
@@ -130,6 +137,9 @@ TEST_F(LoadoutRunTest, TwoTowersAndAnItemChosenOnTheBoardComeToTheBattleBar) {
   ASSERT_EQ(towers.size(), 5u);
   EXPECT_EQ(towers[0]->indexThis, kTowerA);
   EXPECT_EQ(towers[1]->indexThis, kTowerB);
+  EXPECT_EQ(towers[1]->GetComponent<game::CheckMoneyToOnOffBtn>()->moneyToCheck,
+            game::CreatObjBase::BuildPrice(kTowerB))
+      << "the bar's price gate";
   for (size_t i = 2; i < towers.size(); ++i) EXPECT_FALSE(towers[i]->gameObject->ActiveSelf()) << "empty slot " << i;
   const auto items = Slots("BtnOnToPlayItems");
   ASSERT_FALSE(items.empty());
