@@ -15,6 +15,10 @@ namespace game::BattleDriver {
 
 // Which battle to play.
 struct BattleSetup {
+  BattleSetup() = default;
+  BattleSetup(int map_, int difficulty_, uint32_t seed_, bool fromMapScreen_ = true)
+      : map(map_), difficulty(difficulty_), seed(seed_), fromMapScreen(fromMapScreen_) {}
+
   int map = 2;
   // 1 normal, 2 hard, 3 very hard.
   int difficulty = 1;
