@@ -4,6 +4,7 @@
 
 #include "EnemyWeaponWorld.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "game/battle/CheckLisEnemy.h"
 #include "game/battle/Sub_GamePlay.h"
 #include "game/battlefield/roads/PosCheckFlyToDropSoldier.h"
@@ -14,6 +15,7 @@
 #include "game/enemies/unit/Enemy_Data_InObj.h"
 #include "game/enemies/waves/CallEnemyAppear.h"
 #include "game/foundation/utils/EventDispatcher.h"
+#include "game/presentation/effects/pool/ReuseEfx.h"
 
 using engine::GameObject;
 using engine::Vector3;
@@ -256,11 +258,35 @@ TEST_F(CarriersTest, ASunkBoatReportsItsRoadOnceAndIsCounted) {
   ASSERT_NE(boat, nullptr);
   auto* data = boat->GetComponent<game::Enemy_Data_InObj>();
   auto* die = boat->GetComponent<game::Enemy_SeaDropSoldier_Die>();
+  GameObject* efx = GameObject::Create("Heal");
+  efx->AddComponent<game::ReuseEfx>();
+  efx->transform->SetParent(boat->transform);
   die->Die(game::TypeEnemyDie::heartZero, data->GetMoneyWhenDie());
   die->Die(game::TypeEnemyDie::heartZero, data->GetMoneyWhenDie());
   EXPECT_EQ(boats->lisIndexRoadDropSoldierNull, std::vector<int>{4});
+  // Its pooled heal effect went back to the pool.
+  EXPECT_FALSE(efx->ActiveSelf());
   EXPECT_EQ(scores, std::vector<int>{data->GetMoneyWhenDie()});
   EXPECT_FALSE(boat->ActiveSelf());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(CarriersTest, EmptyCarrierAndBoatIdsAreNamedOnce) {
+  std::vector<std::string> lines;
+  const int listener = engine::Log::AddListener(
+      [&lines](const std::string& m, const std::string&, engine::LogKind) { lines.push_back(m); });
+  FixtureMap(kCarrierMap);
+  Spawner();
+  GameObject::Create("Carriers")->AddComponent<CallEnemyFlyDropSoldierAppear>();
+  GameObject::Create("Boats")->AddComponent<CallEnemySeaDropSoldierAppear>();
+  Frames(3);
+  engine::Log::RemoveListener(listener);
+  int named = 0;
+  for (const std::string& l : lines) named += l.find("ids") != std::string::npos;
+  EXPECT_EQ(named, 2);
 }
 
 }  // namespace

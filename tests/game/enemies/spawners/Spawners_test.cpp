@@ -4,6 +4,7 @@
 
 #include "EnemyWeaponWorld.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "game/battle/CheckLisEnemy.h"
 #include "game/battle/controller/ControlGamePlay.h"
 #include "game/enemies/spawners/BossDropSoldierPosThis.h"
@@ -260,6 +261,46 @@ TEST_F(DroppingBossTest, AWholeMaximumOfZeroDropsNothing) {
   drop->Appear();
   Frames(49 * 60);
   EXPECT_TRUE(Extras().empty());
+}
+
+}  // namespace
+
+namespace {
+
+// Editor values that cannot work are named once, when the component starts.
+class SpawnerLoadCheckTest : public SpawnersTest {
+ protected:
+  void SetUp() override {
+    SpawnersTest::SetUp();
+    listener = engine::Log::AddListener(
+        [this](const std::string& m, const std::string&, engine::LogKind) { lines.push_back(m); });
+  }
+  void TearDown() override {
+    engine::Log::RemoveListener(listener);
+    SpawnersTest::TearDown();
+  }
+  int Lines(const std::string& part) const {
+    int n = 0;
+    for (const std::string& l : lines) n += l.find(part) != std::string::npos;
+    return n;
+  }
+  int listener = 0;
+  std::vector<std::string> lines;
+};
+
+TEST_F(SpawnerLoadCheckTest, DropMaximumAndSoldierKindsOutsideTheTable) {
+  GameObject* obj = GameObject::Create("Dropper");
+  auto* drop = obj->AddComponent<Enemy_BossDropSoldierPosThis_DropSolider>();
+  drop->timeMaxDropEnemy = 7000;
+  drop->indexSoliderMinMax = {28, 31};
+  GameObject* obj2 = GameObject::Create("Caller");
+  auto* call = obj2->AddComponent<game::Enemy_Boss_CallSoldierRandom>();
+  call->typeCallEnemyAppear = game::TypeGetPointToAppearEnemy::pointInRoadSea;
+  call->indexSoliderMinMax = {7, 10};
+  Frames(3);
+  EXPECT_EQ(Lines("timeMaxDropEnemy"), 1);
+  EXPECT_EQ(Lines("Dropper: soldier kinds"), 1);
+  EXPECT_EQ(Lines("Caller: soldier kinds 7 to 10"), 1);
 }
 
 }  // namespace
