@@ -70,29 +70,37 @@ const std::vector<std::string>& NamesOf(int group) {
   return group == 0 ? Tex::lisNameEnemyLand : group == 1 ? Tex::lisNameEnemySea : Tex::lisNameEnemyFly;
 }
 
+// The scene's snapshot keeper, made with the battle flow (not awake yet while building).
+SaveScene* Keeper() {
+  GameObject* obj = engine::Engine::Find("SaveScene");
+  return obj ? obj->GetComponent<SaveScene>() : nullptr;
+}
+
 int IdOf(int group, int kind) { return std::stoi(std::to_string(kGroupIds[group]) + std::to_string(kind)); }
 
 void BuildHud() {
   GameObject* root = Child(nullptr, "DisplayInforWhenPlay", false);
   auto* hud = root->AddComponent<DisplayInforWhenPlay>();
-  const float row = kHalfHeight - 1.45f;
+  // Under the top buttons, inside the height of every battle board, so an open board
+  // covers a text whole or not at all.
+  const float row = kHalfHeight - 1.9f;
 
   GameObject* left = Child(root, "Left");
-  left->transform->SetPosition({-kHalfWidth + 0.5f, row, -1});
+  left->transform->SetPosition({-kHalfWidth + 0.8f, row, -1});
   KeepToSide(left);
   Box(left, "HeartIcon", {0, 0, 0}, {0.42f, 0.42f}, kHeart, kOrderScene + 5);
-  hud->tex_Heart = Label(left, "Heart", {0.75f, 0, 0}, 0.42f, "20", kOrderScene + 6);
-  Box(left, "MoneyIcon", {1.75f, 0, 0}, {0.42f, 0.42f}, kMoney, kOrderScene + 5);
+  hud->tex_Heart = Label(left, "Heart", {0.65f, 0, 0}, 0.42f, "20", kOrderScene + 6);
+  Box(left, "MoneyIcon", {1.9f, 0, 0}, {0.42f, 0.42f}, kMoney, kOrderScene + 5);
   hud->tex_Money = Label(left, "Money", {2.6f, 0, 0}, 0.42f, "0", kOrderScene + 6, kMoney);
 
   GameObject* right = Child(root, "Right");
-  right->transform->SetPosition({kHalfWidth - 2.6f, row, -1});
+  right->transform->SetPosition({kHalfWidth - 2.0f, row, -1});
   KeepToSide(right);
   Box(right, "ZulonIcon", {0, 0, 0}, {0.42f, 0.42f}, kZulon, kOrderScene + 5);
   hud->tex_Zulon =
-      Label(right, "Zulon", {1.05f, 0, 0}, 0.42f, std::to_string(Data_MoneyGame::GetZulon()), kOrderScene + 6, kZulon);
-  hud->texAutoSave = Label(right, "AutoSave", {1.0f, -0.6f, 0}, 0.3f, Tex::AutoSave(), kOrderScene + 6);
-  if (SaveScene* keeper = SaveScene::instan.Get()) keeper->objTexAutoSave = hud->texAutoSave->gameObject;
+      Label(right, "Zulon", {0.7f, 0, 0}, 0.42f, std::to_string(Data_MoneyGame::GetZulon()), kOrderScene + 6, kZulon);
+  hud->texAutoSave = Label(root, "AutoSave", {2.9f, row, -1}, 0.3f, Tex::AutoSave(), kOrderScene + 6);
+  if (SaveScene* keeper = Keeper()) keeper->objTexAutoSave = hud->texAutoSave->gameObject;
 
   // The map name line of the scene: its number after a caption, the difficulty badge first.
   const float nameY = kHalfHeight - 0.6f;
@@ -108,11 +116,12 @@ void BuildHud() {
                          ColourSprite({0.85f, 0.2f, 0.25f, 1})};
 
   GameObject* flick = Child(root, "FlickTexWave", false);
-  Box(flick, "Glow", {0, row + 0.25f, -0.5f}, {2.6f, 0.55f}, {1, 0.9f, 0.4f, 0.35f}, kOrderScene + 4);
+  Box(flick, "Glow", {0, row, -0.5f}, {2.6f, 0.55f}, {1, 0.9f, 0.4f, 0.35f}, kOrderScene + 4);
   HideAfter(flick, 0.6f);
   hud->flickTexWave = flick;
-  hud->tex_Wave = Label(root, "Wave", {0, row + 0.25f, -1}, 0.4f, "", kOrderScene + 6);
-  hud->txtScoreTournament = Label(root, "ScoreTournament", {3.0f, row + 0.25f, -1}, 0.38f, "", kOrderScene + 6, kGold);
+  hud->tex_Wave = Label(root, "Wave", {0, row, -1}, 0.4f, "", kOrderScene + 6);
+  // Where the auto-save label is, which tournaments leave empty.
+  hud->txtScoreTournament = Label(root, "ScoreTournament", {2.9f, row, -1}, 0.38f, "", kOrderScene + 6, kGold);
 
   GameObject* banner = Child(root, "LastWave", false);
   banner->transform->SetPosition({0, 1.0f, -1});
@@ -124,7 +133,7 @@ void BuildHud() {
   hud->clipNextWave = Clip("NextWave");
 
   GameObject* bubble = Child(root, "PraiseBubble");
-  bubble->transform->SetPosition({0, 2.3f, -1});
+  bubble->transform->SetPosition({0, -2.6f, -1});
   Box(bubble, "Edge", {0, 0, 0}, {6.6f, 0.78f}, kPanelEdge, kOrderScene + 14);
   Box(bubble, "Back", {0, 0, 0}, {6.5f, 0.68f}, {0.98f, 0.96f, 0.88f, 1}, kOrderScene + 15);
   hud->tex_Praise = Label(bubble, "Praise", {0, 0, 0}, 0.36f, "", kOrderScene + 16, {0.15f, 0.15f, 0.2f, 1});
@@ -134,7 +143,7 @@ void BuildHud() {
 
 void BuildEnemyStrip() {
   // Under the Zulon line on the right, growing to the right from beside its button.
-  const float y = kHalfHeight - 2.45f;
+  const float y = kHalfHeight - 2.6f;
   GameObject* stripObj = Child(nullptr, "ControlInfoEnemy", false);
   stripObj->transform->SetPosition({1.7f, y, -1});
   auto* strip = stripObj->AddComponent<InfoEnemyDisplayWhenPlay::ControlInfoEnemy>();
@@ -254,7 +263,7 @@ void BuildVictory(GameObject* victoryRoot) {
   GameObject* holder = Child(victoryRoot, "UIVictory");
   holder->transform->SetPosition({0, 0, -3});
   GameObject* board = Child(holder, "BoardVictory");
-  const Vector2 size{11.0f, 8.6f};
+  const Vector2 size{11.0f, 8.0f};
   Panel(board, size);
   auto* ui = holder->AddComponent<EndGameVictory::UIVictory>();
   ui->objBoardVictory = board;
@@ -263,10 +272,10 @@ void BuildVictory(GameObject* victoryRoot) {
   opening->SetController(VictoryOpening());
   opening->SetEnabled(false);
   ui->aniBoard = opening;
-  ui->texNameVictory = Label(board, "Title", {0, 3.75f, 0}, 0.7f, "", kOrderBoardTop, kGold);
+  ui->texNameVictory = Label(board, "Title", {0, 3.3f, 0}, 0.7f, "", kOrderBoardTop, kGold);
   for (int i = 1; i <= 5; ++i) {
     GameObject* star = Child(board, "Star" + std::to_string(i), false);
-    star->transform->SetLocalPosition({-3.0f + 1.5f * static_cast<float>(i - 1), 2.55f, 0});
+    star->transform->SetLocalPosition({-3.0f + 1.5f * static_cast<float>(i - 1), 2.3f, 0});
     Box(star, "Shape", {0, 0, 0}, {0.9f, 0.9f}, kGold, kOrderBoardTop + 1);
     Label(star, "Mark", {0, 0, 0}, 0.45f, "★", kOrderBoardTop + 2, {0.5f, 0.3f, 0.05f, 1});
     star->AddComponent<engine::Animator>()->SetController(EndGameVictory::StarAnimation::MakeController());
@@ -277,13 +286,13 @@ void BuildVictory(GameObject* victoryRoot) {
     ui->arrObjStar.emplace_back(star);
   }
   for (int i = 1; i <= 5; ++i)
-    Box(board, "StarSlot" + std::to_string(i), {-3.0f + 1.5f * (i - 1), 2.55f, 0.1f}, {0.95f, 0.95f},
+    Box(board, "StarSlot" + std::to_string(i), {-3.0f + 1.5f * (i - 1), 2.3f, 0.1f}, {0.95f, 0.95f},
         {0.25f, 0.28f, 0.38f, 1}, kOrderBoardTop);
   GameObject* flick = Child(board, "FlickRate", false);
-  Box(flick, "Glow", {0, 2.55f, 0.05f}, {7.6f, 1.25f}, {1, 0.85f, 0.3f, 0.35f}, kOrderBoardTop);
+  Box(flick, "Glow", {0, 2.3f, 0.05f}, {7.6f, 1.25f}, {1, 0.85f, 0.3f, 0.35f}, kOrderBoardTop);
   ui->objFlickRate = flick;
 
-  ui->texGift = Label(board, "Gift", {0, 1.55f, 0}, 0.4f, "", kOrderBoardTop, kGold);
+  ui->texGift = Label(board, "Gift", {0, 1.4f, 0}, 0.4f, "", kOrderBoardTop, kGold);
   GameObject* row = Child(board, "Cards");
   auto* cards = row->AddComponent<UIShowItemCard>();
   cards->objTemplate = "Boards/ItemCard";
@@ -323,8 +332,8 @@ void BuildVictory(GameObject* victoryRoot) {
   panel->traScale = bar->transform;
   panel->texExp = Label(hero, "Exp", {0.4f, -0.45f, 0}, 0.26f, "", kOrderBoardTop + 3);
 
-  EndButton(board, "BtnContinue", {-1.9f, -3.3f, 0}, false, false);
-  EndButton(board, "BtnPlayAgain", {1.9f, -3.3f, 0}, false, true);
+  EndButton(board, "BtnContinue", {-1.9f, -3.05f, 0}, false, false);
+  EndButton(board, "BtnPlayAgain", {1.9f, -3.05f, 0}, false, true);
   Blocker(board, size);
 }
 
@@ -394,14 +403,14 @@ Sub_SaveScene* BuildContinueBoard() {
     b->SetActive(true);
   }
   control->traParentBtn = waves->transform;
-  control->saveSceneScript = SaveScene::instan;
+  control->saveSceneScript = Keeper();
   auto* show = Child(nullptr, "ShowWaveToPlayContinue")->AddComponent<ShowWaveToPlayContinue>();
   for (int kind = 1; kind <= 10; ++kind) show->lisPrefabCannon.push_back(TowerTemplates::PathOf(kind));
   show->lisPrefabCannon.push_back(TowerTemplates::PathOf(106));
   for (int id : {1, 2, 7, 8, 111}) show->lisPrefabItem.push_back("Item/Item" + std::to_string(id));
   show->controlSaveSceneScript = control;
   control->loadToShowScript = show;
-  if (SaveScene* keeper = SaveScene::instan.Get()) keeper->controlScript = control;
+  if (SaveScene* keeper = Keeper()) keeper->controlScript = control;
   saveBoard->controlScript = control;
   Event_Button* close = Button(board, "BtnOff", {size.x / 2 - 0.5f, size.y / 2 - 0.45f, 0}, {0.75f, 0.65f}, kButtonRed,
                                "✕", TypePobup::BoardSaveScene, kOrderBoardTop + 23);

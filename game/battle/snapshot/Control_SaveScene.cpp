@@ -68,8 +68,16 @@ int Control_SaveScene::GetNumberItemBoomFree() const {
   return b ? b->GetNumberItem() : 0;
 }
 
+namespace {
+// The free plane button of the scene when none is set here.
+BtnItemFlyFree* FlyOf(const engine::Handle<BtnItemFlyFree>& set) {
+  BtnItemFlyFree* b = set.Get();
+  return b ? b : BtnItemFlyFree::instan.Get();
+}
+}  // namespace
+
 int Control_SaveScene::GetNumberItemFlyFree() const {
-  const BtnItemFlyFree* b = btnItemFlyFreeScript.Get();
+  const BtnItemFlyFree* b = FlyOf(btnItemFlyFreeScript);
   return b ? b->GetNumberItem() : 0;
 }
 
@@ -78,7 +86,7 @@ void Control_SaveScene::SetNumberItemBoom(int n) {
 }
 
 void Control_SaveScene::SetNumberItemFly(int n) {
-  if (BtnItemFlyFree* b = btnItemFlyFreeScript.Get()) b->SetNumberItem(n);
+  if (BtnItemFlyFree* b = FlyOf(btnItemFlyFreeScript)) b->SetNumberItem(n);
 }
 
 void Control_SaveScene::RefreshButtons() {
