@@ -10,7 +10,9 @@
 #include "engine/render/SdlPainter.h"
 #include "game/battle/EndGame.h"
 #include "game/battle/Sub_GamePlay.h"
+#include "game/battle/Sub_InforEnemy.h"
 #include "game/battle/controller/ControlGamePlay.h"
+#include "game/battle/enemyinfo/Sub_InfoDetailEnemy.h"
 #include "game/battle/hud/DisplayInforWhenPlay.h"
 #include "game/battle/rewards/UIVictory.h"
 #include "game/battle/snapshot/Control_SaveScene.h"
@@ -60,6 +62,17 @@ TEST_F(BattleBoardsTest, PicturesOfTheHudTheEndBoardsAndTheWaveBoard) {
   ASSERT_NE(game::ControlGamePlay::instan.Get(), nullptr);
   ASSERT_GE(game::ControlGamePlay::instan->waveCurrent, 1);
   Shot("hud_mid_wave.png");
+
+  // The enemy detail board from the strip's button: the battle waits under it.
+  game::Sub_InforEnemy* strip = game::Sub_InforEnemy::instan.Get();
+  ASSERT_NE(strip, nullptr);
+  ASSERT_GT(game::Sub_InforEnemy::GetNumberEnemyShowInfoStatic(), 0) << "the wave's kinds are on the strip";
+  strip->controlInforEnemyScript->ChooseShowInforDetail();
+  for (int i = 0; i < 40; ++i) Frame();
+  EXPECT_EQ(game::ControlClickPobup::GetPobupDisplaying(), game::TypePobup::InfoDetailEnemyWhenPlay);
+  Shot("enemy_detail.png");
+  game::Sub_InfoDetailEnemy::instan->OffBoard();
+  for (int i = 0; i < 40; ++i) Frame();
 
   // The wave board of this battle, with the waves saved so far.
   game::Sub_SaveScene::OnBoardSaveScene();
