@@ -1,4 +1,6 @@
 #include <string>
+#include <tuple>
+#include <utility>
 
 #include "FlowWorld.h"
 #include "engine/core/Engine.h"
@@ -25,7 +27,9 @@
 #include "game/heroes/Data_Item.h"
 #include "game/online/Advertisements.h"
 #include "game/online/tournament/UITournament.h"
+#include "game/presentation/motion/MoveObjToPos.h"
 #include "game/presentation/text/Tex.h"
+#include "game/presentation/text/TextInObj.h"
 #include "game/progression/VipManager.h"
 #include "game/progression/giftmap/GiftPlay.h"
 #include "game/scenes/LoadoutBoardScene.h"
@@ -334,6 +338,67 @@ TEST_F(BoardTest, AnArmedBuyButtonBuysOneItemPerTap) {
   Tap("BtnBuyItem");
   EXPECT_EQ(game::Data_Item::GetNumberItem(1), stock + 2) << "refused: stock unchanged";
   EXPECT_EQ(game::Data_MoneyGame::GetZulon(), 40);
+}
+
+TEST_F(BoardTest, KindsAndItemsNamedNullAreLockedBlackAndCannotBeTapped) {
+  engine::Transform* board = engine::Engine::Find("UISelectBeginPlay")->transform->Find("Board");
+  auto make = [board](const std::string& name) {
+    GameObject* b = GameObject::Create(name);
+    b->transform->SetParent(board, false);
+    b->AddComponent<engine::BoxCollider>();
+    GameObject* picture = GameObject::Create("Picture");
+    picture->transform->SetParent(b->transform, false);
+    return std::make_pair(b, picture->AddComponent<engine::SpriteRenderer>());
+  };
+  auto [tower, towerPicture] = make("BtnCannon11");
+  auto* t = tower->AddComponent<ObjButtonOnBoardCannon>();
+  t->indexObjToGetData = 11;
+  t->idSetStateObj = "Cannon11";
+  t->arr_srToChangColor.emplace_back(towerPicture);
+  auto [item, itemPicture] = make("BtnItem9");
+  auto* i = item->AddComponent<ObjButtonOnBoardItem>();
+  i->indexObjToGetData = 9;
+  i->idSetStateObj = "Item9";
+  i->arr_srToChangColor.emplace_back(itemPicture);
+  Open();
+  for (const auto& [obj, picture, id] : {std::make_tuple(tower, towerPicture, std::string("Cannon11")),
+                                         std::make_tuple(item, itemPicture, std::string("Item9"))}) {
+    EXPECT_FALSE(obj->GetComponent<engine::BoxCollider>()->Enabled()) << id;
+    EXPECT_EQ(State(id), "typeLock") << id;
+    EXPECT_EQ(picture->GetColor(), engine::Color::Black()) << id;
+  }
+}
+
+TEST_F(BoardTest, TheBoughtItemFliesToItsSlotIconOrElseToItsButton) {
+  game::Data_MoneyGame::SetZulon(100000);
+  auto* buy = On<ObjButtonBuyItemChoosed>("BtnBuyItem");
+  GameObject* efx2 = GameObject::Create("EfxBuy2");
+  GameObject* efx3 = GameObject::Create("EfxBuy3");
+  efx2->SetActive(false);
+  efx3->SetActive(false);
+  buy->objAppearWhenBuy2 = efx2;
+  buy->objAppearWhenBuy3 = efx3;
+  GameObject* flyer = GameObject::Create("Flyer");
+  buy->arrMoveScript = {flyer->AddComponent<game::MoveObjToPos>()};
+  Open();
+  // Item 2 stays on the board: the flight goes to its button.
+  Tap("BtnItem2");
+  EXPECT_EQ(Settings::GetInt("idItemBtnOnToPlay0", -1), 2);
+  Tap("ListOnToPlayItem/Slots/BtnOnToPlayItem", 30);
+  EXPECT_EQ(Settings::GetInt("idItemBtnOnToPlay0", -1), -1) << "taken out again";
+  Tap("BtnBuyItem");
+  Tap("BtnBuyItem");
+  EXPECT_EQ(buy->traTargetMove.Get(), efx2->transform);
+  EXPECT_EQ(efx2->transform->Parent(), On<engine::Transform>("BtnItem2"));
+  // Item 1 in a slot: to the slot's icon, and the slot's count rises.
+  Tap("BtnItem1");
+  const int stock = game::Data_Item::GetNumberItem(1);
+  Tap("BtnBuyItem");
+  Tap("BtnBuyItem");
+  EXPECT_EQ(buy->traTargetMove.Get(), efx3->transform);
+  EXPECT_TRUE(efx3->ActiveSelf());
+  EXPECT_EQ(On<game::TextInObj>("ListOnToPlayItem/Slots/BtnOnToPlayItem/Number")->GetTex(), std::to_string(stock + 1));
+  EXPECT_EQ(buy->indexObjMove, 0) << "one flyer, used in turn";
 }
 
 }  // namespace
