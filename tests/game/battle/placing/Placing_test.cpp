@@ -211,4 +211,40 @@ TEST_F(HeroPlacingTest, AHeroMoveLetGoNextToTheHeroIsCancelled) {
   EXPECT_FALSE(hero->isChoosed);
 }
 
+TEST_F(HeroPlacingTest, ASkillDroppedOnASpotSlowsTheBattleAndIsCancelledOffAnySpot) {
+  hero->isPutLandSkill1 = true;
+  hero->rangerSkill1 = 2.5f;
+  std::vector<Vector3> casts;
+  hero->deleAttackSkill1.Set([&casts](Vector3 p) { casts.push_back(p); });
+  engine::GameObject* skill = engine::GameObject::Create("BtnSkill1");
+  skill->transform->SetPosition({-1, -4, 0});
+  skill->AddComponent<engine::BoxCollider2D>();
+  auto* skillButton = skill->AddComponent<game::BtnHeroOnToPlay>();
+  skillButton->typeBtn = game::TypeBtnHero::skill1;
+  auto* button = skill->AddComponent<game::Event_Button>();
+  button->isOnSound = false;
+  engine::Handle<engine::GameObject> self(skill);
+  button->myEvent.Add(placing, [self](ChooseObjOnToPlayPutMap& p) { p.ObjBtnChoosed(self.Get()); });
+  Frames(1);
+
+  Press(skill->transform->Position());
+  EXPECT_EQ(ChooseObjOnToPlayPutMap::typeObjMoving, TypeObjMoving::skill1);
+  EXPECT_FLOAT_EQ(placing->srRanger->transform->LocalScale().x, 2.5f);
+  MoveTo({-1, 0, 0});
+  MoveTo({-3, 1, 0});
+  EXPECT_FLOAT_EQ(engine::Time::TimeScale(), 0.2f);
+  Release({-3, 1, 0});
+  EXPECT_TRUE(casts.empty()) << "no spot under the finger";
+  EXPECT_FLOAT_EQ(engine::Time::TimeScale(), 1.0f);
+
+  Press(skill->transform->Position());
+  MoveTo({0.5f, -1, 0});
+  MoveTo(kSpot);
+  Release(kSpot);
+  ASSERT_EQ(casts.size(), 1u);
+  ASSERT_NE(hero->objToSkillSetParentWhenPutLand.Get(), nullptr);
+  EXPECT_FLOAT_EQ(hero->objToSkillSetParentWhenPutLand->transform->Position().x, 2.0f);
+  EXPECT_FALSE(game::Sub_CreatNewObj::isPuttingObj);
+}
+
 }  // namespace
