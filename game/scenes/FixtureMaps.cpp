@@ -31,9 +31,16 @@ bool StartBattleOnMap(engine::Engine& engine, int map, std::string* fault) {
     if (fault) *fault = "there is no map " + std::to_string(map);
     return false;
   }
-  Data_MapExpStar::SetMapCurrent(map);
-  Sub_DataMapPlay::SetDataMapPlay(map);
-  engine.LoadSceneImmediately("PlayGame");
+  // The start-up hands over to the title once its services stand; the battle follows at
+  // once, as if the player had tapped through.
+  auto listener = std::make_shared<int>(-1);
+  *listener = engine.sceneLoaded.Add([&engine, listener, map](const std::string& scene) {
+    if (scene != "StartGame") return;
+    engine.sceneLoaded.Remove(*listener);
+    Data_MapExpStar::SetMapCurrent(map);
+    Sub_DataMapPlay::SetDataMapPlay(map);
+    engine::Engine::LoadScene("PlayGame");
+  });
   return true;
 }
 
