@@ -134,3 +134,22 @@ TEST_F(GameTest, AnInstalledAndMovedGameRunsHeadlessAndShowsItsTitle) {
 }
 
 }  // namespace
+
+namespace {
+
+// The battle of a boss test map starts from the command line; a map without a template is
+// refused in one line.
+TEST_F(GameTest, MapStartsTheBattleOfABossTestMap) {
+  const Outcome missing = Shell(Player(), game_ + " --headless --map 77 --frames 5");
+  EXPECT_EQ(missing.code, 2);
+  EXPECT_NE(missing.err.find("--map 77: there is no map 77"), std::string::npos) << missing.err;
+  const Outcome title = Shell(Player("t"), game_ + " --seed 5 --frames 60 --screenshot shots/title.png");
+  ASSERT_EQ(title.code, 0) << title.err;
+  const Outcome battle = Shell(Player("b"), game_ + " --seed 5 --frames 60 --map 54 --screenshot shots/map54.png");
+  ASSERT_EQ(battle.code, 0) << battle.err;
+  const std::string shot = ReadFile(dir_ / "shots" / "map54.png");
+  ASSERT_FALSE(shot.empty());
+  EXPECT_NE(shot, ReadFile(dir_ / "shots" / "title.png")) << "the battle, not the title";
+}
+
+}  // namespace
