@@ -8,6 +8,7 @@
 #include "game/battle/Sub_GamePlay.h"
 #include "game/battle/interfaces/IGetDamage.h"
 #include "game/enemies/turrets/EnemyCannonControl.h"
+#include "game/enemies/unit/Enemy_Attacked_Parent.h"
 #include "game/enemies/unit/Enemy_Data_InObj.h"
 #include "game/foundation/geometry/Static_Function.h"
 #include "game/foundation/sound/Sub_Sound.h"
@@ -54,11 +55,8 @@ void EnemyCannonAttacked::Appear() {
 void EnemyCannonAttacked::SetAddHeart(float minusHeart) {
   Wire();
   if (!dataEnemy) return;
-  if (minusHeart > 0 && dataEnemy->GetHeart() < dataEnemy->GetHeartDefault() &&
-      (!objEfxPlusHeart || !objEfxPlusHeart->ActiveInHierarchy())) {
-    engine::GameObject* efx = Sub_Efx::CallEfx(TypeEfx::efxPlusHeart, transform, transform->Position(), 1);
-    objEfxPlusHeart = efx;
-  }
+  Enemy_Attacked_Parent::ShowHealEffect(objEfxPlusHeart, transform, minusHeart, dataEnemy->GetHeart(),
+                                        dataEnemy->GetHeartDefault());
   dataEnemy->AddHeart(minusHeart * engine::Time::TimeScale());
 }
 
@@ -109,9 +107,7 @@ void EnemyCannonAttacked::Update() {
   for (const engine::Handle<engine::GameObject>& src : sources) {
     engine::GameObject* obj = src.Get();
     if (!obj || isEnemyDie) continue;
-    IGetDamage* source = nullptr;
-    if (engine::Transform* parent = obj->transform->Parent()) source = parent->gameObject->GetComponent<IGetDamage>();
-    if (!source) source = obj->GetComponent<IGetDamage>();
+    IGetDamage* source = Enemy_Attacked_Parent::DamageSourceOf(obj);
     if (!source) {
       engine::Log::Info("EnemyCannonAttacked: a bullet without a damage source, skipped");
       continue;

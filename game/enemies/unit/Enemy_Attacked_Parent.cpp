@@ -47,6 +47,19 @@ float Enemy_Attacked_Parent::BarWidth(float heartFull) {
   return std::clamp(w, 4.0f, 12.0f);
 }
 
+IGetDamage* Enemy_Attacked_Parent::DamageSourceOf(engine::GameObject* obj) {
+  IGetDamage* source = nullptr;
+  if (engine::Transform* parent = obj->transform->Parent()) source = parent->gameObject->GetComponent<IGetDamage>();
+  return source ? source : obj->GetComponent<IGetDamage>();
+}
+
+void Enemy_Attacked_Parent::ShowHealEffect(engine::Handle<engine::GameObject>& efx, engine::Transform* unit,
+                                           float minusHeart, float heart, float full) {
+  if (minusHeart > 0 && heart < full && (!efx || !efx->ActiveInHierarchy())) {
+    efx = Sub_Efx::CallEfx(TypeEfx::efxPlusHeart, unit, unit->Position(), 1);
+  }
+}
+
 void Enemy_Attacked_Parent::Start() {
   // The layer table is fixed for the run, so the mask is looked up once.
   bulletMask_ = Static_Function::GetMask(TypeLayer::BulletCannon);
@@ -103,10 +116,7 @@ void Enemy_Attacked_Parent::SetAddHeart(TypeTerrain typeTerrain, float minusHear
 
 void Enemy_Attacked_Parent::SetAddHeart(float minusHeart) {
   if (!dataEnemy) return;
-  if (minusHeart > 0 && dataEnemy->GetHeart() < dataEnemy->GetHeartDefault() &&
-      (!objEfxPlusHeart || !objEfxPlusHeart->ActiveInHierarchy())) {
-    objEfxPlusHeart = Sub_Efx::CallEfx(TypeEfx::efxPlusHeart, transform, transform->Position(), 1);
-  }
+  ShowHealEffect(objEfxPlusHeart, transform, minusHeart, dataEnemy->GetHeart(), dataEnemy->GetHeartDefault());
   dataEnemy->AddHeart(engine::Time::TimeScale() * minusHeart);
 }
 
@@ -184,10 +194,7 @@ void Enemy_Attacked_Parent::Update() {
                                       engine::LayerMask{bulletMask_});
   const TypeTerrain terrain = dataEnemy->GetTypeTerrain();
   for (engine::Collider2D* colli : touching_) {
-    engine::GameObject* obj = colli->gameObject;
-    IGetDamage* source = nullptr;
-    if (engine::Transform* parent = obj->transform->Parent()) source = parent->gameObject->GetComponent<IGetDamage>();
-    if (!source) source = obj->GetComponent<IGetDamage>();
+    IGetDamage* source = DamageSourceOf(colli->gameObject);
     if (!source) continue;
     if (!Static_Function::IsSameTypeTerrain(terrain, source->GetTypeTerrain())) continue;
     TouchDamage(colli, *source);

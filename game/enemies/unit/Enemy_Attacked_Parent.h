@@ -65,6 +65,11 @@ class Enemy_Attacked_Parent : public Enemy_GetComponentData {
 
   // The frame width for a full health: 4 to 12.
   static float BarWidth(float heartFull);
+  // The damage source a bullet-layer collider's object carries: on its parent, else on itself.
+  static IGetDamage* DamageSourceOf(engine::GameObject* obj);
+  // A heal of a unit below full health shows the pooled heal effect under it, unless one shows.
+  static void ShowHealEffect(engine::Handle<engine::GameObject>& efx, engine::Transform* unit, float minusHeart,
+                             float heart, float full);
 
  private:
   void TouchDamage(engine::Collider2D* colli, IGetDamage& source);
