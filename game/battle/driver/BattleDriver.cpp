@@ -105,8 +105,6 @@ bool Battle::Accept(const PlayerScript& script, std::string* fault) {
       const std::string path = s.tower >= 1 && s.tower <= 10 ? TowerTemplates::PathOf(s.tower) : "";
       if (path.empty() || !engine::Engine::HasTemplate(path))
         return refuse(s, "no tower kind " + std::to_string(s.tower) + " in this battle");
-      if (Sub_DataCannon::GetLevelCannon(s.tower) < 0)
-        return refuse(s, "tower kind " + std::to_string(s.tower) + " is not owned");
       if (s.spot < 0 || s.spot >= spotCount)
         return refuse(s, "no spot " + std::to_string(s.spot) + " on map " + std::to_string(setup_.map) + " (it has " +
                              std::to_string(spotCount) + ")");

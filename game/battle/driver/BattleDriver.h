@@ -74,8 +74,8 @@ class Battle {
   // Registers the game's scenes when they are not, and loads the battle. False, with the
   // reason in *fault, when the map or difficulty cannot be played.
   bool Load(const BattleSetup& setup, std::string* fault);
-  // Takes the player's script for this battle. A step naming a tower kind not owned, a
-  // spot or item the battle lacks, a spot built on twice or an upgrade of a spot never built on refuses
+  // Takes the player's script for this battle. A step naming a tower kind, spot or item
+  // the battle lacks, a spot built on twice or an upgrade of a spot never built on refuses
   // the whole script with its line.
   bool Accept(const PlayerScript& script, std::string* fault);
   // One frame: the steps whose time has come, then the frame itself.

@@ -9,6 +9,7 @@
 #include "game/battle/Sub_GamePlay.h"
 #include "game/battlefield/map/Sub_DataMapPlay.h"
 #include "game/foundation/store/Data_MapExpStar.h"
+#include "game/towers/kinds/Sub_DataCannon.h"
 
 namespace {
 
@@ -199,18 +200,21 @@ TEST_F(BattleDriverTest, AWonBattleGrantsItsGiftsStoresItsStarsAndOpensTheNextMa
   EXPECT_TRUE(game::EndGame::instan->objVictory->ActiveSelf());
 }
 
-TEST_F(BattleDriverTest, TowersTheStoreDoesNotOwnAreRefused) {
+// The set-up stores the permanent tower levels of the player it plays.
+TEST_F(BattleDriverTest, TheSetUpStoresTheTowerLevelsItNames) {
   std::string fault;
-  ASSERT_TRUE(Driver().Load(Setup(2, 1, 1), &fault)) << fault;
-  EXPECT_EQ(Refusal("at 0 build 3 on 0\n"), "line 1: tower kind 3 is not owned");
   BattleSetup owning = Setup(2, 1, 1);
-  owning.towerLevels = {{3, 0}};
+  owning.towerLevels = {{3, 2}, {9, -1}};
   ASSERT_TRUE(Driver().Load(owning, &fault)) << fault;
+  EXPECT_EQ(game::Sub_DataCannon::GetLevelCannon(3), 2);
+  EXPECT_EQ(game::Sub_DataCannon::GetLevelCannon(9), -1);
   EXPECT_EQ(Refusal("at 0 build 3 on 0\nat 9 upgrade 0\n"), "");
   EXPECT_EQ(Refusal("at 9 upgrade 4\n"), "line 1: no tower is built on spot 4 to upgrade");
   owning.towerLevels = {{77, 0}};
   EXPECT_FALSE(Driver().Load(owning, &fault));
   EXPECT_EQ(fault, "no tower kind 77");
+  owning.towerLevels = {{3, 5}};
+  EXPECT_FALSE(Driver().Load(owning, &fault));
 }
 
 // Map 2 held by one tower: the hearts run out, the defeat board shows 2 s of real time
