@@ -6,6 +6,7 @@
 #include "game/battle/Sub_GamePlay.h"
 #include "game/battle/Sub_InforEnemy.h"
 #include "game/battle/controller/ControlGamePlay.h"
+#include "game/battle/enemyinfo/ControlInfoEnemy.h"
 #include "game/battle/interfaces/IHeart.h"
 #include "game/enemies/waves/CallEnemyAppear.h"
 
@@ -21,9 +22,18 @@ void CheckLisEnemy::Awake() {
 void CheckLisEnemy::Update() {
   std::erase_if(lisEnemyOn, [](const engine::Handle<engine::GameObject>& h) { return !h || !h->ActiveInHierarchy(); });
   CheckEndGame();
-  if (IsLastWaveNearlyDone() && !AnyEnemyAboveOneHeart()) {
+  if (IsLastWaveNearlyDone() && (!AnyEnemyAboveOneHeart() || StripShowsNoEnemy())) {
     if (ControlGamePlay* c = ControlGamePlay::instan.Get()) c->WhenAllEnemyDie();
   }
+}
+
+bool CheckLisEnemy::StripShowsNoEnemy() {
+  const Sub_InforEnemy* strip = Sub_InforEnemy::instan.Get();
+  if (!strip) return false;
+  const auto shown = strip->GetLisInfoEnemyOn();
+  if (shown.size() != 1) return false;
+  const InfoEnemyDisplayWhenPlay::InforEnemy* entry = shown.front().Get();
+  return entry && entry->numberEnemy == 0;
 }
 
 bool CheckLisEnemy::IsLastWaveNearlyDone() {

@@ -21,7 +21,7 @@ class CheckLisEnemy : public engine::Behaviour {
   // Every frame: entries gone or switched off leave the list; an empty list asks the
   // controller whether the battle is over. On the last wave of a map of four or more waves,
   // once every wave was sent and fewer than 20 entries are left, enemies at 1 heart or less
-  // no longer hold the battle back.
+  // no longer hold the battle back, nor do any while the enemy strip shows a single kind at 0.
   void Update() override;
   // An enemy enters the battle (no duplicate check).
   static void AddEnemyToLisOn(engine::GameObject* obj);
@@ -39,6 +39,8 @@ class CheckLisEnemy : public engine::Behaviour {
   static bool IsLastWaveNearlyDone();
   // Some active object tagged "Enemy" has more than 1 heart.
   static bool AnyEnemyAboveOneHeart();
+  // The enemy strip shows one kind, with a count of 0.
+  static bool StripShowsNoEnemy();
 };
 
 }  // namespace game

@@ -3,7 +3,9 @@
 #include "game/battle/CheckLisEnemy.h"
 #include "game/battle/EndGame.h"
 #include "game/battle/Sub_GamePlay.h"
+#include "game/battle/Sub_InforEnemy.h"
 #include "game/battle/controller/ControlGamePlay.h"
+#include "game/battle/enemyinfo/ControlInfoEnemy.h"
 #include "game/battle/interfaces/IHeart.h"
 #include "game/enemies/waves/CallEnemyAppear.h"
 
@@ -124,6 +126,36 @@ TEST_F(LastWaveTest, EnemiesAtOneHeartNoLongerHoldTheLastWaveBack) {
     TearDown();
     SetUp();
   }
+}
+
+// The strip showing one kind at a count of 0 lets the last wave end even with a strong
+// enemy left; two kinds shown do not.
+TEST_F(LastWaveTest, AStripWithOneKindAtZeroEndsTheLastWave) {
+  auto* strip =
+      GameObject::Create("ControlInfoEnemy")->AddComponent<game::InfoEnemyDisplayWhenPlay::ControlInfoEnemy>();
+  for (int k = 1; k <= 2; ++k) {
+    auto* entry =
+        GameObject::Create("11" + std::to_string(k))->AddComponent<game::InfoEnemyDisplayWhenPlay::InforEnemy>();
+    entry->indexEnemy = 110 + k;
+    strip->lisInforLand.emplace_back(entry);
+  }
+  auto* access = GameObject::Create("Sub_InforEnemy")->AddComponent<game::Sub_InforEnemy>();
+  access->controlInforEnemyScript = strip;
+  Frame();
+  Arrange(4, 5, true, 1, 50.0f);
+  game::ParameterSortEnemy none, some;
+  none.enemyID = 111;
+  none.numberEnemy = 0;
+  some.enemyID = 112;
+  some.numberEnemy = 3;
+  game::Sub_InforEnemy::ShowEnemyInWaveStatic({none, some});
+  Frame();
+  EXPECT_FALSE(control->IsWinPending());
+  game::Sub_InforEnemy::ShowEnemyInWaveStatic({none});
+  strip->lisInfoEnemyOn.erase(strip->lisInfoEnemyOn.begin() + 1);
+  ASSERT_EQ(game::Sub_InforEnemy::GetNumberEnemyShowInfoStatic(), 1);
+  Frame();
+  EXPECT_TRUE(control->IsWinPending());
 }
 
 TEST_F(LastWaveTest, ASwitchedOffEnemyAboveOneHeartDoesNotCount) {
