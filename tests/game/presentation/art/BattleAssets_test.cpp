@@ -141,6 +141,16 @@ class BattleAssetsTest : public BattleWorld {
                                                 engine::Screen::Height(), (kOut / name).string()))
         << name;
   }
+  // Map 2 at normal difficulty, as from the map screen, with every tower kind owned.
+  static game::BattleDriver::BattleSetup Map2() {
+    game::BattleDriver::BattleSetup setup;
+    setup.map = 2;
+    setup.difficulty = 1;
+    setup.seed = 27;
+    for (int kind = 1; kind <= 10; ++kind) setup.towerLevels[kind] = 0;
+    return setup;
+  }
+
   AssetLedger ledger;
   engine::InputScript in;
 
@@ -165,7 +175,7 @@ TEST_F(BattleAssetsTest, TheScenesAndABattleAskOnlyForPicturesAndClipsThatExist)
   // as soon as they show, until the hearts run out. The picture is taken at the busiest
   // moment, and of the end board.
   std::string fault;
-  ASSERT_TRUE(Driver().Load({2, 1, 27, true}, &fault)) << fault;
+  ASSERT_TRUE(Driver().Load(Map2(), &fault)) << fault;
   auto script = game::BattleDriver::PlayerScript::Load(ScriptBeside(__FILE__, "battle_assets.txt"), &fault);
   ASSERT_TRUE(script) << fault;
   ASSERT_TRUE(Driver().Accept(*script, &fault)) << fault;
@@ -197,7 +207,7 @@ TEST_F(BattleAssetsTest, TheScenesAndABattleAskOnlyForPicturesAndClipsThatExist)
 // battle asks for has its files too.
 TEST_F(BattleAssetsTest, AWonBattleAsksOnlyForPicturesAndClipsThatExist) {
   std::string fault;
-  ASSERT_TRUE(Driver().Load({2, 1, 27, true}, &fault)) << fault;
+  ASSERT_TRUE(Driver().Load(Map2(), &fault)) << fault;
   auto script = game::BattleDriver::PlayerScript::Load(ScriptBeside(__FILE__, "battle_victory.txt"), &fault);
   ASSERT_TRUE(script) << fault;
   ASSERT_TRUE(Driver().Accept(*script, &fault)) << fault;
