@@ -17,6 +17,7 @@
 #include "game/battle/loadout/Sub_OnToPlay.h"
 #include "game/battle/placing/CreatObjBase.h"
 #include "game/presentation/art/GameArt.h"
+#include "game/scenes/LoadoutArt.h"
 #include "game/scenes/SceneKit.h"
 #include "game/scenes/TowerTemplates.h"
 
@@ -24,9 +25,9 @@ namespace game::BattleBarScene {
 
 using engine::Color;
 using engine::GameObject;
-using engine::Vector2;
 using engine::Vector3;
 using namespace SceneKit;
+using namespace LoadoutArt;
 using namespace SeleceObjBeginGame;
 
 namespace {
@@ -60,28 +61,6 @@ std::shared_ptr<const engine::Sprite> RangeDisc() {
   tex->Apply();
   disc = engine::Sprite::Create(tex, 0, 0, kSide, kSide, {0.5f, 0.5f}, kSide / 2.0f);
   return disc;
-}
-
-// The item pictures until items are drawn: a coloured disc-like square per id.
-Color ItemColour(int id) {
-  static const Color kColours[] = {{0.9f, 0.35f, 0.2f, 1}, {0.95f, 0.6f, 0.15f, 1}, {0.3f, 0.7f, 0.95f, 1},
-                                   {0.6f, 0.6f, 0.65f, 1}, {0.85f, 0.25f, 0.6f, 1}, {0.4f, 0.8f, 0.35f, 1},
-                                   {0.7f, 0.45f, 0.9f, 1}, {0.95f, 0.9f, 0.3f, 1}};
-  return kColours[(id - 1) % 8];
-}
-
-// A picture fitted into a square of the given side.
-engine::SpriteRenderer* Picture(GameObject* parent, const std::string& name, Vector3 at,
-                                const std::shared_ptr<const engine::Sprite>& spr, float side, int order) {
-  GameObject* obj = Child(parent, name);
-  obj->transform->SetLocalPosition(at);
-  auto* sr = obj->AddComponent<engine::SpriteRenderer>();
-  sr->SetSprite(spr);
-  sr->SetSortingOrder(order);
-  const Vector2 own = spr ? spr->WorldSize() : Vector2{1, 1};
-  const float k = side / std::max(own.x, own.y);
-  obj->transform->SetLocalScale({k, k, 1});
-  return sr;
 }
 
 // A slot button: child 0 its frame, child 1 its picture, then its labels.

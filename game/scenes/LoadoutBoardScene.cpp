@@ -25,6 +25,7 @@
 #include "game/presentation/art/GameArt.h"
 #include "game/presentation/screen/RateScreen.h"
 #include "game/presentation/text/Tex.h"
+#include "game/scenes/LoadoutArt.h"
 #include "game/scenes/SceneKit.h"
 
 namespace game::LoadoutBoardScene {
@@ -34,6 +35,7 @@ using engine::GameObject;
 using engine::Vector2;
 using engine::Vector3;
 using namespace SceneKit;
+using namespace LoadoutArt;
 using namespace SeleceObjBeginGame;
 
 namespace {
@@ -49,30 +51,6 @@ const Color kMarkOff{0.3f, 0.3f, 0.34f, 1};
 const Color kMarkOn{0.98f, 0.8f, 0.2f, 1};
 const Color kGreen{0.25f, 0.6f, 0.3f, 1};
 const Color kRed{0.7f, 0.25f, 0.2f, 1};
-
-Color ItemColour(int id) {
-  static const Color kColours[] = {{0.9f, 0.35f, 0.2f, 1}, {0.95f, 0.6f, 0.15f, 1}, {0.3f, 0.7f, 0.95f, 1},
-                                   {0.6f, 0.6f, 0.65f, 1}, {0.85f, 0.25f, 0.6f, 1}, {0.4f, 0.8f, 0.35f, 1},
-                                   {0.7f, 0.45f, 0.9f, 1}, {0.95f, 0.9f, 0.3f, 1}};
-  return kColours[(id - 1) % 8];
-}
-
-float FitScale(const std::shared_ptr<const engine::Sprite>& spr, float side) {
-  const Vector2 own = spr ? spr->WorldSize() : Vector2{1, 1};
-  return side / std::max(std::max(own.x, own.y), 0.01f);
-}
-
-engine::SpriteRenderer* Picture(GameObject* parent, const std::string& name, Vector3 at,
-                                const std::shared_ptr<const engine::Sprite>& spr, float side, int order) {
-  GameObject* obj = Child(parent, name);
-  obj->transform->SetLocalPosition(at);
-  auto* sr = obj->AddComponent<engine::SpriteRenderer>();
-  sr->SetSprite(spr);
-  sr->SetSortingOrder(order);
-  const float k = FitScale(spr, side);
-  obj->transform->SetLocalScale({k, k, 1});
-  return sr;
-}
 
 // A tappable object of the board: a 3D box for the board's dispatcher.
 void Tappable(GameObject* obj, Vector2 size) {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/Transform.h"
+#include "game/battle/loadout/CardText.h"
 #include "game/foundation/sound/GetAudioClip.h"
 #include "game/foundation/sound/Sub_Sound.h"
 #include "game/foundation/store/Data_MoneyGame.h"
@@ -16,16 +17,6 @@ namespace game::SeleceObjBeginGame {
 using engine::Color;
 
 namespace {
-std::string FloatText(float v) {
-  std::string s = std::to_string(v);
-  // Decimal text without trailing zeros: 1.500000 reads 1.5, 2.000000 reads 2.
-  if (s.find('.') != std::string::npos) {
-    while (!s.empty() && s.back() == '0') s.pop_back();
-    if (!s.empty() && s.back() == '.') s.pop_back();
-  }
-  return s;
-}
-
 void SetSprite(engine::SpriteRenderer* sr, const SpriteList& list, size_t i) {
   if (sr && i < list.size()) sr->SetSprite(list[i]);
 }
@@ -52,9 +43,6 @@ void HideNo() {
   if (ObjBtnNoNotShowInfoUp* no = ObjBtnNoNotShowInfoUp::instan.Get()) no->CanNotClick();
 }
 
-void Play(const engine::AudioClipPtr& clip) {
-  if (clip) Sub_Sound::PlaySoundSingleStatic(clip, false);
-}
 }  // namespace
 
 int DisplayInforCannonOnBoard::levelCannon = 1;
@@ -239,7 +227,7 @@ void ObjButtonUpCannonChoosed::ResetClick() {
 void ObjButtonUpCannonChoosed::ChooseThis(bool /*_isClickInBtnOnToPlay*/) {
   if (!dataCannon) return;
   if (indexClick == 0 && !isChooseThisOld) {
-    if (GetAudioClip* clips = GetAudioClip::instan.Get()) Play(clips->click);
+    if (GetAudioClip* clips = GetAudioClip::instan.Get()) PlayCardClip(clips->click);
     indexClick = 1;
     isChooseThisOld = true;
     RefreshLook();
@@ -259,17 +247,17 @@ void ObjButtonUpCannonChoosed::ChooseThis(bool /*_isClickInBtnOnToPlay*/) {
 
 void ObjButtonUpCannonChoosed::BuyDone(bool ok) {
   if (!ok) {
-    if (GetAudioClip* clips = GetAudioClip::instan.Get()) Play(clips->clickNotOk);
+    if (GetAudioClip* clips = GetAudioClip::instan.Get()) PlayCardClip(clips->clickNotOk);
     PlayerNeed::PNeed(TypePlayerNeed::moreZulon);
     return;
   }
   if (!dataCannon) return;
   const int old = dataCannon->GetLevelCannon();
   if (old == -1) {
-    Play(ClipUnlock2_OK);
+    PlayCardClip(ClipUnlock2_OK);
     if (engine::GameObject* e = efxBGUnLockFinish.Get()) e->SetActive(true);
   } else {
-    Play(clipClickUp2_Ok);
+    PlayCardClip(clipClickUp2_Ok);
     if (engine::GameObject* e = efxBGUPCannonFinish.Get()) e->SetActive(true);
     isJustUpdate = true;
     if (gameObject->ActiveInHierarchy()) StartRoutine(ShowArmorial(old + 1));
@@ -318,7 +306,7 @@ void ObjBtnNoNotShowInfoUp::CanNotClick() {
 }
 
 void ObjBtnNoNotShowInfoUp::ChooseThis(bool /*_isClickInBtnOnToPlay*/) {
-  Play(clipNotShowUp);
+  PlayCardClip(clipNotShowUp);
   DisplayInforCannonOnBoard::ShowInforCannonLevelNormal();
   ObjButtonUpCannonChoosed::ResetClick();
   CanNotClick();

@@ -4,6 +4,7 @@
 
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider2D.h"
+#include "game/battle/loadout/CardText.h"
 #include "game/foundation/sound/GetAudioClip.h"
 #include "game/foundation/sound/Sub_Sound.h"
 #include "game/foundation/startup/MyDebug.h"
@@ -16,20 +17,7 @@ namespace game::SeleceObjBeginGame {
 
 using engine::Color;
 
-namespace {
-std::string FloatText(float v) {
-  std::string s = std::to_string(v);
-  if (s.find('.') != std::string::npos) {
-    while (!s.empty() && s.back() == '0') s.pop_back();
-    if (!s.empty() && s.back() == '.') s.pop_back();
-  }
-  return s;
-}
-
-void Play(const engine::AudioClipPtr& clip) {
-  if (clip) Sub_Sound::PlaySoundSingleStatic(clip, false);
-}
-}  // namespace
+namespace {}  // namespace
 
 std::shared_ptr<const engine::Sprite> DisplayInforItemOnBoard::sprItemChoosed;
 engine::Handle<DisplayInforItemOnBoard> DisplayInforItemOnBoard::instan;
@@ -158,7 +146,7 @@ void ObjButtonBuyItemChoosed::SetIndexToMove(int i) {
 void ObjButtonBuyItemChoosed::ChooseThis(bool /*_isClickInBtnOnToPlay*/) {
   indexMoveAppearWhenBuy = 0;
   if (indexClick == 0 && !isChooseThisOld) {
-    if (GetAudioClip* clips = GetAudioClip::instan.Get()) Play(clips->clickNotOk);
+    if (GetAudioClip* clips = GetAudioClip::instan.Get()) PlayCardClip(clips->clickNotOk);
     indexClick = 1;
     isChooseThisOld = true;
     RefreshLook();
@@ -175,11 +163,11 @@ void ObjButtonBuyItemChoosed::ChooseThis(bool /*_isClickInBtnOnToPlay*/) {
 
 void ObjButtonBuyItemChoosed::BuyResult(bool ok) {
   if (!ok) {
-    if (GetAudioClip* clips = GetAudioClip::instan.Get()) Play(clips->click);
+    if (GetAudioClip* clips = GetAudioClip::instan.Get()) PlayCardClip(clips->click);
     PlayerNeed::PNeed(TypePlayerNeed::moreZulon);
     return;
   }
-  Play(clipBuyItemOk);
+  PlayCardClip(clipBuyItemOk);
   if (engine::GameObject* e = objAppearWhenBuy1.Get()) e->SetActive(true);
   Data_Item::AddItem(GetIndexItemChoosed(), 1);
   PurchaseEnd();
