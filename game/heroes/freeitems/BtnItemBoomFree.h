@@ -5,13 +5,14 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/render/Color.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/heroes/freeitems/WhenPutItemFreeOk.h"
 #include "game/presentation/text/TextInObj.h"
 
 namespace game {
 
 // The free-bomb button: it recharges by itself on game time, one charge per 100 steps,
 // up to numberMax charges.
-class BtnItemBoomFree : public engine::Behaviour {
+class BtnItemBoomFree : public WhenPutItemFreeOk {
  public:
   int numberMax = 3;
   float speedTime = 0.48f;
@@ -26,7 +27,7 @@ class BtnItemBoomFree : public engine::Behaviour {
 
   void Start() override;
   // One free bomb was placed.
-  void PutOk();
+  void PutOk() override;
   int GetNumberItem() const { return numberLoadFinish; }
   // Above 0 the button takes the charged look at once.
   void SetNumberItem(int n);
