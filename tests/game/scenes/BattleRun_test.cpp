@@ -18,6 +18,7 @@
 #include "game/battle/Sub_GamePlay.h"
 #include "game/battle/camera/ZoomCamera.h"
 #include "game/battle/input/CheckClickDownBtnWhenPlayGame.h"
+#include "game/battle/rewards/Data_Win5Star.h"
 #include "game/battlefield/entryarrows/DirectionEnemyControl.h"
 #include "game/battlefield/map/Sub_DataMapPlay.h"
 #include "game/foundation/store/Data_MapExpStar.h"
@@ -149,6 +150,34 @@ TEST_F(Map1OpeningTest, TheShipLandsTheArrowsShowAndTheFirstWaveWalks) {
   EXPECT_TRUE(game::DirectionEnemyControl::instan->gameObject->ActiveSelf()) << "the entry arrows are on";
   EXPECT_EQ(game::Sub_GamePlay::GetWaveCurrent(), 1) << "the second wave has come";
   EXPECT_GT(seen, 3u);
+}
+
+// Map 1 won at full hearts: once the last enemy is gone the ship takes off, and the victory
+// follows its take-off by 1 s with the five-star reward the map board previewed.
+TEST_F(Map1OpeningTest, AWonMap1EndsWithTheShipsTakeOffThenTheVictory) {
+  game::BattleDriver::BattleSetup setup = Setup(1, 1, 7);
+  setup.towerLevels = {{3, 0}, {4, 0}};
+  std::string fault;
+  auto script = game::BattleDriver::PlayerScript::Load(ScriptBeside(__FILE__, "map1_won.txt"), &fault);
+  ASSERT_TRUE(script) << fault;
+  ASSERT_TRUE(Driver().Load(setup, &fault)) << fault;
+  ASSERT_TRUE(Driver().Accept(*script, &fault)) << fault;
+  const game::IntityGiftVictory preview = game::Data_Win5Star::GetIntityGiftWin5Star();
+  double takeOff = -1.0;
+  while (!Driver().Ended() && Driver().GameSeconds() < 1500.0) {
+    Driver().Step();
+    if (takeOff < 0 && game::SpaceShipMap1::instan && game::SpaceShipMap1::instan->isMoveEnd)
+      takeOff = Driver().GameSeconds();
+  }
+  const game::BattleDriver::BattleResult r = Driver().Result();
+  ASSERT_TRUE(r.won) << "hearts " << r.hearts << ", wave " << r.wave << " of " << r.waveMax;
+  ASSERT_GE(takeOff, 0.0) << "the ship took off";
+  // The take-off animation lasts 2 s, then 1 s to the victory.
+  EXPECT_NEAR(r.gameSeconds - takeOff, 3.0, 0.1);
+  EXPECT_EQ(r.stars, 5);
+  EXPECT_EQ(r.storedStars, 5);
+  EXPECT_EQ(r.expGained, preview.TotalExp());
+  EXPECT_EQ(r.zulonGained, preview.TotalZulon());
 }
 
 // A screen on which the start view is already the widest one: the glide has nothing to do,
