@@ -47,6 +47,8 @@ bool Battle::Load(const BattleSetup& setup, std::string* fault) {
   if (!engine::Engine::HasScene("PlayGame")) RegisterScenes();
   if (!engine::Engine::HasTemplate("map/mapnormal/Map" + std::to_string(setup.map)))
     return refuse("no map " + std::to_string(setup.map) + " is shipped");
+  if (setup.mapBranch && !engine::Engine::HasTemplate("map/mapnormalbranch/Map" + std::to_string(setup.map)))
+    return refuse("no side map " + std::to_string(setup.map) + " is shipped");
   const std::vector<int>& kinds = TowerTemplates::Kinds();
   for (const auto& [kind, level] : setup.towerLevels) {
     if (std::find(kinds.begin(), kinds.end(), kind) == kinds.end())
@@ -59,7 +61,7 @@ bool Battle::Load(const BattleSetup& setup, std::string* fault) {
   // What the map screen and the pre-battle board leave behind for a campaign battle.
   Data_MapExpStar::SetTypeLevelPlay(setup.difficulty);
   Data_MapExpStar::SetMapCurrent(setup.map);
-  Data_MapExpStar::SetMapBranch(false);
+  Data_MapExpStar::SetMapBranch(setup.mapBranch);
   Data_MapExpStar::SetPlayMapGift(false);
   Sub_DataMapPlay::SetDataMapPlay(setup.map);
   for (const auto& [kind, level] : setup.towerLevels) Sub_DataCannon::SetLevelCannon(kind, level);

@@ -26,6 +26,8 @@ struct BattleSetup {
   // As after the map screen: the first-install form is over and the map information
   // board has kept its five-star preview of the map.
   bool fromMapScreen = true;
+  // The map's side (branch) form: its own template, a single heart, no stars stored.
+  bool mapBranch = false;
   // Permanent tower levels to store before the battle, by kind (-1: not owned); the
   // other kinds keep what the store holds.
   std::map<int, int> towerLevels;
