@@ -6,8 +6,8 @@
 #include <cstdlib>
 
 #include "engine/core/Log.h"
-#include "engine/core/Random.h"
 #include "engine/core/Transform.h"
+#include "game/battle/hud/HudDice.h"
 #include "game/battlefield/map/Sub_DataMapPlay.h"
 #include "game/foundation/sound/Sub_Sound.h"
 #include "game/foundation/startup/MyDebug.h"
@@ -23,6 +23,7 @@ engine::Handle<DisplayInforWhenPlay> DisplayInforWhenPlay::instan;
 int DisplayInforWhenPlay::heartOld = 20;
 int DisplayInforWhenPlay::heartMax = 20;
 int DisplayInforWhenPlay::scoreTournament = 0;
+std::function<int(int, int)> DisplayInforWhenPlay::dice;
 
 namespace {
 
@@ -34,7 +35,8 @@ void SetText(const engine::Handle<TextInObj>& tex, const std::string& text) {
 
 const std::string& RandomOf(const std::vector<std::string>& list) {
   static const std::string kNone;
-  return list.empty() ? kNone : engine::Random::Pick(list);
+  if (list.empty()) return kNone;
+  return list[static_cast<size_t>(HudDice(DisplayInforWhenPlay::dice, 0, static_cast<int>(list.size())))];
 }
 
 }  // namespace

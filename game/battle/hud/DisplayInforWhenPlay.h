@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -50,6 +51,8 @@ class DisplayInforWhenPlay : public engine::Behaviour {
   // Read by the victory board and the tournament result board.
   static int scoreTournament;
   engine::Handle<TextInObj> txtScoreTournament;
+  // The praise draws; unset, the HUD's own dice.
+  static std::function<int(int, int)> dice;
 
   void Awake() override;
   void Start() override;

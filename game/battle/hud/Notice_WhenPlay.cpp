@@ -1,11 +1,13 @@
 #include "game/battle/hud/Notice_WhenPlay.h"
 
-#include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "game/battle/Sub_GamePlay.h"
+#include "game/battle/hud/HudDice.h"
 #include "game/online/Sub_Ads.h"
 
 namespace game {
+
+std::function<int(int, int)> Notice_WhenPlay::dice;
 
 namespace {
 void Show(const engine::Handle<engine::GameObject>& obj, bool on) {
@@ -30,7 +32,7 @@ void Notice_WhenPlay::Poll() {
     return;
   }
   if (Sub_Ads::IsLoadVideo()) {
-    if (Sub_GamePlay::GetHeartStatic() >= 20 || engine::Random::Range(0, 8) == 6) {
+    if (Sub_GamePlay::GetHeartStatic() >= 20 || HudDice(dice, 0, 8) == 6) {
       Show(objNoticeMoney, true);
     } else {
       Show(objNoticeHeart, true);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
@@ -18,6 +20,8 @@ class Notice_WhenPlay : public engine::Behaviour {
   bool isBoardShopAppeared = false;
   // Game time of the next poll.
   float timeOptimal = 0.0f;
+  // The 1-in-8 draw; unset, the HUD's own dice.
+  static std::function<int(int, int)> dice;
 
   void Start() override;
   void Update() override;

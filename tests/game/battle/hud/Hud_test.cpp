@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "FlowWorld.h"
+#include "ScriptedDice.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
@@ -230,6 +231,15 @@ TEST_F(HudTest, PraiseAfterALossIsAdviceThenNormal) {
   EXPECT_TRUE(In(Tex::lisPraiseBad(), hud->tex_Praise->GetTex())) << "another loss, advice again";
 }
 
+TEST_F(HudTest, PraiseLeavesTheBattlesDiceAlone) {
+  DisplayInforWhenPlay* hud = MakeHud(9);
+  engine::Random::Seed(77);
+  const int expected = engine::Random::Range(0, 1000000);
+  engine::Random::Seed(77);
+  for (int w = 1; w <= 9; ++w) hud->DisplayTexPraise(0, w);
+  EXPECT_EQ(engine::Random::Range(0, 1000000), expected);
+}
+
 TEST_F(HudTest, MoneyAndHeartsPulse) {
   DisplayInforWhenPlay* hud = MakeHud(9);
   engine::Transform* money = hud->tex_Money->gameObject->transform;
@@ -318,20 +328,18 @@ TEST_F(HudTest, ShopBadgeFollowsTheVideoAndTheDraw) {
   EXPECT_TRUE(money->ActiveSelf()) << "20 hearts or more: money";
 
   game::ControlGamePlay::heart = 5;
-  bool sawMoney = false, sawHeart = false;
-  for (uint32_t seed = 1; seed <= 40; ++seed) {
+  game::Notice_WhenPlay::dice = ScriptedDice({6, 0, 7, 6});
+  for (bool money6 : {true, false, false, true}) {
     money->SetActive(false);
     heart->SetActive(false);
-    engine::Random::Seed(seed);
-    const bool draw = engine::Random::Range(0, 8) == 6;
-    engine::Random::Seed(seed);
     notice->Poll();
-    EXPECT_EQ(money->ActiveSelf(), draw) << seed;
-    EXPECT_EQ(heart->ActiveSelf(), !draw) << seed;
-    sawMoney |= draw;
-    sawHeart |= !draw;
+    EXPECT_EQ(money->ActiveSelf(), money6) << "a 6 of 0 to 7 offers money";
+    EXPECT_EQ(heart->ActiveSelf(), !money6) << "else a heart";
   }
-  EXPECT_TRUE(sawMoney && sawHeart);
+  money->SetActive(true);
+  notice->Poll();
+  EXPECT_TRUE(money->ActiveSelf()) << "the badge not chosen is left as it was";
+  game::Notice_WhenPlay::dice = nullptr;
 
   notice->AppearBoardShop();
   ads->isVideoReady = false;
