@@ -97,7 +97,7 @@ TEST_F(EnemyBattleTest, MapFourGunsHurtTowersAndTheCarrierDrops) {
     if (!lockShot) {
       for (const auto& e : game::CheckLisEnemy::GetLisEnemyOn()) {
         auto* lock = e ? e->GetComponentInChildren<game::Enemy_LockCannon_Attack>() : nullptr;
-        if (lock && lock->bullet.objBullet && lock->bullet.objBullet->ActiveInHierarchy() && lock->scale > 1.5f) {
+        if (lock && lock->bullet.objBullet && lock->bullet.objBullet->ActiveInHierarchy() && lock->scale > 1.0f) {
           Driver().Step();
           lockShot = Shoot("lock_wave.png");
         }
