@@ -16,6 +16,7 @@
 #include "game/towers/attacks/Cannon_Laze_Attack.h"
 #include "game/towers/attacks/Cannon_MachineLighting_Attack.h"
 #include "game/towers/attacks/Cannon_Rocket_Attack.h"
+#include "game/towers/attacks/GetObjToSetOnOff.h"
 
 using engine::GameObject;
 using engine::Vector3;
@@ -113,15 +114,36 @@ TEST_F(TowerKindsRunTest, APictureOfEveryFamilyFiring) {
     const float x = -6.0f + 3.0f * static_cast<float>(i % 5);
     const float y = 2.6f - 3.2f * static_cast<float>(i / 5);
     towers[kinds[i]] = Tower(kinds[i], Vector3(x, y, 5), LevelOf(kinds[i]), false);
-    Enemy(1116, Vector3(x + 0.2f, y + 1.1f, 0));
-    Enemy(111, Vector3(x + 0.9f, y + 0.7f, 0));
-    if (kinds[i] == 3 || kinds[i] == 9 || kinds[i] == 4) Enemy(331, Vector3(x - 0.9f, y + 0.8f, 0));
+    std::vector<game::Enemy_Data_InObj*> group = {Enemy(1116, Vector3(x + 0.2f, y + 1.1f, 0)),
+                                                  Enemy(111, Vector3(x + 0.9f, y + 0.7f, 0))};
+    if (kinds[i] == 3 || kinds[i] == 9 || kinds[i] == 4) group.push_back(Enemy(331, Vector3(x - 0.9f, y + 0.8f, 0)));
+    // They last the whole picture.
+    for (auto* e : group) e->heart = e->heartDefault = 1e7f;
   }
   // The support tower's neighbour has been hit, so the heal shows.
   auto* mg = towers[1]->GetComponent<Cannon_Data_InObj>();
   mg->SetHeart(mg->GetHeart() * 0.5f);
   towers[106]->GetComponent<Cannon_Data_InObj>()->isHellfiring = true;
-  for (int f = 0; f < 136; ++f) Frame();
+  // The picture is taken on the first frame in which the gun flashes and a rocket, a ball and
+  // a laser bolt are out together.
+  auto* gunLook = towers[1]->GetComponent<Cannon_Data_InObj>();
+  auto* balls = towers[10]->GetComponent<Cannon_MachineLighting_Attack>();
+  auto* laser = towers[3]->GetComponent<Cannon_Laze_Attack>();
+  int f = 0;
+  auto allOut = [&] {
+    auto* flashes = gunLook->GetObjLevelCannon()->GetComponent<game::GetObjToSetOnOff>();
+    const bool flash = flashes && flashes->lisObjToSetOnOff[0]->ActiveSelf();
+    bool rocket = false;
+    for (GameObject* root : World().Roots()) rocket |= root->ActiveSelf() && root->GetComponent<Bullet_Rocket>();
+    bool ball = false;
+    for (const auto& b : balls->arr_BulletScript) ball |= b->gameObject->ActiveSelf();
+    return flash && rocket && ball && laser->bullet1->isScale;
+  };
+  while (f < 49 * 12 && !allOut()) {
+    Frame();
+    ++f;
+  }
+  EXPECT_LT(f, 49 * 12) << "every family fired together";
   const std::filesystem::path out = std::filesystem::current_path() / "tower_screenshots";
   std::filesystem::create_directories(out);
   EXPECT_TRUE(engine::SdlPainter::RenderToPng(engine::Graphics::LastDrawList(), 1280, 720,
