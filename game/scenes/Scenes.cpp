@@ -52,8 +52,8 @@
 #include "game/scenes/BattleBoardsScene.h"
 #include "game/scenes/BossTemplates.h"
 #include "game/scenes/EffectTemplates.h"
-#include "game/scenes/EnemyTemplates.h"
 #include "game/scenes/EnemyRoleTemplates.h"
+#include "game/scenes/EnemyTemplates.h"
 #include "game/scenes/LoadoutBoardScene.h"
 #include "game/scenes/SceneKit.h"
 #include "game/scenes/TowerPanelScene.h"
@@ -213,8 +213,12 @@ void BuildPlayGame() {
   EnemyRoleTemplates::BuildCarrierSpawners();
   GameObject* alarmObj = GameObject::Create("Alarm");
   GameObject* alarmShown = Child(alarmObj, "AlarmShown", false);
-  Box(alarmShown, "AlarmEdge", {0, 0, 1}, {2 * kHalfWidth, 2 * kHalfHeight}, {0.9f, 0.1f, 0.1f, 0.18f},
-      kOrderScene + 1);
+  engine::SpriteRenderer* alarmEdge = Box(alarmShown, "AlarmEdge", {0, 0, 1}, {2 * kHalfWidth, 2 * kHalfHeight},
+                                          {0.9f, 0.1f, 0.1f, 0.18f}, kOrderScene + 1);
+  if (auto drawn = GameArt::Backdrop(GameArt::Screen("AlarmEdge"), nullptr)) {
+    alarmEdge->SetSprite(drawn);
+    alarmEdge->SetColor(Color::White());
+  }
   alarmObj->AddComponent<Alarm>()->objAlarm = alarmShown;
   GameObject::Create("Sub_InforEnemy")->AddComponent<Sub_InforEnemy>();
 
