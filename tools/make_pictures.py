@@ -1104,6 +1104,16 @@ def draw_screens():
     c.paint(*box(0, -0.4, 14.0, 0.6, 0, 0.3), hexc("6b5a3e"))
     to_square(c, 1024).save("Art/Screens/MapBg")
 
+    # The battle's alarm: a red glow along the edges of the view, clear in the middle.
+    side = 512
+    u = (np.arange(side) + 0.5) / side
+    X, Y = np.meshgrid(u * VIEW_W, u * VIEW_H)
+    edge = np.minimum(np.minimum(X, VIEW_W - X), np.minimum(Y, VIEW_H - Y))
+    c = Canvas(side, side, 1.0, 1)
+    c.a = 0.6 * np.clip(1 - edge / 1.1, 0, 1) ** 1.6
+    c.rgb[...] = hexc("e61a1a")
+    c.save("Art/Screens/AlarmEdge")
+
 
 def main():
     draw_towers()

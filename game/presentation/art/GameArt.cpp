@@ -12,7 +12,7 @@ constexpr const char* kProjectiles[] = {"Bullet",         "Rocket",        "Slow
                                         "Flame",          "HealOrb",       "BulletEnemy", "BeamLaser",
                                         "BeamMultiLaser", "BeamLightning", "RocketEnemy", "BeamEnemyLaser"};
 constexpr int kItems[] = {1, 2, 3, 4, 5, 7, 8, 111, 112};
-constexpr const char* kScreens[] = {"TitleBg1", "TitleBg2", "TitleBg3", "MapBg"};
+constexpr const char* kScreens[] = {"TitleBg1", "TitleBg2", "TitleBg3", "MapBg", "AlarmEdge"};
 constexpr const char* kBosses[] = {"BossMap30", "BossMap54", "Bullet54", "LazerRoketPart", "Wreck"};
 constexpr const char* kFieldPictures[] = {"map/Land",      "map/Wall",     "map/BgGrass",
                                           "map/BgHarbour", "map/BgDesert", "map/BgCoast"};

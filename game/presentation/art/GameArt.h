@@ -40,7 +40,8 @@ std::string ButtonCancel();
 // "BeamLightning", "BeamEnemyLaser".
 std::string Projectile(const std::string& name);
 // A screen's backdrop, a one-unit square picture stretched over the whole view:
-// "TitleBg1" to "TitleBg3" (the title's), "MapBg" (the map screen's).
+// "TitleBg1" to "TitleBg3" (the title's), "MapBg" (the map screen's), "AlarmEdge" (the
+// battle alarm's red glow along the view's edges).
 std::string Screen(const std::string& name);
 std::string BoardFrame();
 std::string BoardCard();
