@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "BenchStore.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -24,23 +25,6 @@ using engine::Settings;
 using engine::Vector3;
 
 namespace {
-
-// A store file of its own, as the game writes it (one commit per change), removed after.
-class BenchStore {
- public:
-  explicit BenchStore(const char* name) : dir_(std::filesystem::temp_directory_path() / name) {
-    engine::Log::SetEcho(false);
-    std::filesystem::remove_all(dir_);
-    Settings::OpenFile((dir_ / "settings.sqlite").string());
-  }
-  ~BenchStore() {
-    Settings::UseMemory();
-    std::filesystem::remove_all(dir_);
-  }
-
- private:
-  std::filesystem::path dir_;
-};
 
 // A battle of 40 towers of every kind and 20 items on the map, registered for the snapshot.
 game::SaveScene* MakeBattle() {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "BenchStore.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/storage/Settings.h"
@@ -16,23 +17,6 @@
 using engine::Settings;
 
 namespace {
-
-// A store file of its own for one benchmark, removed afterwards.
-class BenchStore {
- public:
-  explicit BenchStore(const char* name) : dir_(std::filesystem::temp_directory_path() / name) {
-    engine::Log::SetEcho(false);
-    std::filesystem::remove_all(dir_);
-    Settings::OpenFile((dir_ / "settings.sqlite").string());
-  }
-  ~BenchStore() {
-    Settings::UseMemory();
-    std::filesystem::remove_all(dir_);
-  }
-
- private:
-  std::filesystem::path dir_;
-};
 
 // Folds the journal in every 2,000 rounds, as a scene load or an app pause does, untimed.
 void CheckpointNow(benchmark::State& state, int round) {

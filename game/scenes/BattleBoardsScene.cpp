@@ -60,6 +60,12 @@ void Blocker(GameObject* board, Vector2 size) {
   Child(board, "Blocker")->AddComponent<engine::BoxCollider2D>()->SetSize({size.x + 0.16f, size.y + 0.16f});
 }
 
+// The close button at a board's top right corner, acting while the board's popup is on top.
+Event_Button* CloseButton(GameObject* board, Vector2 size, TypePobup accepts, int order) {
+  return Button(board, "BtnOff", {size.x / 2 - 0.5f, size.y / 2 - 0.45f, 0}, {0.75f, 0.65f}, kButtonRed, "✕", accepts,
+                order);
+}
+
 void HideAfter(GameObject* obj, float seconds) {
   auto* t = obj->AddComponent<TimeDestroy>();
   t->timeDesTroy = seconds;
@@ -207,8 +213,7 @@ void BuildDetailBoard() {
   }
   auto* detail = root->AddComponent<Sub_InfoDetailEnemy>();
   detail->contro = grid;
-  Event_Button* close = Button(board, "BtnOff", {size.x / 2 - 0.5f, size.y / 2 - 0.45f, 0}, {0.75f, 0.65f}, kButtonRed,
-                               "✕", TypePobup::InfoDetailEnemyWhenPlay, kOrderBoardTop + 3);
+  Event_Button* close = CloseButton(board, size, TypePobup::InfoDetailEnemyWhenPlay, kOrderBoardTop + 3);
   close->myEvent.Add(detail, &Sub_InfoDetailEnemy::OffBoard);
   Blocker(board, size);
   detail->moveBoardScript = BoardSlide(board, {0, 0, -3});
@@ -412,8 +417,7 @@ Sub_SaveScene* BuildContinueBoard() {
   control->loadToShowScript = show;
   if (SaveScene* keeper = Keeper()) keeper->controlScript = control;
   saveBoard->controlScript = control;
-  Event_Button* close = Button(board, "BtnOff", {size.x / 2 - 0.5f, size.y / 2 - 0.45f, 0}, {0.75f, 0.65f}, kButtonRed,
-                               "✕", TypePobup::BoardSaveScene, kOrderBoardTop + 23);
+  Event_Button* close = CloseButton(board, size, TypePobup::BoardSaveScene, kOrderBoardTop + 23);
   close->myEvent.Add(saveBoard, &Sub_SaveScene::OffBoard);
   Blocker(board, size);
   saveBoard->moveScript = BoardSlide(board, {0, 0, -4});

@@ -39,13 +39,7 @@ void ControlInfoEnemy::Awake() {
 }
 
 InforEnemy* ControlInfoEnemy::Find(int idEnemy) const {
-  const EnemyKindOf k = KindOf(idEnemy);
-  const std::vector<engine::Handle<InforEnemy>>* list = k.group == 1   ? &lisInforLand
-                                                        : k.group == 2 ? &lisInforSea
-                                                        : k.group == 3 ? &lisInforFly
-                                                                       : nullptr;
-  if (!list || k.kind < 1 || static_cast<size_t>(k.kind) > list->size()) return nullptr;
-  return (*list)[static_cast<size_t>(k.kind - 1)].Get();
+  return EntryOf(lisInforLand, lisInforSea, lisInforFly, idEnemy);
 }
 
 void ControlInfoEnemy::ShowEnemyInWave(const std::vector<ParameterSortEnemy>& lisEnemyInWave) {

@@ -19,6 +19,19 @@ struct EnemyKindOf {
   int kind = 0;
 };
 EnemyKindOf KindOf(int idEnemy);
+
+// The entry of an enemy id in lists per group, entry k - 1 for kind k; null for none.
+template <class T>
+T* EntryOf(const std::vector<engine::Handle<T>>& land, const std::vector<engine::Handle<T>>& sea,
+           const std::vector<engine::Handle<T>>& fly, int idEnemy) {
+  const EnemyKindOf k = KindOf(idEnemy);
+  const std::vector<engine::Handle<T>>* list = k.group == 1   ? &land
+                                               : k.group == 2 ? &sea
+                                               : k.group == 3 ? &fly
+                                                              : nullptr;
+  if (!list || k.kind < 1 || static_cast<size_t>(k.kind) > list->size()) return nullptr;
+  return (*list)[static_cast<size_t>(k.kind - 1)].Get();
+}
 // The 16:9 fit of the steps on a narrower screen, 1 otherwise.
 float NarrowFactor();
 

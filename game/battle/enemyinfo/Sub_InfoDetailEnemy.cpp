@@ -50,13 +50,7 @@ void ControInfoDetailEnemy::MakeGrid() {
 }
 
 InfoDetailEnemy* ControInfoDetailEnemy::Find(int idEnemy) const {
-  const EnemyKindOf k = KindOf(idEnemy);
-  const std::vector<engine::Handle<InfoDetailEnemy>>* list = k.group == 1   ? &lisDetailLand
-                                                             : k.group == 2 ? &lisDetailSea
-                                                             : k.group == 3 ? &lisDetailFly
-                                                                            : nullptr;
-  if (!list || k.kind < 1 || static_cast<size_t>(k.kind) > list->size()) return nullptr;
-  return (*list)[static_cast<size_t>(k.kind - 1)].Get();
+  return EntryOf(lisDetailLand, lisDetailSea, lisDetailFly, idEnemy);
 }
 
 void ControInfoDetailEnemy::Show(const std::vector<engine::Handle<InforEnemy>>& lisInfo) {

@@ -1,7 +1,7 @@
 #include <string>
 #include <vector>
 
-#include "FlowWorld.h"
+#include "BattleBoardsWorld.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -27,22 +27,15 @@ using game::InfoEnemyDisplayWhenPlay::InforEnemy;
 
 namespace {
 
-game::TextInObj* Label(const std::string& name, GameObject* parent) {
-  auto* obj = GameObject::Create(name);
-  obj->transform->SetParent(parent->transform);
-  obj->AddComponent<engine::TextMesh>();
-  return obj->AddComponent<game::TextInObj>();
-}
-
-class EnemyStripTest : public FlowWorld {
+class EnemyStripTest : public BattleBoardsWorld {
  protected:
   void SetUp() override {
-    FlowWorld::SetUp();
+    BattleBoardsWorld::SetUp();
     pause = GameObject::Create("Btn_Pause")->AddComponent<game::Btn_Pause>();
   }
   void TearDown() override {
     engine::Screen::Reset();
-    FlowWorld::TearDown();
+    BattleBoardsWorld::TearDown();
   }
   // A strip with 15 entries per group and a disX of 0.5.
   void MakeStrip() {

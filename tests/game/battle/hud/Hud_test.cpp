@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "FlowWorld.h"
+#include "BattleBoardsWorld.h"
 #include "ScriptedDice.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
@@ -36,17 +36,10 @@ using game::TextInObj;
 
 namespace {
 
-TextInObj* Label(const std::string& name, GameObject* parent = nullptr) {
-  auto* obj = GameObject::Create(name);
-  if (parent) obj->transform->SetParent(parent->transform);
-  obj->AddComponent<engine::TextMesh>();
-  return obj->AddComponent<TextInObj>();
-}
-
-class HudTest : public FlowWorld {
+class HudTest : public BattleBoardsWorld {
  protected:
   void SetUp() override {
-    FlowWorld::SetUp();
+    BattleBoardsWorld::SetUp();
     game::SceneKit::BuildSoundService();
     Data_MapExpStar::SetMapCurrent(2);
     game::Sub_DataMapPlay::SetDataMapPlay(2);
@@ -54,10 +47,7 @@ class HudTest : public FlowWorld {
     game::Sub_Ads::isShowVideo = false;
     Frames(1);
   }
-  void TearDown() override {
-    if (game::DataController::Ins) game::DataController::Ins->modePlay = game::ModePlay::CAMPAIGN;
-    FlowWorld::TearDown();
-  }
+  void TearDown() override { BattleBoardsWorld::TearDown(); }
   DisplayInforWhenPlay* MakeHud(int waveMax) {
     auto* obj = GameObject::Create("DisplayInforWhenPlay");
     obj->SetActive(false);
@@ -81,10 +71,6 @@ class HudTest : public FlowWorld {
     obj->SetActive(true);
     Frames(1);
     return hud;
-  }
-  static void Tournament(bool on) {
-    if (!game::DataController::Ins) GameObject::Create("DataController")->AddComponent<game::DataController>();
-    game::DataController::Ins->modePlay = on ? game::ModePlay::TOURNAMENT : game::ModePlay::CAMPAIGN;
   }
   static bool Sounding(const engine::AudioClipPtr& clip) {
     const auto* single = game::Sub_Sound::instan->soundControlScript->soundSingleScript.Get();

@@ -1,7 +1,7 @@
 #include <string>
 #include <vector>
 
-#include "FlowWorld.h"
+#include "BattleBoardsWorld.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/TextMesh.h"
@@ -18,16 +18,10 @@ using game::TextInObj;
 
 namespace {
 
-TextInObj* Label(const std::string& name) {
-  auto* obj = GameObject::Create(name);
-  obj->AddComponent<engine::TextMesh>();
-  return obj->AddComponent<TextInObj>();
-}
-
-class HeroExpTest : public FlowWorld {
+class HeroExpTest : public BattleBoardsWorld {
  protected:
   void SetUp() override {
-    FlowWorld::SetUp();
+    BattleBoardsWorld::SetUp();
     game::CheckHeroUpStatic::isHeroUped = false;
     auto* obj = GameObject::Create("DisplayExpHeroEndGame");
     obj->SetActive(false);

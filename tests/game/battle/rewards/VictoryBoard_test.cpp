@@ -1,7 +1,7 @@
 #include <string>
 #include <vector>
 
-#include "FlowWorld.h"
+#include "BattleBoardsWorld.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -24,17 +24,10 @@ using game::EndGameVictory::UIVictory;
 
 namespace {
 
-TextInObj* Label(const std::string& name, GameObject* parent) {
-  auto* obj = GameObject::Create(name);
-  obj->transform->SetParent(parent->transform);
-  obj->AddComponent<engine::TextMesh>();
-  return obj->AddComponent<TextInObj>();
-}
-
-class VictoryBoardTest : public FlowWorld {
+class VictoryBoardTest : public BattleBoardsWorld {
  protected:
   void SetUp() override {
-    FlowWorld::SetUp();
+    BattleBoardsWorld::SetUp();
     engine::Engine::RegisterTemplate("Test/ItemCard", [](GameObject& card) {
       card.AddComponent<engine::SpriteRenderer>();
       auto* label = GameObject::Create("Number");
@@ -80,10 +73,7 @@ class VictoryBoardTest : public FlowWorld {
     root->SetActive(true);
     Frames(1);
   }
-  void TearDown() override {
-    if (game::DataController::Ins) game::DataController::Ins->modePlay = game::ModePlay::CAMPAIGN;
-    FlowWorld::TearDown();
-  }
+  void TearDown() override { BattleBoardsWorld::TearDown(); }
   static IntityGiftVictory Reward(int stars) {
     // Exp in every star, Zulon from star 2, items with a zero-count slot in star 1.
     std::vector<IntityGift> gifts = {
@@ -206,8 +196,7 @@ TEST_F(VictoryBoardTest, AchievementOfEachMapAndDifficulty) {
 }
 
 TEST_F(VictoryBoardTest, ATournamentBoardPostsTheScoreWhenSwitchedOn) {
-  GameObject::Create("DataController")->AddComponent<game::DataController>();
-  game::DataController::Ins->modePlay = game::ModePlay::TOURNAMENT;
+  Tournament(true);
   root->SetActive(false);
   warnings.clear();
   root->SetActive(true);

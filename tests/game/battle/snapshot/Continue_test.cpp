@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "FlowWorld.h"
+#include "BattleBoardsWorld.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -39,25 +39,16 @@ using game::TypePobup;
 
 namespace {
 
-game::TextInObj* Label(const std::string& name, GameObject* parent) {
-  auto* obj = GameObject::Create(name);
-  obj->transform->SetParent(parent->transform);
-  obj->AddComponent<engine::TextMesh>();
-  return obj->AddComponent<game::TextInObj>();
-}
-
-class ContinueTest : public FlowWorld {
+class ContinueTest : public BattleBoardsWorld {
  protected:
   void SetUp() override {
-    FlowWorld::SetUp();
+    BattleBoardsWorld::SetUp();
     game::Sub_GamePlay::acWhenNewWave = nullptr;
     ShowWaveToPlayContinue::intityWave.reset();
     Sub_SaveScene::isPlayFromBtnPlayChooseMap = false;
     game::EndGame::isEndGame = false;
     game::TowerTemplates::RegisterTowerTemplates();
-    for (int id : {1, 2, 7, 8, 111})
-      engine::Engine::RegisterTemplate("Test/Item" + std::to_string(id),
-                                       [id](GameObject& g) { g.AddComponent<game::Sub_Item>()->indexItem = id; });
+    RegisterItemTemplates();
     game::Data_MapExpStar::SetMapCurrent(2);
     game::Data_MapExpStar::SetTypeLevelPlay(1);
     game::Sub_DataMapPlay::SetDataMapPlay(2);
@@ -66,15 +57,10 @@ class ContinueTest : public FlowWorld {
     engine::Engine::RegisterScene("Empty", [] {});
   }
   void TearDown() override {
-    if (game::DataController::Ins) game::DataController::Ins->modePlay = game::ModePlay::CAMPAIGN;
     ShowWaveToPlayContinue::intityWave.reset();
     game::Sub_GamePlay::acWhenNewWave = nullptr;
     game::Data_MapExpStar::SetMapBranch(false);
-    FlowWorld::TearDown();
-  }
-  static void Tournament(bool on) {
-    if (!game::DataController::Ins) GameObject::Create("DataController")->AddComponent<game::DataController>();
-    game::DataController::Ins->modePlay = on ? game::ModePlay::TOURNAMENT : game::ModePlay::CAMPAIGN;
+    BattleBoardsWorld::TearDown();
   }
   static void Store(int wave, int hearts) {
     engine::Settings::SetString(SaveScene::KeyOf(wave), "0;100;300;" + std::to_string(hearts) + ";0_0_5;");

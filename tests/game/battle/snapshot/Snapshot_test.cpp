@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "FlowWorld.h"
+#include "BattleBoardsWorld.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -40,22 +40,19 @@ IntityWaveSave PartExample() {
 constexpr const char* kPartExample =
     "2;100;350;17;-1.5_2.25_5;1:3.5_-1_5:2:180:False:1:4:True/4:0.5_3_5:0:300:True:3:-1:False;1:2_3_5";
 
-class SnapshotTest : public FlowWorld {
+class SnapshotTest : public BattleBoardsWorld {
  protected:
   void SetUp() override {
-    FlowWorld::SetUp();
+    BattleBoardsWorld::SetUp();
     game::Sub_GamePlay::acWhenNewWave = nullptr;
     game::TowerTemplates::RegisterTowerTemplates();
-    for (int id : {1, 2, 7, 8, 111})
-      engine::Engine::RegisterTemplate("Test/Item" + std::to_string(id),
-                                       [id](GameObject& g) { g.AddComponent<game::Sub_Item>()->indexItem = id; });
+    RegisterItemTemplates();
     game::Data_MapExpStar::SetMapCurrent(2);
     game::Data_MapExpStar::SetTypeLevelPlay(1);
   }
   void TearDown() override {
-    if (game::DataController::Ins) game::DataController::Ins->modePlay = game::ModePlay::CAMPAIGN;
     game::Sub_GamePlay::acWhenNewWave = nullptr;
-    FlowWorld::TearDown();
+    BattleBoardsWorld::TearDown();
   }
   SaveScene* MakeKeeper() {
     auto* obj = GameObject::Create("SaveScene");
@@ -189,8 +186,7 @@ TEST_F(SnapshotTest, OnlyCampaignMapsFromTwoOnWrite) {
     game::Data_MapExpStar::SetMapCurrent(c.map);
     game::Data_MapExpStar::SetMapBranch(c.branch);
     game::Data_MapExpStar::SetPlayMapGift(c.gift);
-    if (!game::DataController::Ins) GameObject::Create("DataController")->AddComponent<game::DataController>();
-    game::DataController::Ins->modePlay = c.tournament ? game::ModePlay::TOURNAMENT : game::ModePlay::CAMPAIGN;
+    Tournament(c.tournament);
     game::Sub_GamePlay::acWhenNewWave = nullptr;
     MakeKeeper();
     EXPECT_EQ(static_cast<bool>(game::Sub_GamePlay::acWhenNewWave), c.writes) << c.map;
