@@ -21,6 +21,8 @@
 #include "game/battle/snapshot/SaveScene.h"
 #include "game/foundation/sceneflow/Btn_TabToPlay.h"
 #include "game/foundation/store/Data_MoneyGame.h"
+#include "game/presentation/art/GameArt.h"
+#include "game/presentation/art/GamePicture.h"
 #include "game/presentation/relays/TimeDestroy.h"
 #include "game/presentation/text/RunNumber.h"
 #include "game/presentation/text/Tex.h"
@@ -94,15 +96,16 @@ void BuildHud() {
   GameObject* left = Child(root, "Left");
   left->transform->SetPosition({-kHalfWidth + 0.8f, row, -1});
   KeepToSide(left);
-  Box(left, "HeartIcon", {0, 0, 0}, {0.42f, 0.42f}, kHeart, kOrderScene + 5);
+  GameArt::Wear(Box(left, "HeartIcon", {0, 0, 0}, {0.42f, 0.42f}, kHeart, kOrderScene + 5), GameArt::HudIcon("Heart"));
   hud->tex_Heart = Label(left, "Heart", {0.65f, 0, 0}, 0.42f, "20", kOrderScene + 6);
-  Box(left, "MoneyIcon", {1.9f, 0, 0}, {0.42f, 0.42f}, kMoney, kOrderScene + 5);
+  GameArt::Wear(Box(left, "MoneyIcon", {1.9f, 0, 0}, {0.42f, 0.42f}, kMoney, kOrderScene + 5),
+                GameArt::HudIcon("Money"));
   hud->tex_Money = Label(left, "Money", {2.6f, 0, 0}, 0.42f, "0", kOrderScene + 6, kMoney);
 
   GameObject* right = Child(root, "Right");
   right->transform->SetPosition({kHalfWidth - 2.0f, row, -1});
   KeepToSide(right);
-  Box(right, "ZulonIcon", {0, 0, 0}, {0.42f, 0.42f}, kZulon, kOrderScene + 5);
+  GameArt::Wear(Box(right, "ZulonIcon", {0, 0, 0}, {0.42f, 0.42f}, kZulon, kOrderScene + 5), GameArt::HudIcon("Zulon"));
   hud->tex_Zulon =
       Label(right, "Zulon", {0.7f, 0, 0}, 0.42f, std::to_string(Data_MoneyGame::GetZulon()), kOrderScene + 6, kZulon);
   hud->texAutoSave = Label(root, "AutoSave", {2.9f, row, -1}, 0.3f, Tex::AutoSave(), kOrderScene + 6);
@@ -206,7 +209,8 @@ void BuildDetailBoard() {
       card->texName = Label(c, "Name", {0, 0.82f, 0}, 0.24f, "", kOrderBoardTop + 2, kGold);
       card->texName->numberMax = 12;
       card->texNumber = Label(c, "Number", {0, 0.3f, 0}, 0.3f, "", kOrderBoardTop + 2);
-      Box(c, "HeartIcon", {-0.7f, -0.55f, 0}, {0.26f, 0.26f}, kHeart, kOrderBoardTop + 1);
+      GameArt::Wear(Box(c, "HeartIcon", {-0.7f, -0.55f, 0}, {0.26f, 0.26f}, kHeart, kOrderBoardTop + 1),
+                    GameArt::HudIcon("Heart"));
       card->texHeart = Label(c, "Heart", {0.15f, -0.55f, 0}, 0.26f, "", kOrderBoardTop + 2);
       list.emplace_back(card);
     }
@@ -281,7 +285,7 @@ void BuildVictory(GameObject* victoryRoot) {
   for (int i = 1; i <= 5; ++i) {
     GameObject* star = Child(board, "Star" + std::to_string(i), false);
     star->transform->SetLocalPosition({-3.0f + 1.5f * static_cast<float>(i - 1), 2.3f, 0});
-    Box(star, "Shape", {0, 0, 0}, {0.9f, 0.9f}, kGold, kOrderBoardTop + 1);
+    GameArt::Wear(Box(star, "Shape", {0, 0, 0}, {0.9f, 0.9f}, kGold, kOrderBoardTop + 1), GameArt::HudIcon("Star"));
     Label(star, "Mark", {0, 0, 0}, 0.45f, "★", kOrderBoardTop + 2, {0.5f, 0.3f, 0.05f, 1});
     star->AddComponent<engine::Animator>()->SetController(EndGameVictory::StarAnimation::MakeController());
     auto* anim = star->AddComponent<EndGameVictory::StarAnimation>();
@@ -303,7 +307,8 @@ void BuildVictory(GameObject* victoryRoot) {
   cards->objTemplate = "Boards/ItemCard";
   cards->sizeObjGift = 0.5f;
   for (int id = 1; id <= 14; ++id)
-    cards->arrSprItem.push_back(ColourSprite({0.3f + 0.04f * id, 0.55f, 0.85f - 0.04f * id, 1}));
+    cards->arrSprItem.push_back(
+        GameArt::Backdrop(GameArt::Item(id), ColourSprite({0.3f + 0.04f * id, 0.55f, 0.85f - 0.04f * id, 1})));
   cards->traPosLeft = Child(board, "CardsLeft")->transform;
   cards->traPosLeft->SetLocalPosition({-4.0f, 0.75f, 0});
   cards->traPosRight = Child(board, "CardsRight")->transform;
@@ -311,11 +316,13 @@ void BuildVictory(GameObject* victoryRoot) {
   row->transform->SetLocalScale({0.9f, 0.9f, 1});
   ui->uiShowItemCardScript = cards;
 
-  Box(board, "ExpIcon", {-3.6f, -0.35f, 0}, {0.45f, 0.45f}, {0.6f, 0.9f, 0.4f, 1}, kOrderBoardTop + 1);
+  GameArt::Wear(Box(board, "ExpIcon", {-3.6f, -0.35f, 0}, {0.45f, 0.45f}, {0.6f, 0.9f, 0.4f, 1}, kOrderBoardTop + 1),
+                GameArt::HudIcon("Exp"));
   Label(board, "ExpName", {-2.75f, -0.35f, 0}, 0.34f, "Exp", kOrderBoardTop + 1);
   TextInObj* exp = Label(board, "Exp", {-1.6f, -0.35f, 0}, 0.38f, "0", kOrderBoardTop + 1);
   ui->runNumberExp = exp->gameObject->AddComponent<RunNumber>();
-  Box(board, "ZulonIcon", {1.0f, -0.35f, 0}, {0.45f, 0.45f}, kZulon, kOrderBoardTop + 1);
+  GameArt::Wear(Box(board, "ZulonIcon", {1.0f, -0.35f, 0}, {0.45f, 0.45f}, kZulon, kOrderBoardTop + 1),
+                GameArt::HudIcon("Zulon"));
   TextInObj* zulon = Label(board, "Zulon", {2.2f, -0.35f, 0}, 0.38f, "0", kOrderBoardTop + 1, kZulon);
   ui->runNumberZulon = zulon->gameObject->AddComponent<RunNumber>();
 
@@ -356,6 +363,7 @@ void BuildGameOver(GameObject* gameOverRoot, Sub_SaveScene* saveBoard) {
   defeat->texLoadWave = load->gameObject->transform->Find("Text")->gameObject->GetComponent<TextInObj>();
   auto* around = gameOverRoot->AddComponent<ClickLoadGameInDefeat>();
   around->objBoardDefeat = board;
+  if (saveBoard) saveBoard->clickLoadGameInDefeat = around;
   load->myEvent.Add(around, &ClickLoadGameInDefeat::OffBoardDefeat);
   if (saveBoard) load->myEvent.Add(saveBoard, &Sub_SaveScene::OnBoard);
   check->objBtnLoadGame = load->gameObject;

@@ -1,6 +1,7 @@
 #include "game/battle/snapshot/Sub_SaveScene.h"
 
 #include "game/battle/Sub_GamePlay.h"
+#include "game/battle/rewards/EndGame_Defeat.h"
 #include "game/battle/snapshot/Control_SaveScene.h"
 #include "game/battle/snapshot/SaveScene.h"
 #include "game/foundation/sceneflow/BackAndroid.h"
@@ -46,6 +47,7 @@ void Sub_SaveScene::OnBoard() {
 }
 
 void Sub_SaveScene::OffBoard() {
+  if (ClickLoadGameInDefeat* defeat = clickLoadGameInDefeat.Get()) defeat->CheckOnBoardDefeat();
   MoveObjToPos* move = moveScript.Get();
   if (!move) {
     ControlClickPobup::OffPobup();

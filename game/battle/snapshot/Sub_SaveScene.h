@@ -12,6 +12,7 @@
 namespace game {
 
 class Control_SaveScene;
+class ClickLoadGameInDefeat;
 
 // The snapshot's access point and the continue board: a battle played before offers its
 // saved waves 5 s after entry from the play button; one without a snapshot offers a
@@ -28,6 +29,9 @@ class Sub_SaveScene : public engine::Behaviour {
   engine::Handle<Control_SaveScene> controlScript;
   engine::Handle<MoveObjToPos> moveScript;
   engine::Handle<TextInObj> texNameBoard;
+  // The game-over board around the wave choice: shown again when the board closes after
+  // the battle has ended, by its button or the back key.
+  engine::Handle<ClickLoadGameInDefeat> clickLoadGameInDefeat;
   bool isRunShowVideoAddMoney = false;
 
   void Awake() override;

@@ -342,3 +342,25 @@ TEST_F(ContinueTest, TheGameOverBoardTextsCameraAndTheFirstInstallForm) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ContinueTest, ClosingTheWaveBoardAfterADefeatBringsTheGameOverBoardBack) {
+  Store(1, 20);
+  MakeBattle();
+  GameObject* defeatBoard = GameObject::Create("BoardDefeat");
+  auto* around = GameObject::Create("GameOver")->AddComponent<game::ClickLoadGameInDefeat>();
+  around->objBoardDefeat = defeatBoard;
+  board->clickLoadGameInDefeat = around;
+  game::EndGame::isEndGame = true;
+  // The load button: the game-over board makes way for the wave choice.
+  around->OffBoardDefeat();
+  board->OnBoard();
+  EXPECT_FALSE(defeatBoard->ActiveSelf());
+  // Closed by its button or the back key alike.
+  Sub_SaveScene::OffBoardSaveScene();
+  EXPECT_TRUE(defeatBoard->ActiveSelf());
+  game::EndGame::isEndGame = false;
+}
+
+}  // namespace
