@@ -158,6 +158,20 @@ TEST_F(LastWaveTest, AStripWithOneKindAtZeroEndsTheLastWave) {
   EXPECT_TRUE(control->IsWinPending());
 }
 
+// A map without waves is won as soon as the spawner reports them all sent, 3 s later.
+TEST_F(LastWaveTest, AMapWithoutWavesIsWonOnceTheSpawnerIsDone) {
+  control->waveMax = 0;
+  control->waveCurrent = 0;
+  Frames(10);
+  EXPECT_FALSE(control->IsWinPending()) << "the spawner has not reported yet";
+  game::CallEnemyAppear::isCallEnemyFinish = true;
+  Frame();
+  EXPECT_TRUE(control->IsWinPending());
+  EXPECT_FALSE(game::EndGame::isEndGame);
+  Frames(49 * 3 + 2);
+  EXPECT_TRUE(game::EndGame::isEndGame);
+}
+
 TEST_F(LastWaveTest, ASwitchedOffEnemyAboveOneHeartDoesNotCount) {
   Arrange(4, 5, true, 1, 1.0f);
   GameObject* strong = GameObject::Create("Strong");
