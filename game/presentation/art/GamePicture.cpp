@@ -72,6 +72,7 @@ engine::SpriteRenderer* AddPicture(engine::GameObject* parent, const std::string
 
 std::shared_ptr<const engine::Sprite> Backdrop(const std::string& path,
                                                std::shared_ptr<const engine::Sprite> fallback) {
+  if (path.empty()) return fallback;
   auto sprite = engine::Sprite::Load(path);
   if (!sprite->HasPicture()) return fallback;
   static std::map<uint64_t, std::shared_ptr<const engine::Sprite>> cut;
@@ -82,6 +83,15 @@ std::shared_ptr<const engine::Sprite> Backdrop(const std::string& path,
                                  {0.5f, 0.5f}, w);
   }
   return one;
+}
+
+engine::SpriteRenderer* Wear(engine::SpriteRenderer* box, const std::string& path) {
+  if (!box) return box;
+  if (auto drawn = Backdrop(path, nullptr)) {
+    box->SetSprite(drawn);
+    box->SetColor(engine::Color::White());
+  }
+  return box;
 }
 
 }  // namespace game::GameArt

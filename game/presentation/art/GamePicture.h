@@ -21,8 +21,13 @@ engine::SpriteRenderer* AddPicture(engine::GameObject* parent, const std::string
                                    engine::Vector2 box, int order);
 
 // The picture at the path cut as a sprite one unit wide, to be stretched over an area by
-// its object's scale as a plain one-unit box is; the fallback when the picture is missing
-// (its loading logged it).
+// its object's scale as a plain one-unit box is; the fallback for an empty path or a
+// missing picture (its loading logged it).
 std::shared_ptr<const engine::Sprite> Backdrop(const std::string& path, std::shared_ptr<const engine::Sprite> fallback);
+
+// Gives a plain one-unit box (sized by its object's scale) the drawn picture at the path,
+// stretched over the box in the picture's own colours; the box keeps its plain colour when
+// the picture is missing. Returns the box.
+engine::SpriteRenderer* Wear(engine::SpriteRenderer* box, const std::string& path);
 
 }  // namespace game::GameArt

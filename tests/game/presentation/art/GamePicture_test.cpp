@@ -70,6 +70,26 @@ TEST_F(GamePictureTest, ABackdropIsOneUnitWideOrTheFallback) {
   EXPECT_EQ(GameArt::Backdrop(GameArt::Screen("MapBg"), nullptr), drawn) << "cut once";
   auto fallback = Block(4, 4, 4, 4);
   EXPECT_EQ(GameArt::Backdrop(GameArt::Screen("NoSuchScreen"), fallback), fallback);
+  EXPECT_EQ(GameArt::Backdrop(GameArt::Item(9), fallback), fallback) << "no item 9";
+}
+
+TEST_F(GamePictureTest, ABoxWearsItsPictureOrKeepsItsColour) {
+  GameObject* obj = GameObject::Create("Icon");
+  obj->transform->SetLocalScale({0.42f, 0.42f, 1});
+  auto* box = obj->AddComponent<SpriteRenderer>();
+  auto plain = Block(4, 4, 4, 4);
+  box->SetSprite(plain);
+  box->SetColor({1, 0, 0, 1});
+  EXPECT_EQ(GameArt::Wear(box, GameArt::HudIcon("Heart")), box);
+  EXPECT_NEAR(box->GetSprite()->WorldSize().x, 1.0f, 1e-4f) << "stretched by the box's own scale";
+  EXPECT_EQ(box->GetColor(), Color::White());
+
+  box->SetSprite(plain);
+  box->SetColor({1, 0, 0, 1});
+  GameArt::Wear(box, GameArt::HudIcon("NoSuchIcon"));
+  EXPECT_EQ(box->GetSprite(), plain);
+  EXPECT_EQ(box->GetColor(), Color(1, 0, 0, 1));
+  EXPECT_EQ(GameArt::Wear(nullptr, GameArt::HudIcon("Heart")), nullptr);
 }
 
 }  // namespace
