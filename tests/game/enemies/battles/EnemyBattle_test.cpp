@@ -6,10 +6,13 @@
 #include "BattleWorld.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/physics/Collider2D.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/SdlPainter.h"
 #include "game/battle/CheckLisEnemy.h"
 #include "game/battle/Sub_InforEnemy.h"
+#include "game/battle/interfaces/ICanAttacked.h"
+#include "game/battle/interfaces/IEnemyInTunnel.h"
 #include "game/battle/interfaces/IHeart.h"
 #include "game/battlefield/roads/IntityPath.h"
 #include "game/enemies/guns/Enemy_AttackCannon_Laze.h"
@@ -17,6 +20,7 @@
 #include "game/enemies/turrets/EnemyCannonAttack.h"
 #include "game/enemies/turrets/EnemyCannonControl.h"
 #include "game/enemies/unit/Enemy_Data_InObj.h"
+#include "game/foundation/geometry/Static_Function.h"
 #include "game/scenes/EnemyRoleTemplates.h"
 
 namespace {
@@ -35,6 +39,15 @@ at 0 build 1 on 6
 at 0 build 1 on 7
 at 8 wave every 3
 )";
+
+// A tower stand-in that enemy guns may aim at and that never falls.
+class Decoy : public engine::Behaviour, public game::IHeart, public game::ICanAttacked, public game::IEnemyInTunnel {
+ public:
+  void AddHeart(game::TypeTerrain, float) override {}
+  float GetHeart() override { return 1e9f; }
+  bool IsCanAttacked() override { return true; }
+  bool GetIsInTunnel() override { return false; }
+};
 
 class EnemyBattleTest : public BattleWorld {
  protected:
@@ -85,6 +98,7 @@ class EnemyBattleTest : public BattleWorld {
   size_t extrasSeen = 0;
   std::set<int> roadsWalked;
   std::set<int> kindsSeen;
+  engine::GameObject* decoy = nullptr;
 };
 
 // Map 4 with towers: the carrier lets soldiers down at the drop point on its way, and the
@@ -92,11 +106,20 @@ class EnemyBattleTest : public BattleWorld {
 TEST_F(EnemyBattleTest, MapFourGunsHurtTowersAndTheCarrierDrops) {
   Play(4);
   bool lockShot = false;
-  for (int f = 0; f < 49 * 400 && !(lockShot && CountExtras(111, 113) > 0); ++f) {
+  for (int f = 0; f < 49 * 400 && !(lockShot && CountExtras(111, 113) > 0 && !towersHurt.empty()); ++f) {
     Step();
     if (!lockShot) {
       for (const auto& e : game::CheckLisEnemy::GetLisEnemyOn()) {
         auto* lock = e ? e->GetComponentInChildren<game::Enemy_LockCannon_Attack>() : nullptr;
+        // A tower stand-in set just ahead of the lock boss once it is under way, so that its
+        // lock is seen whatever the towers of the battle do to it first.
+        if (lock && !decoy && e->GetComponent<game::Enemy_Data_InObj>()->GetIndexInLisMoveAtCurrent() > 3500) {
+          decoy = engine::GameObject::Create("Decoy");
+          decoy->transform->SetPosition(e->transform->TransformPoint({1.2f, 0, 0}));
+          decoy->SetLayer(game::Static_Function::GetNameToLayer(game::TypeLayer::Cannon));
+          decoy->AddComponent<engine::CircleCollider2D>()->SetRadius(0.3f);
+          decoy->AddComponent<Decoy>();
+        }
         if (lock && lock->bullet.objBullet && lock->bullet.objBullet->ActiveInHierarchy() && lock->scale > 1.0f) {
           Driver().Step();
           lockShot = Shoot("lock_wave.png");
