@@ -50,6 +50,8 @@ void Bullet_Lightning::AttackEnemyOther(GameObject* objTarget, Cannon_Attack_Bas
     } else {
       candidates = Static_Function::CheckLisColli(center, found_);
     }
+    found_.clear();
+    first_.clear();
     auto self = std::find_if(candidates.begin(), candidates.end(),
                              [objTarget](const engine::Collider2D* c) { return c->gameObject == objTarget; });
     if (self != candidates.end()) candidates.erase(self);

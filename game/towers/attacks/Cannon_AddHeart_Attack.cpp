@@ -26,6 +26,7 @@ void Cannon_AddHeart_Attack::AddHeart() {
   const float amount = dataCannon->GetDamage(-1);
   // Copied: a heal may switch parts on or off, and the query buffer is reused.
   const std::vector<engine::Collider2D*> hit = found_;
+  found_.clear();
   for (engine::Collider2D* c : hit) {
     if (!(CannonLineOfFire::Distance2D(c->transform->Position(), here) < r)) continue;
     if (IHeart* heart = c->gameObject->GetComponent<IHeart>()) heart->AddHeart(typeTerrain, amount);

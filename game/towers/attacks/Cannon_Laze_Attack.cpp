@@ -92,6 +92,7 @@ void Cannon_Laze_Attack::SecondBolt(GameObject* target) {
     if (CannonLineOfFire::WallBetween(here, obj->transform->Position())) continue;
     others.push_back(obj);
   }
+  found_.clear();
   if (others.empty()) return;
   GameObject* pick = others[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(others.size())))];
   if (Bullet_Laze_MoveAttack* bolt = bullet2.Get()) {
@@ -156,7 +157,10 @@ void Cannon_MultipleLaze_Attack::WhenCannonRotateFixTarget(GameObject* target) {
   const float range = dataCannon->GetRangerShort(-1);
   engine::Physics2D::OverlapCircleAll(engine::Vector2(here), range, arrTarget, TowerLayerMask(TypeLayer::Enemy));
   std::vector<Bullet>* beams = BeamsOfLevel();
-  if (!beams) return;
+  if (!beams) {
+    arrTarget.clear();
+    return;
+  }
   const size_t n = std::min(beams->size(), arrTarget.size());
   const engine::Handle<GameObject> self(gameObject);
   for (size_t i = 0; i < n; ++i) {
@@ -183,6 +187,8 @@ void Cannon_MultipleLaze_Attack::WhenCannonRotateFixTarget(GameObject* target) {
   for (size_t i = n; i < beams->size(); ++i) {
     if (GameObject* beam = (*beams)[i].objBullet.Get()) beam->SetActive(false);
   }
+  // The query's colliders are good for this frame only.
+  arrTarget.clear();
 }
 
 void Cannon_MultipleLaze_Attack::SetActiveOffAllBullet() {
