@@ -155,8 +155,8 @@ INSTANTIATE_TEST_SUITE_P(Shipped, WonMapsTest,
                                            Played{1, false, 3, "map1_veryhard_won.txt"},
                                            Played{2, false, 1, "map2_won.txt"}, Played{2, false, 2, "map2_won.txt"},
                                            Played{2, false, 3, "map2_veryhard_won.txt"},
-                                           Played{1, true, 1, "branch1_won.txt"},
-                                           Played{1, true, 2, "branch1_won.txt"}),
+                                           Played{1, true, 1, "branch1_won.txt"}, Played{1, true, 2, "branch1_won.txt"},
+                                           Played{1, true, 3, "branch1_veryhard_won.txt"}),
                          CaseName);
 
 INSTANTIATE_TEST_SUITE_P(Shipped, LostMapsTest,
