@@ -1,22 +1,36 @@
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/Physics2D.h"
 #include "engine/render/Screen.h"
 #include "engine/sound/Audio.h"
 #include "engine/storage/Settings.h"
+#include "game/battle/Sub_GamePlay.h"
 #include "game/battle/driver/BattleDriver.h"
+#include "game/battlefield/roads/IntityPath.h"
+#include "game/battlefield/roads/RoundController.h"
+#include "game/enemies/waves/CallEnemyAppear.h"
+#include "game/foundation/geometry/Static_Function.h"
 #include "game/foundation/sceneflow/ControlClickPobup.h"
 #include "game/foundation/sceneflow/Sub_DoorLoading.h"
 #include "game/foundation/store/Data_MapExpStar.h"
 #include "game/foundation/store/Data_MoneyGame.h"
 #include "game/presentation/guide/Tutorial_ChooseMap.h"
 #include "game/scenes/Scenes.h"
+#include "game/scenes/TowerTemplates.h"
+#include "game/towers/control/Sub_Cannon.h"
+#include "game/towers/kinds/Sub_DataCannon.h"
 
 using game::BattleDriver::Battle;
 using game::BattleDriver::BattleSetup;
@@ -24,21 +38,51 @@ using game::BattleDriver::PlayerScript;
 
 namespace {
 
-// The player of the won map-2 battle of the battle tests.
-std::string ScriptPath() {
-  return (std::filesystem::path(__FILE__).parent_path().parent_path() / "tests/game/battle/driver/map2_won.txt")
-      .string();
+// A player script of the battle tests.
+std::string ScriptPath(const std::string& testFolder, const std::string& name) {
+  return (std::filesystem::path(__FILE__).parent_path().parent_path() / "tests/game" / testFolder / name).string();
 }
 
-// A whole battle on map 2, from the scene's load to the victory board, headless: each run
-// on a fresh engine and store, at normal speed. Counters: frames and game seconds per
-// battle, frames per second of wall time, and game seconds per second of wall time (the
-// multiple of real time).
-void BM_WholeBattleMap2(benchmark::State& state) {
+// The process's peak resident memory so far, in MiB (0 where the system does not say).
+double PeakMemoryMiB() {
+  std::ifstream status("/proc/self/status");
+  std::string line;
+  while (std::getline(status, line))
+    if (line.rfind("VmHWM:", 0) == 0) return std::stod(line.substr(6)) / 1024.0;
+  return 0.0;
+}
+
+// The towers' shots and contact zones out on the field, by their layer.
+struct LayerMaskShots {
+  engine::LayerMask mask = engine::LayerMask::Of(game::Static_Function::GetNameToLayer(game::TypeLayer::BulletCannon));
+  mutable std::vector<engine::Collider2D*> found;
+  int Count() const { return engine::Physics2D::OverlapCircleAll({0, 0}, 40.0f, found, mask); }
+};
+
+// A fresh engine and store for each run, as at program start with the map-screen
+// tutorial done.
+std::unique_ptr<engine::Engine> FreshWorld() {
+  engine::Settings::UseMemory();
+  engine::Screen::Reset();
+  game::Data_MapExpStar::ResetStatics();
+  game::Data_MoneyGame::ResetStatics();
+  game::ControlClickPobup::ResetForNewRun();
+  game::Sub_DoorLoading::ResetForNewRun();
+  game::Tutorial_ChooseMap::SetTutorialChooseMapFinish();
+  auto world = std::make_unique<engine::Engine>();
+  game::RegisterScenes();
+  return world;
+}
+
+// A whole battle, from the scene's load to the end board, headless: each run on a fresh
+// engine and store, at normal speed. Counters: frames and game seconds per battle, frames
+// per second of wall time, game seconds per second of wall time (the multiple of real
+// time) and the peak memory.
+void WholeBattle(benchmark::State& state, BattleSetup setup, const std::string& scriptPath) {
   engine::Log::SetEcho(false);
   engine::Audio::Init(true);
   std::string fault;
-  const std::optional<PlayerScript> script = PlayerScript::Load(ScriptPath(), &fault);
+  const std::optional<PlayerScript> script = PlayerScript::Load(scriptPath, &fault);
   if (!script) {
     state.SkipWithError(fault.c_str());
     return;
@@ -46,27 +90,15 @@ void BM_WholeBattleMap2(benchmark::State& state) {
   double frames = 0, gameSeconds = 0, won = 0;
   for (auto _ : state) {
     state.PauseTiming();
-    engine::Settings::UseMemory();
-    engine::Screen::Reset();
-    game::Data_MapExpStar::ResetStatics();
-    game::Data_MoneyGame::ResetStatics();
-    game::ControlClickPobup::ResetForNewRun();
-    game::Sub_DoorLoading::ResetForNewRun();
-    game::Tutorial_ChooseMap::SetTutorialChooseMapFinish();
-    auto world = std::make_unique<engine::Engine>();
-    game::RegisterScenes();
+    auto world = FreshWorld();
     state.ResumeTiming();
 
     Battle battle(*world);
-    BattleSetup setup;
-    setup.map = 2;
-    setup.seed = 7;
-    setup.towerLevels = {{3, 0}, {4, 0}};
     if (!battle.Load(setup, &fault) || !battle.Accept(*script, &fault)) {
       state.SkipWithError(fault.c_str());
       return;
     }
-    battle.RunToEnd(1800.0);
+    battle.RunToEnd(2400.0);
     const game::BattleDriver::BattleResult r = battle.Result();
     frames += static_cast<double>(r.frames);
     gameSeconds += r.gameSeconds;
@@ -83,7 +115,105 @@ void BM_WholeBattleMap2(benchmark::State& state) {
   state.counters["won"] = won / runs;
   state.counters["frames_per_s"] = benchmark::Counter(frames, benchmark::Counter::kIsRate);
   state.counters["x_real_time"] = benchmark::Counter(gameSeconds, benchmark::Counter::kIsRate);
+  state.counters["peak_MiB"] = PeakMemoryMiB();
+}
+
+// Map 2 won by a player who owns lasers and rockets.
+void BM_WholeBattleMap2(benchmark::State& state) {
+  BattleSetup setup;
+  setup.map = 2;
+  setup.seed = 7;
+  setup.towerLevels = {{3, 0}, {4, 0}};
+  WholeBattle(state, setup, ScriptPath("battle/driver", "map2_won.txt"));
 }
 BENCHMARK(BM_WholeBattleMap2)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// Map 1 on normal won from its first wave to its last, as the battle tests play it.
+void BM_WholeBattleMap1(benchmark::State& state) {
+  BattleSetup setup(1, 1, 3);
+  for (int kind = 1; kind <= 10; ++kind) setup.towerLevels[kind] = 0;
+  WholeBattle(state, setup, ScriptPath("battles", "map1_won.txt"));
+}
+BENCHMARK(BM_WholeBattleMap1)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// A battle in full swing at a size beyond the late maps: map 5 loaded headless, 40 towers of
+// every kind at their top level over the field, N enemies of the land kinds and the flyers
+// walking the map's own roads (a killed or escaped one is replaced between frames, so N
+// stay out) and the towers' shots in flight. One iteration is one frame of the whole game.
+void BM_BattleFrame(benchmark::State& state) {
+  engine::Log::SetEcho(false);
+  engine::Audio::Init(true);
+  const int enemies = static_cast<int>(state.range(0));
+  auto world = FreshWorld();
+  Battle battle(*world);
+  std::string fault;
+  BattleSetup setup(5, 1, 13);
+  if (!battle.Load(setup, &fault)) {
+    state.SkipWithError(fault.c_str());
+    return;
+  }
+  const std::vector<int>& kinds = game::TowerTemplates::Kinds();
+  for (int i = 0; i < 40; ++i) {
+    const int kind = kinds[static_cast<size_t>(i) % kinds.size()];
+    const engine::Vector3 pos(-8.4f + 2.4f * static_cast<float>(i % 8), -3.6f + 1.8f * static_cast<float>(i / 8), 5);
+    engine::GameObject* tower =
+        engine::Engine::Instantiate(game::TowerTemplates::PathOf(kind), engine::Vector3(0, 0, 0));
+    auto* sub = tower->GetComponent<game::Sub_Cannon>();
+    sub->Appear(pos);
+    if (kind != game::Sub_DataCannon::kIndexItem6) sub->Setlevel(4);
+  }
+  game::CallEnemyAppear* spawner = game::CallEnemyAppear::instan.Get();
+  auto live = [spawner] {
+    int n = 0;
+    for (const auto& h : spawner->GetLisEnemyOn(game::TypeTerrain(true, true, true)))
+      if (const engine::GameObject* e = h.Get(); e && e->ActiveInHierarchy()) ++n;
+    return n;
+  };
+  const int landIds[] = {111, 112, 113, 114, 115, 116, 117, 118, 119, 1110, 1117, 1122, 1124};
+  const int flyIds[] = {331, 333, 334, 335, 336};
+  int sent = 0;
+  auto topUp = [&] {
+    for (int n = live(); n < enemies; ++n, ++sent) {
+      const bool fly = sent % 5 == 4;
+      auto road =
+          game::RoundController::GetIntityPathOnRoadIndex(fly ? game::TypeRoadDraw::sky : game::TypeRoadDraw::land);
+      if (!road) return;
+      const int last = static_cast<int>(road->lisPosToMove->size()) - 1;
+      const int id = fly ? flyIds[(sent / 5) % 5] : landIds[sent % 13];
+      game::Sub_GamePlay::CallNewEnemyAppearWhenPlaying(id, engine::Random::Range(0, last * 3 / 4), road, false);
+    }
+  };
+  const LayerMaskShots shots;
+  // The field fills up and the towers' fights start before the measured frames.
+  for (int i = 0; i < 100; ++i) {
+    game::Sub_GamePlay::SetHeartStatic(1000000);
+    topUp();
+    battle.Step();
+  }
+  double frames = 0, liveSum = 0, shotSum = 0, samples = 0;
+  const double gameStart = battle.GameSeconds();
+  for (auto _ : state) {
+    battle.Step();
+    frames += 1;
+    if (static_cast<int64_t>(frames) % 10 == 0) {
+      state.PauseTiming();
+      liveSum += live();
+      shotSum += shots.Count();
+      samples += 1;
+      game::Sub_GamePlay::SetHeartStatic(1000000);
+      topUp();
+      state.ResumeTiming();
+    }
+  }
+  state.counters["enemies"] = samples > 0 ? liveSum / samples : 0;
+  state.counters["towers"] = 40;
+  state.counters["shots"] = samples > 0 ? shotSum / samples : 0;
+  state.counters["frames"] = frames;
+  state.counters["game_s"] = battle.GameSeconds() - gameStart;
+  state.counters["x_real_time"] = benchmark::Counter(battle.GameSeconds() - gameStart, benchmark::Counter::kIsRate);
+  state.counters["peak_MiB"] = PeakMemoryMiB();
+  engine::Time::SetTimeScale(1.0f);
+}
+BENCHMARK(BM_BattleFrame)->Arg(100)->Arg(300)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
