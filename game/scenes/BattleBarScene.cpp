@@ -17,6 +17,7 @@
 #include "game/battle/loadout/Sub_OnToPlay.h"
 #include "game/battle/placing/CreatObjBase.h"
 #include "game/presentation/art/GameArt.h"
+#include "game/presentation/art/GamePicture.h"
 #include "game/scenes/LoadoutArt.h"
 #include "game/scenes/SceneKit.h"
 #include "game/scenes/TowerTemplates.h"
@@ -123,8 +124,9 @@ void BuildBattleBar(engine::Camera* cam) {
   for (int id = 1; id <= 8; ++id) {
     // Item 6 puts its own tower on a spot; the others are the item's own templates.
     const std::string prefab = id == 6 ? TowerTemplates::PathOf(106) : "Item/Item" + std::to_string(id);
-    placing->lisItemMoveFlowHand.push_back(Ghost<CreatObjItem>(placingObj, "MoveFlowHandItem" + std::to_string(id),
-                                                               prefab, id, ColourSprite(ItemColour(id)), 0.6f));
+    placing->lisItemMoveFlowHand.push_back(
+        Ghost<CreatObjItem>(placingObj, "MoveFlowHandItem" + std::to_string(id), prefab, id,
+                            GameArt::Backdrop(GameArt::Item(id), ColourSprite(ItemColour(id))), 0.6f));
   }
 
   GameObject* bar = GameObject::Create("BtnOnToPlay");
@@ -153,7 +155,7 @@ void BuildBattleBar(engine::Camera* cam) {
   for (int i = 0; i < kItemSlots; ++i) {
     GameObject* slot =
         SlotButton(items, kNameBtnOnToPlayItem, {itemLeft + static_cast<float>(i) * (kSlotSize + 0.15f), kBarY, -1},
-                   ColourSprite(ItemColour(1)), placing);
+                   GameArt::Backdrop(GameArt::Item(1), ColourSprite(ItemColour(1))), placing);
     auto* item = slot->AddComponent<ObjButtonOnToPlayItem>();
     item->texNumberItem = Label(slot, "Number", {0.38f, -0.25f, -0.1f}, 0.28f, "", kOrderScene + 23);
   }

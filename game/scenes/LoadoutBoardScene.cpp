@@ -23,6 +23,7 @@
 #include "game/battle/loadout/Sub_OnToPlay.h"
 #include "game/foundation/sceneflow/BackAndroid.h"
 #include "game/presentation/art/GameArt.h"
+#include "game/presentation/art/GamePicture.h"
 #include "game/presentation/screen/RateScreen.h"
 #include "game/presentation/text/Tex.h"
 #include "game/scenes/LoadoutArt.h"
@@ -194,7 +195,7 @@ void BuildLoadoutBoard() {
     GameObject* button = Child(board, "BtnItem" + std::to_string(id));
     button->transform->SetLocalPosition({1.1f + kStep * static_cast<float>(col), 3.25f - 1.55f * row, 0});
     Box(button, "Frame", {0, 0, 0.1f}, {kCell, kCell}, kButtonColour, kO + 3);
-    auto spr = ColourSprite(ItemColour(id));
+    auto spr = GameArt::Backdrop(GameArt::Item(id), ColourSprite(ItemColour(id)));
     auto* script = button->AddComponent<ObjButtonOnBoardItem>();
     script->indexObjToGetData = id;
     script->idSetStateObj = "Item" + std::to_string(id);
@@ -269,8 +270,9 @@ void BuildLoadoutBoard() {
   auto* itemCard = board->AddComponent<DisplayInforItemOnBoard>();
   UIItemChoosed& uiItem = itemCard->uiItemChoosed;
   Box(board, "CardItemBG", {1.6f, -2.3f, 0.1f}, {2.0f, 2.4f}, {0.18f, 0.24f, 0.34f, 1}, kO + 2);
-  uiItem.arrSRPicture.emplace_back(
-      Picture(board, "CardItemPicture", {1.6f, -2.1f, 0}, ColourSprite(ItemColour(1)), 1.2f, kO + 4));
+  uiItem.arrSRPicture.emplace_back(Picture(board, "CardItemPicture", {1.6f, -2.1f, 0},
+                                           GameArt::Backdrop(GameArt::Item(1), ColourSprite(ItemColour(1))), 1.2f,
+                                           kO + 4));
   uiItem.texName = Label(board, "CardItemName", {5.0f, -1.2f, 0}, 0.3f, "", kO + 5, kGold);
   uiItem.texDamage = Label(board, "CardItemDamage", {5.0f, -1.85f, 0}, 0.24f, "", kO + 5);
   uiItem.texRanger = Label(board, "CardItemRanger", {5.0f, -2.4f, 0}, 0.24f, "", kO + 5);
