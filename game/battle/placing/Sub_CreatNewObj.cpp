@@ -5,6 +5,7 @@
 #include "game/battle/placing/ObjPools.h"
 #include "game/battlefield/spots/Control_LandPutCannon.h"
 #include "game/towers/control/Cannon_Control_Base.h"
+#include "game/towers/panel/Cannon_UI_Control_Common.h"
 #include "game/towers/panel/InfoCannonChoosed.h"
 
 namespace game {
@@ -16,10 +17,12 @@ void Sub_CreatNewObj::OnOffLandStatic(bool isOn) {
     engine::Time::SetTimeScale(isOn ? kTimeScalePlacing : Sub_GamePlay::timeScaleOld());
   if (InfoCannonChoosed::objCannonChoosed)
     if (Cannon::Cannon_Control_Base* control = InfoCannonChoosed::control.Get()) {
-      if (isOn)
+      if (isOn) {
         control->OffRanger();
-      else
+        Cannon::Cannon_UI_Control_Common::OnOffObjUICommondStatic(false);
+      } else {
         control->ChooseThisCannon();
+      }
     }
   OnOffSprLand(isOn);
 }
