@@ -671,23 +671,25 @@ void BuildSupport(GameObject& root, const TowerKindLook& look) {
   heal->objEfxAddHeart = Ring(&root, "HealEfx", {0.35f, 1.0f, 0.45f, 0.8f}, kOrder - 1);
 }
 
-void BuildTimedShot(GameObject& root, const TowerKindLook& look, const std::vector<GameObject*>& turrets) {
+// A timed-shot weapon with its bomb pool and sounds.
+template <class Gun>
+Gun* AddTimedShot(GameObject& root, const TowerKindLook& look, const Color& bombColour) {
   const TowerAttackValues& a = look.attack;
-  if (look.kind != Sub_DataCannon::kIndexItem6) {
-    auto* bomb = root.AddComponent<Cannon::Cannon_GunLightingAttack>();
-    bomb->typeAttack = a.typeAttack;
-    bomb->timeWaitFireOneBullet = a.timeWaitFireOneBullet;
-    bomb->arr_ObjBullet = Bombs(root, a, {0.55f, 0.95f, 0.45f, 1.0f});
-    bomb->arrClipGun = Clips(GameClips::TowerGun(look.kind));
-    bomb->arrClipRocketExplose = Clips(GameClips::Path("Tower/RocketExplose"));
-    return;
-  }
-  auto* gun = root.AddComponent<Cannon::Cannon_Item6_Attack>();
+  auto* gun = root.AddComponent<Gun>();
   gun->typeAttack = a.typeAttack;
   gun->timeWaitFireOneBullet = a.timeWaitFireOneBullet;
-  gun->arr_ObjBullet = Bombs(root, a, {1.0f, 0.8f, 0.2f, 1.0f});
+  gun->arr_ObjBullet = Bombs(root, a, bombColour);
   gun->arrClipGun = Clips(GameClips::TowerGun(look.kind));
   gun->arrClipRocketExplose = Clips(GameClips::Path("Tower/RocketExplose"));
+  return gun;
+}
+
+void BuildTimedShot(GameObject& root, const TowerKindLook& look, const std::vector<GameObject*>& turrets) {
+  if (look.kind != Sub_DataCannon::kIndexItem6) {
+    AddTimedShot<Cannon::Cannon_GunLightingAttack>(root, look, {0.55f, 0.95f, 0.45f, 1.0f});
+    return;
+  }
+  auto* gun = AddTimedShot<Cannon::Cannon_Item6_Attack>(root, look, {1.0f, 0.8f, 0.2f, 1.0f});
   const float s = look.size * 1.24f;
   engine::SpriteRenderer* sr =
       SceneKit::Box(turrets.back(), "Gun", {0, s * 0.3f, 0}, {s * 0.22f, s * 0.3f}, Color::White(), kOrder + 5);
