@@ -881,6 +881,28 @@ def draw_hud():
         c.save(f"Art/Hud/{name}")
 
 
+def draw_badges():
+    """The battle's difficulty badges (a shield with one to three chevrons) and the hero's
+    portrait on the victory board."""
+    for level, col in ((1, hexc("4caf50")), (2, hexc("f29933")), (3, hexc("d93340"))):
+        c = Canvas(64, 64, 30)
+        draw(c, poly([(-0.8, 0.85), (0.8, 0.85), (0.8, 0.0), (0, -0.95), (-0.8, 0.0)]), col)
+        for i in range(level):
+            y = 0.45 - 0.38 * i
+            draw(c, poly([(-0.5, y), (0, y - 0.28), (0.5, y), (0.5, y - 0.14), (0, y - 0.42), (-0.5, y - 0.14)]),
+                 (1, 1, 0.92), 0.03)
+        c.save(f"Art/Hud/Difficulty{level}")
+    c = Canvas(100, 100)
+    draw(c, box(0, 0, 1.9, 1.9, 0, 0.2), hexc("3e5270"))
+    draw(c, ellipse(0, -0.85, 0.75, 0.5), hexc("5e7a3a"))
+    draw(c, circle(0, 0.1, 0.45), hexc("e0b48a"))
+    draw(c, ellipse(0, 0.38, 0.5, 0.28), hexc("4a5e2e"))
+    draw(c, box(0, 0.22, 1.05, 0.1, 0, 0.04), hexc("3a4a24"), 0.03)
+    for x in (-0.16, 0.16):
+        draw(c, circle(x, 0.05, 0.05), OUTLINE, 0.0)
+    c.save("Art/Hud/Hero")
+
+
 def draw_buttons():
     states = {"Normal": (hexc("3a7ab3"), 1.0), "Pressed": (hexc("2e5e8a"), 0.92), "Disabled": (hexc("7a7a80"), 1.0),
               "Ok": (hexc("4aa05e"), 1.0), "Cancel": (hexc("b3463a"), 1.0)}
@@ -1123,6 +1145,7 @@ def main():
     draw_effects()
     draw_projectiles()
     draw_hud()
+    draw_badges()
     draw_buttons()
     draw_boards()
     draw_field()

@@ -6,8 +6,9 @@ namespace game::GameArt {
 
 namespace {
 
-constexpr const char* kHudIcons[] = {"Money", "Heart",      "Wave",      "Star",     "Exp",
-                                     "Zulon", "TargetLand", "TargetSea", "TargetFly"};
+constexpr const char* kHudIcons[] = {"Money",       "Heart",       "Wave",      "Star",      "Exp",
+                                     "Zulon",       "TargetLand",  "TargetSea", "TargetFly", "Difficulty1",
+                                     "Difficulty2", "Difficulty3", "Hero"};
 constexpr const char* kProjectiles[] = {"Bullet",         "Rocket",        "SlowBall",    "SlowBomb",
                                         "Flame",          "HealOrb",       "BulletEnemy", "BeamLaser",
                                         "BeamMultiLaser", "BeamLightning", "RocketEnemy", "BeamEnemyLaser"};

@@ -29,7 +29,8 @@ std::string Boss(const std::string& name);
 // The enemy turret's standing part (Base) or its gun pointing up (Turret or Whole).
 std::string EnemyTurret(TowerLayer layer);
 std::string Efx(TypeEfx kind);
-// "Money", "Heart", "Wave", "Star", "Exp", "Zulon", "TargetLand", "TargetSea", "TargetFly".
+// "Money", "Heart", "Wave", "Star", "Exp", "Zulon", "TargetLand", "TargetSea", "TargetFly",
+// the difficulty badges "Difficulty1" to "Difficulty3" and the hero's portrait "Hero".
 std::string HudIcon(const std::string& name);
 std::string Button(ButtonState state, bool round = false);
 // The long confirm and cancel buttons.
