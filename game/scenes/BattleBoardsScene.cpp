@@ -121,8 +121,9 @@ void BuildHud() {
   engine::SpriteRenderer* badge =
       Box(root, "BadgeLevelMap", {-1.5f, nameY, -1}, {0.45f, 0.45f}, Color::White(), kOrderScene + 5);
   hud->srLevelMap = badge;
-  hud->arrSprLevelMap = {ColourSprite({0.3f, 0.75f, 0.35f, 1}), ColourSprite({0.95f, 0.6f, 0.2f, 1}),
-                         ColourSprite({0.85f, 0.2f, 0.25f, 1})};
+  hud->arrSprLevelMap = {GameArt::Backdrop(GameArt::HudIcon("Difficulty1"), ColourSprite({0.3f, 0.75f, 0.35f, 1})),
+                         GameArt::Backdrop(GameArt::HudIcon("Difficulty2"), ColourSprite({0.95f, 0.6f, 0.2f, 1})),
+                         GameArt::Backdrop(GameArt::HudIcon("Difficulty3"), ColourSprite({0.85f, 0.2f, 0.25f, 1}))};
 
   GameObject* flick = Child(root, "FlickTexWave", false);
   Box(flick, "Glow", {0, row, -0.5f}, {2.6f, 0.55f}, {1, 0.9f, 0.4f, 0.35f}, kOrderScene + 4);
@@ -330,7 +331,8 @@ void BuildVictory(GameObject* victoryRoot) {
   GameObject* hero = Child(board, "DisplayExpHeroEndGame");
   hero->transform->SetLocalPosition({0, -1.55f, 0});
   auto* panel = hero->AddComponent<DisplayExpHeroEndGame>();
-  Box(hero, "Portrait", {-4.2f, 0, 0}, {0.8f, 0.8f}, {0.75f, 0.45f, 0.3f, 1}, kOrderBoardTop + 1);
+  GameArt::Wear(Box(hero, "Portrait", {-4.2f, 0, 0}, {0.8f, 0.8f}, {0.75f, 0.45f, 0.3f, 1}, kOrderBoardTop + 1),
+                GameArt::HudIcon("Hero"));
   Label(hero, "LevelName", {-3.2f, 0.2f, 0}, 0.28f, "Lv", kOrderBoardTop + 1);
   panel->texLevel = Label(hero, "Level", {-3.2f, -0.2f, 0}, 0.36f, "", kOrderBoardTop + 1, kGold);
   GameObject* frame = Child(hero, "BarFrame");
