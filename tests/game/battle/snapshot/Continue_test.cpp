@@ -144,7 +144,9 @@ TEST_F(ContinueTest, PlayAgainOrTheExcludedBattlesNeverOfferTheBoard) {
   for (const Case& c : std::vector<Case>{
            {2, false, false, false}, {1, false, false, true}, {3, true, false, true}, {3, false, true, true}}) {
     World().LoadSceneImmediately("Empty");
-    ads = GameObject::Create("Advertisements")->AddComponent<game::Advertisements>();
+    // The ad layer lives across scene loads; a later copy would remove itself.
+    if (!game::Advertisements::Ins) GameObject::Create("Advertisements")->AddComponent<game::Advertisements>();
+    ads = game::Advertisements::Ins.Get();
     ads->isVideoReady = true;
     game::Data_MapExpStar::SetMapCurrent(c.map);
     game::Data_MapExpStar::SetMapBranch(c.branch);
