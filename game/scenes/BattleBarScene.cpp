@@ -37,6 +37,8 @@ constexpr float kBarY = -4.25f;
 constexpr float kSlotSize = 1.25f;
 constexpr int kTowerSlots = 5;
 constexpr int kItemSlots = 3;
+// The first two slots' own pictures: the towers a first battle after install holds.
+constexpr int kFirstInstallTowers[2] = {1, 4};
 const Color kSlotColour{0.1f, 0.12f, 0.18f, 0.92f};
 const Color kMarkOff{0.3f, 0.3f, 0.34f, 1};
 const Color kMarkOn{0.98f, 0.8f, 0.2f, 1};
@@ -134,7 +136,7 @@ void BuildBattleBar(engine::Camera* cam) {
   for (int i = 0; i < kTowerSlots; ++i) {
     GameObject* slot =
         SlotButton(bar, kNameBtnOnToPlayCannon, {towerLeft + static_cast<float>(i) * (kSlotSize + 0.15f), kBarY, -1},
-                   nullptr, placing);
+                   i < 2 ? engine::Sprite::Load(GameArt::Tower(kFirstInstallTowers[i], 0)) : nullptr, placing);
     auto* tower = slot->AddComponent<ObjButtonOnToPlayCannon>();
     tower->texMoneyToBuy =
         Label(slot, "Price", {0, -0.46f, -0.1f}, 0.26f, "", kOrderScene + 23, Color{0.98f, 0.85f, 0.3f, 1});

@@ -11,6 +11,7 @@
 #include "engine/render/Graphics.h"
 #include "engine/render/Screen.h"
 #include "engine/render/SdlPainter.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/storage/Settings.h"
 #include "game/battle/ChooseObjOnToPlayPutMap.h"
 #include "game/battle/Sub_UISelectBeginPlay.h"
@@ -29,6 +30,8 @@
 #include "game/foundation/sceneflow/Sub_DoorLoading.h"
 #include "game/foundation/store/Data_MapExpStar.h"
 #include "game/foundation/store/Data_MoneyGame.h"
+#include "game/heroes/Data_Item.h"
+#include "game/presentation/text/TextInObj.h"
 #include "game/towers/kinds/Sub_DataCannon.h"
 
 namespace {
@@ -192,6 +195,26 @@ TEST_F(LoadoutRunTest, TwoTowersAndAnItemChosenOnTheBoardComeToTheBattleBar) {
   EXPECT_EQ(game::Data_MoneyGame::GetMoney(), moneyAfter);
   EXPECT_FALSE(game::Sub_CreatNewObj::isPuttingObj);
   EXPECT_FLOAT_EQ(engine::Time::TimeScale(), 1.0f);
+}
+
+TEST_F(LoadoutRunTest, TheFirstBattleAfterInstallHoldsTowersOneAndFourWithTheSlotsOwnPictures) {
+  game::Data_MapExpStar::SetMapCurrent(2);
+  game::Sub_DataMapPlay::SetDataMapPlay(2);
+  World().LoadSceneImmediately("PlayGame");
+  Frames(5);
+  const auto towers = Slots("BtnOnToPlay");
+  ASSERT_EQ(towers.size(), 5u);
+  for (int i = 0; i < 2; ++i) {
+    EXPECT_EQ(towers[static_cast<size_t>(i)]->indexThis, i == 0 ? 1 : 4);
+    const auto* picture =
+        towers[static_cast<size_t>(i)]->transform->GetChild(1)->gameObject->GetComponent<engine::SpriteRenderer>();
+    EXPECT_NE(picture->GetSprite(), nullptr) << "slot " << i;
+  }
+  EXPECT_FALSE(towers[2]->gameObject->ActiveSelf());
+  const auto items = Slots("BtnOnToPlayItems");
+  EXPECT_EQ(items[0]->indexThis, 1);
+  EXPECT_EQ(items[0]->gameObject->GetComponentInChildren<game::TextInObj>()->GetTex(),
+            std::to_string(game::Data_Item::GetNumberItem(1)));
 }
 
 }  // namespace
