@@ -1,0 +1,99 @@
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "ShippedBattle.h"
+#include "engine/core/GameObject.h"
+#include "game/enemies/unit/Enemy_Data_InObj.h"
+#include "game/enemies/waves/CallEnemyAppear.h"
+#include "game/scenes/EnemyTemplates.h"
+#include "game/scenes/FixtureMaps.h"
+#include "game/scenes/TowerTemplates.h"
+#include "game/towers/kinds/Sub_DataCannon.h"
+#include "game/towers/unit/Cannon_Data_InObj.h"
+
+namespace {
+
+// One battle the suite plays to its end, and what it shows of the game's kinds.
+struct Covered {
+  const char* battle;
+  int map;
+  int difficulty;
+  const char* script;
+  std::set<int> enemies;
+  std::set<int> towers;
+};
+
+class CoverageTest : public ShippedBattle {
+ protected:
+  // Plays the battle to its end, noting every enemy kind that walked and every tower kind
+  // that stood.
+  void Play(Covered& c) {
+    Begin(OwnedSetup(c.map, c.difficulty, 3), c.script);
+    while (!Driver().Ended() && Driver().GameSeconds() < 2400.0) {
+      Driver().Step();
+      if (Driver().Frames() % 5 != 0) continue;
+      if (game::CallEnemyAppear* spawner = game::CallEnemyAppear::instan.Get())
+        for (const auto& h : spawner->GetLisEnemyOn(game::TypeTerrain(true, true, true)))
+          if (const engine::GameObject* e = h.Get(); e && e->ActiveInHierarchy())
+            if (const auto* data = e->GetComponent<game::Enemy_Data_InObj>()) c.enemies.insert(data->indexEnemyGetData);
+      for (const auto& h : Driver().Towers())
+        if (const engine::GameObject* t = h.Get(); t && t->ActiveInHierarchy())
+          if (const auto* data = t->GetComponent<game::Cannon::Cannon_Data_InObj>())
+            c.towers.insert(data->indexCannonToGetData);
+    }
+  }
+};
+
+std::string List(const std::set<int>& kinds) {
+  std::ostringstream out;
+  for (int k : kinds) out << ' ' << k;
+  return out.str();
+}
+
+// Which played battle shows which enemy and tower kind. Every tower kind stands in one of
+// them; the enemy kinds that only maps 3 to 5 bring past their second wave are listed
+// apart, since no script wins those maps yet (their soldier boats land kinds faster than
+// the early money can answer).
+TEST_F(CoverageTest, EveryKindIsInAPlayedBattle) {
+  game::FixtureMaps::RegisterFixtureMaps();
+  std::vector<Covered> battles = {
+      {"map 1 won", 1, 1, "map1_won.txt", {}, {}},        {"map 2 won", 2, 1, "map2_won.txt", {}, {}},
+      {"map 3 held", 3, 1, "map3_held.txt", {}, {}},      {"map 4 held", 4, 1, "map4_held.txt", {}, {}},
+      {"map 5 held", 5, 1, "map5_held.txt", {}, {}},      {"boss map 30", 30, 1, "fixture_held.txt", {}, {}},
+      {"boss map 54", 54, 1, "fixture_held.txt", {}, {}}, {"boss map 55", 55, 1, "fixture_held.txt", {}, {}},
+  };
+  std::set<int> enemies, towers;
+  std::string table;
+  for (Covered& c : battles) {
+    SCOPED_TRACE(c.battle);
+    Play(c);
+    if (HasFatalFailure()) return;
+    enemies.insert(c.enemies.begin(), c.enemies.end());
+    towers.insert(c.towers.begin(), c.towers.end());
+    table += std::string(c.battle) + ": enemies" + List(c.enemies) + "; towers" + List(c.towers) + "\n";
+  }
+  std::set<int> allEnemies, allTowers(game::TowerTemplates::Kinds().begin(), game::TowerTemplates::Kinds().end());
+  for (const auto& role : game::EnemyTemplates::Roles()) allEnemies.insert(role.id);
+  std::set<int> enemiesMissing, towersMissing;
+  for (int k : allEnemies)
+    if (!enemies.count(k)) enemiesMissing.insert(k);
+  for (int k : allTowers)
+    if (!towers.count(k)) towersMissing.insert(k);
+  std::printf("%s", table.c_str());
+  std::printf("enemy kinds in no played battle:%s\n", List(enemiesMissing).c_str());
+  // The item tower stands only where battle item 6 drops it, and the battle items are not
+  // in the game yet.
+  const std::set<int> kTowersNotYetCovered = {game::Sub_DataCannon::kIndexItem6};
+  EXPECT_EQ(List(towersMissing), List(kTowersNotYetCovered)) << table;
+  // Kinds that only maps 3 to 5 send past the waves their held battles reach, and kinds no
+  // shipped wave list names (the soldier-dropping boss, the gun boss, the gun post and the
+  // fortress).
+  const std::set<int> kNotYetCovered = {222, 224,  225,  226,  227,  228,  336,  337,  338,
+                                        339, 1118, 1120, 1123, 1125, 1119, 1126, 1128, 1129};
+  EXPECT_EQ(List(enemiesMissing), List(kNotYetCovered)) << table;
+}
+
+}  // namespace
