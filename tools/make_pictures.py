@@ -892,6 +892,15 @@ def draw_badges():
             draw(c, poly([(-0.5, y), (0, y - 0.28), (0.5, y), (0.5, y - 0.14), (0, y - 0.42), (-0.5, y - 0.14)]),
                  (1, 1, 0.92), 0.03)
         c.save(f"Art/Hud/Difficulty{level}")
+    # The hellfire marks on a tower: offered (a flame in a gold ring), and burning.
+    for name, ring_col, flame in (("HellFire", GOLD, hexc("ff9a3c")), ("HellFireOn", hexc("ff3b1f"), hexc("ff5a1f"))):
+        c = Canvas(64, 64, 30)
+        draw(c, circle(0, 0, 0.95), ring_col)
+        draw(c, circle(0, 0, 0.75), hexc("2b2f38"), 0.0)
+        draw(c, poly([(-0.42, -0.2), (0, 0.8), (0.42, -0.2)]), flame, 0.0)
+        draw(c, ellipse(0, -0.25, 0.42, 0.42), flame, 0.0)
+        draw(c, ellipse(0, -0.3, 0.22, 0.26), hexc("ffd166"), 0.0)
+        c.save(f"Art/Hud/{name}")
     c = Canvas(100, 100)
     draw(c, box(0, 0, 1.9, 1.9, 0, 0.2), hexc("3e5270"))
     draw(c, ellipse(0, -0.85, 0.75, 0.5), hexc("5e7a3a"))

@@ -8,7 +8,7 @@ namespace {
 
 constexpr const char* kHudIcons[] = {"Money",       "Heart",       "Wave",      "Star",      "Exp",
                                      "Zulon",       "TargetLand",  "TargetSea", "TargetFly", "Difficulty1",
-                                     "Difficulty2", "Difficulty3", "Hero"};
+                                     "Difficulty2", "Difficulty3", "Hero",      "HellFire",  "HellFireOn"};
 constexpr const char* kProjectiles[] = {"Bullet",         "Rocket",        "SlowBall",    "SlowBomb",
                                         "Flame",          "HealOrb",       "BulletEnemy", "BeamLaser",
                                         "BeamMultiLaser", "BeamLightning", "RocketEnemy", "BeamEnemyLaser"};

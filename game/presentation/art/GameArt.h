@@ -30,7 +30,8 @@ std::string Boss(const std::string& name);
 std::string EnemyTurret(TowerLayer layer);
 std::string Efx(TypeEfx kind);
 // "Money", "Heart", "Wave", "Star", "Exp", "Zulon", "TargetLand", "TargetSea", "TargetFly",
-// the difficulty badges "Difficulty1" to "Difficulty3" and the hero's portrait "Hero".
+// the difficulty badges "Difficulty1" to "Difficulty3", the hero's portrait "Hero" and a
+// tower's hellfire marks, offered ("HellFire") and burning ("HellFireOn").
 std::string HudIcon(const std::string& name);
 std::string Button(ButtonState state, bool round = false);
 // The long confirm and cancel buttons.
