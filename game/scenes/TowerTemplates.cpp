@@ -16,6 +16,7 @@
 #include "game/foundation/geometry/Static_Function.h"
 #include "game/presentation/art/GameArt.h"
 #include "game/presentation/art/GameClips.h"
+#include "game/presentation/art/GamePicture.h"
 #include "game/presentation/buttons/Event_Button.h"
 #include "game/presentation/effects/pool/InformationEfxToCall.h"
 #include "game/presentation/effects/shadow/Shadow.h"
@@ -442,7 +443,8 @@ std::vector<engine::Handle<GameObject>> Bombs(GameObject& root, const TowerAttac
   std::vector<engine::Handle<GameObject>> pool;
   for (int i = 0; i < a.poolSize; ++i) {
     GameObject* bomb = SceneKit::Child(&root, "Bomb" + std::to_string(i), false);
-    SceneKit::Box(bomb, "Body", {0, 0, 0}, {0.18f, 0.18f}, colour, kOrderShot + 2);
+    GameArt::Wear(SceneKit::Box(bomb, "Body", {0, 0, 0}, {0.18f, 0.18f}, colour, kOrderShot + 2),
+                  GameArt::Projectile("SlowBomb"));
     auto* move = bomb->AddComponent<MoveObjToPos>();
     move->typeMoveObj.typeMoving = TypeMoving::typeMoveToWar;
     move->speedMove = a.bombSpeed;
@@ -747,11 +749,13 @@ void BuildTower(GameObject& root, int kind) {
   hellfire->timeLoadHellFire = look.timeLoadHellFire;
   hellfire->timeHoleXDamage = look.timeHoleXDamage;
   GameObject* offer = SceneKit::Child(&root, "HellFireToClick", false);
-  SceneKit::Box(offer, "Marker", {look.size * 0.45f, look.size * 0.45f, 0}, {0.16f, 0.16f}, {1, 0.55f, 0.1f, 1},
-                kOrder + 22);
+  GameArt::Wear(SceneKit::Box(offer, "Marker", {look.size * 0.45f, look.size * 0.45f, 0}, {0.16f, 0.16f},
+                              {1, 0.55f, 0.1f, 1}, kOrder + 22),
+                GameArt::HudIcon("HellFire"));
   GameObject* boosting = SceneKit::Child(&root, "HellFireing", false);
-  SceneKit::Box(boosting, "Marker", {-look.size * 0.45f, look.size * 0.45f, 0}, {0.16f, 0.16f}, {1, 0.15f, 0.1f, 1},
-                kOrder + 22);
+  GameArt::Wear(SceneKit::Box(boosting, "Marker", {-look.size * 0.45f, look.size * 0.45f, 0}, {0.16f, 0.16f},
+                              {1, 0.15f, 0.1f, 1}, kOrder + 22),
+                GameArt::HudIcon("HellFireOn"));
   GameObject* glow = SceneKit::Child(&root, "EfxHellFire", false);
   SceneKit::Box(glow, "Glow", {0, 0, 0}, {look.size * 1.2f, look.size * 1.2f}, {1, 0.3f, 0.1f, 0.35f}, kOrder - 1);
   hellfire->objHellFireToClick = offer;
