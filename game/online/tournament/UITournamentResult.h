@@ -7,12 +7,12 @@
 namespace game {
 
 // The result panel that ends a tournament battle in place of the game-over board. Only
-// the two score lines are here so far; posting the score comes with the backend.
+// the battle's score, its post and the two score lines are here so far.
 class UITournamentResult : public engine::Behaviour {
  public:
   engine::Handle<TextInObj> txtScore;
   engine::Handle<TextInObj> txtHighScore;
-  // The score the panel shows when it is switched on.
+  // The battle's score, taken from the HUD when the panel is switched on.
   int scoreTournament = 0;
 
   void OnEnable() override;
