@@ -6,6 +6,7 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Layers.h"
 #include "engine/render/Color.h"
+#include "engine/sound/AudioClip.h"
 #include "game/enemies/auras/Load.h"
 #include "game/enemies/auras/ScaleAddHeartEnemy.h"
 #include "game/enemies/auras/SubMagicalEnemy.h"
@@ -34,6 +35,7 @@
 #include "game/enemies/walkers/Enemy_Land_Move.h"
 #include "game/enemies/walkers/Enemy_Sea_Move.h"
 #include "game/foundation/geometry/Static_Function.h"
+#include "game/presentation/art/GameClips.h"
 #include "game/presentation/effects/pool/InformationEfxToCall.h"
 #include "game/presentation/effects/sprite/FadingSpr.h"
 #include "game/presentation/motion/MoveObjToPos.h"
@@ -160,6 +162,7 @@ Enemy_AttackCannon_Parent* AddGunAttack(GameObject* gun, const GunRole& role, in
       GameObject* beam = BuildBeam(gun, "Beam", 0.08f, {1, 0.2f, 0.9f, 0.85f}, order + 2);
       beam->transform->SetLocalPosition({0, 0.3f, 0});
       laze->bullet = {beam, 1};
+      laze->arrClip = {engine::AudioClip::Load(GameClips::Path("Enemy/GunLaserLoop"))};
       return laze;
     }
     case GunKind::machineGun:
@@ -173,6 +176,7 @@ Enemy_AttackCannon_Parent* AddGunAttack(GameObject* gun, const GunRole& role, in
       GameObject* flash = SceneKit::Child(gun, "Flash", false);
       SceneKit::Box(flash, "Fire", {0, 0.45f, 0}, {0.15f, 0.15f}, {1, 0.9f, 0.3f, 1}, order + 3);
       mg->objAnimation = flash;
+      mg->arrClipGun = {engine::AudioClip::Load(GameClips::Path("Enemy/GunMachine"))};
       if (auto* onBullet = dynamic_cast<Enemy_AttackMachineGunOnBullet*>(mg)) {
         GameObject* muzzle = SceneKit::Child(gun, "Muzzle");
         muzzle->transform->SetLocalPosition({0, 0.4f, 0});
@@ -199,6 +203,8 @@ Enemy_AttackCannon_Parent* AddGunAttack(GameObject* gun, const GunRole& role, in
       anim->SetController(LaunchController());
       launch->AddComponent<Enemy_KeyAttackFromAnimation>()->enemyAttackCannonParentScript = rocket;
       rocket->objAniamtion = launch;
+      rocket->arrClipGun = {engine::AudioClip::Load(GameClips::Path("Enemy/GunRocket"))};
+      rocket->arrClipRocketExplose = {engine::AudioClip::Load(GameClips::Path("Enemy/RocketBlast"))};
       GameObject* holder = SceneKit::Child(gun, "Rockets");
       for (int i = 0; i < 4; ++i) {
         GameObject* r = SceneKit::Child(holder, "Rocket" + std::to_string(i), false);
