@@ -10,6 +10,7 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Layers.h"
 #include "engine/render/Color.h"
+#include "engine/sound/AudioClip.h"
 #include "game/enemies/bosses/BossLookFromAnimation.h"
 #include "game/enemies/bosses/Bullet_Boss54_CheckTarget.h"
 #include "game/enemies/bosses/EnemyBossMap30.h"
@@ -31,6 +32,7 @@
 #include "game/enemies/unit/Sub_Enemy.h"
 #include "game/enemies/walkers/Enemy_Sea_Move.h"
 #include "game/presentation/art/GameArt.h"
+#include "game/presentation/art/GameClips.h"
 #include "game/presentation/art/GamePicture.h"
 #include "game/presentation/effects/pool/InformationEfxToCall.h"
 #include "game/scenes/EnemyRoleTemplates.h"
@@ -196,6 +198,7 @@ void BuildBoss54(GameObject& root) {
 
   auto* attack = root.AddComponent<EnemyBoss54::Enemy_Boss54_Attack>();
   attack->objBulletPrefab = kBullet54Path;
+  attack->soundAttack = {engine::AudioClip::Load(GameClips::Path("Enemy/BossAttack"))};
   const Vector3 launch[3] = {{-1.4f, -0.5f, 0}, {0, -0.65f, 0}, {1.4f, -0.5f, 0}};
   for (int i = 0; i < 3; ++i) {
     GameObject* p = SceneKit::Child(&root, "PosAppearBullet" + std::to_string(i));
@@ -259,6 +262,7 @@ GameObject* BuildBeamGun(GameObject& root, Enemy_Data_InObj* data, const std::st
   gun->findTargetScript = finder;
   gun->tra_PosToRotateDefault = rest->transform;
   gun->bullet = {beam, 1};
+  gun->arrClip = {engine::AudioClip::Load(GameClips::Path("Enemy/GunLaserLoop"))};
   return gunObj;
 }
 
@@ -336,6 +340,8 @@ void BuildLazerRoket(GameObject& root) {
   rocket->dataEnemy = data;
   rocket->attackRocketScript = launcher;
   rocket->findTargetScript = finder;
+  rocket->arrClipGun = {engine::AudioClip::Load(GameClips::Path("Enemy/GunRocket"))};
+  rocket->arrClipRocketExplose = {engine::AudioClip::Load(GameClips::Path("Enemy/RocketBlast"))};
   for (int side = -1; side <= 1; side += 2) {
     GameObject* p = SceneKit::Child(&root, side < 0 ? "PosRocketRight" : "PosRocketLeft");
     p->transform->SetLocalPosition({-0.4f, 0.3f * static_cast<float>(side), 0});
