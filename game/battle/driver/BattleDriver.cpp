@@ -10,12 +10,14 @@
 #include "game/battle/EndGame.h"
 #include "game/battle/Sub_GamePlay.h"
 #include "game/battle/controller/ControlGamePlay.h"
+#include "game/battle/hud/DisplayInforWhenPlay.h"
 #include "game/battle/rewards/Data_Win5Star.h"
 #include "game/battlefield/entryarrows/DirectionEnemy.h"
 #include "game/battlefield/entryarrows/DirectionEnemyControl.h"
 #include "game/battlefield/map/Sub_DataMapPlay.h"
 #include "game/battlefield/spots/Control_LandPutCannon.h"
 #include "game/foundation/startup/LoadSceneStart.h"
+#include "game/foundation/store/DataController.h"
 #include "game/foundation/store/Data_MapExpStar.h"
 #include "game/foundation/store/Data_MoneyGame.h"
 #include "game/heroes/Data_Item.h"
@@ -58,6 +60,11 @@ bool Battle::Load(const BattleSetup& setup, std::string* fault) {
   setup_ = setup;
   engine::Random::Seed(setup.seed);
 
+  // The play mode lives on the run's persistent holder, made here when the run has none.
+  if (!DataController::Ins && setup.tournament)
+    engine::GameObject::Create("DataController")->AddComponent<DataController>();
+  if (DataController* mode = DataController::Ins.Get())
+    mode->modePlay = setup.tournament ? ModePlay::TOURNAMENT : ModePlay::CAMPAIGN;
   // What the map screen and the pre-battle board leave behind for a campaign battle.
   Data_MapExpStar::SetTypeLevelPlay(setup.difficulty);
   Data_MapExpStar::SetMapCurrent(setup.map);
@@ -282,6 +289,7 @@ BattleResult Battle::Result() const {
     r.waveMax = c->waveMax;
   }
   r.money = Data_MoneyGame::moneyGame;
+  if (setup_.tournament) r.score = DisplayInforWhenPlay::scoreTournament;
   if (r.won) r.stars = end->giftVictory.numberStarWin;
   r.storedStars = Data_MapExpStar::GetStarMap(setup_.map, setup_.difficulty);
   r.mapMax = Data_MapExpStar::GetMapMax(setup_.difficulty);

@@ -31,6 +31,8 @@ struct BattleSetup {
   // Permanent tower levels to store before the battle, by kind (-1: not owned); the
   // other kinds keep what the store holds.
   std::map<int, int> towerLevels;
+  // The weekly tournament's endless waves of the map instead of its campaign battle.
+  bool tournament = false;
 };
 
 // What the battle came to, and what it left in the stored progress.
@@ -43,6 +45,8 @@ struct BattleResult {
   int hearts = 0;
   int heartMax = 0;
   int money = 0;
+  // The tournament score; 0 in a campaign battle.
+  int score = 0;
   // Stars of the victory; 0 without one.
   int stars = 0;
   // Stars stored for the map at the difficulty, and the highest open map.

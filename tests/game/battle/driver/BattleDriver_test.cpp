@@ -217,6 +217,26 @@ TEST_F(BattleDriverTest, TheSetUpStoresTheTowerLevelsItNames) {
   EXPECT_FALSE(Driver().Load(owning, &fault));
 }
 
+// The tournament on map 1: one heart and the tournament's endless waves; kills score, the
+// first escape ends it on the tournament board, and nothing is granted or stored.
+TEST_F(BattleDriverTest, ATournamentEndsAtTheFirstEscapeWithItsScore) {
+  BattleSetup setup = Setup(1, 1, 5);
+  setup.tournament = true;
+  Start(setup, "at 0 build 1 on 0\nat 0 build 1 on 1\nat 0 build 1 on 2\nat 8 wave every 3\n");
+  EXPECT_EQ(Driver().Result().hearts, 1);
+  ASSERT_TRUE(Driver().RunToEnd(1800.0));
+  const BattleResult r = Driver().Result();
+  EXPECT_TRUE(r.lost);
+  EXPECT_GT(r.score, 0);
+  EXPECT_EQ(r.storedStars, 0);
+  EXPECT_EQ(r.zulonGained, 0);
+  EXPECT_EQ(r.expGained, 0);
+  const game::EndGame* end = game::EndGame::instan.Get();
+  ASSERT_NE(end, nullptr);
+  EXPECT_TRUE(end->uiResult->ActiveSelf());
+  EXPECT_FALSE(end->objGameOver->ActiveSelf());
+}
+
 // Map 2 held by one tower: the hearts run out, the defeat board shows 2 s of real time
 // later, and nothing is granted or stored.
 TEST_F(BattleDriverTest, ALostBattleGrantsNothing) {
@@ -233,6 +253,7 @@ TEST_F(BattleDriverTest, ALostBattleGrantsNothing) {
   EXPECT_EQ(r.mapMax, mapMaxBefore);
   EXPECT_EQ(r.zulonGained, 0);
   EXPECT_EQ(r.expGained, 0);
+  EXPECT_EQ(r.score, 0);
   EXPECT_TRUE(std::all_of(r.itemsGained.begin(), r.itemsGained.end(), [](int n) { return n == 0; }));
   const game::EndGame* end = game::EndGame::instan.Get();
   ASSERT_NE(end, nullptr);
