@@ -19,6 +19,8 @@ struct Played {
   bool branch;
   int difficulty;
   const char* script;
+  // The permanent level of every tower kind the player owns.
+  int towerLevel = 0;
 };
 
 std::string Name(const Played& p) {
@@ -55,7 +57,9 @@ class ShippedMapsTest : public ShippedBattle, public ::testing::WithParamInterfa
     // The player has won every earlier map, so this one is open.
     for (int m = 1; m < p.map; ++m) game::Data_MapExpStar::SetStarMap(m, 3, 1);
     game::Data_MapExpStar::SetMapMax(p.map);
-    Begin(OwnedSetup(p.map, p.difficulty, seed, p.branch), p.script);
+    game::BattleDriver::BattleSetup setup = OwnedSetup(p.map, p.difficulty, seed, p.branch);
+    for (auto& [kind, level] : setup.towerLevels) level = p.towerLevel;
+    Begin(setup, p.script);
     EXPECT_TRUE(Driver().RunToEnd(2400.0)) << Name(p) << " did not end";
     return Driver().Result();
   }
@@ -155,6 +159,7 @@ INSTANTIATE_TEST_SUITE_P(Shipped, WonMapsTest,
                                            Played{1, false, 3, "map1_veryhard_won.txt"},
                                            Played{2, false, 1, "map2_won.txt"}, Played{2, false, 2, "map2_won.txt"},
                                            Played{2, false, 3, "map2_veryhard_won.txt"},
+                                           Played{3, false, 1, "map3_won.txt", 4},
                                            Played{1, true, 1, "branch1_won.txt"}, Played{1, true, 2, "branch1_won.txt"},
                                            Played{1, true, 3, "branch1_veryhard_won.txt"}),
                          CaseName);
