@@ -439,12 +439,12 @@ Sub_Sound::Clips Clips(const std::string& path) {
   return {engine::AudioClip::Load(path)};
 }
 
-std::vector<engine::Handle<GameObject>> Bombs(GameObject& root, const TowerAttackValues& a, const Color& colour) {
+std::vector<engine::Handle<GameObject>> Bombs(GameObject& root, const TowerAttackValues& a, const Color& colour,
+                                              const std::string& picture) {
   std::vector<engine::Handle<GameObject>> pool;
   for (int i = 0; i < a.poolSize; ++i) {
     GameObject* bomb = SceneKit::Child(&root, "Bomb" + std::to_string(i), false);
-    GameArt::Wear(SceneKit::Box(bomb, "Body", {0, 0, 0}, {0.18f, 0.18f}, colour, kOrderShot + 2),
-                  GameArt::Projectile("SlowBomb"));
+    GameArt::Wear(SceneKit::Box(bomb, "Body", {0, 0, 0}, {0.18f, 0.18f}, colour, kOrderShot + 2), picture);
     auto* move = bomb->AddComponent<MoveObjToPos>();
     move->typeMoveObj.typeMoving = TypeMoving::typeMoveToWar;
     move->speedMove = a.bombSpeed;
@@ -680,9 +680,11 @@ Gun* AddTimedShot(GameObject& root, const TowerKindLook& look, const Color& bomb
   auto* gun = root.AddComponent<Gun>();
   gun->typeAttack = a.typeAttack;
   gun->timeWaitFireOneBullet = a.timeWaitFireOneBullet;
-  gun->arr_ObjBullet = Bombs(root, a, bombColour);
+  // The slow bomb lobs its drawn bombs; the item tower's shells stay plain and burst like rockets.
+  const bool item6 = look.kind == Sub_DataCannon::kIndexItem6;
+  gun->arr_ObjBullet = Bombs(root, a, bombColour, item6 ? std::string() : GameArt::Projectile("SlowBomb"));
   gun->arrClipGun = Clips(GameClips::TowerGun(look.kind));
-  gun->arrClipRocketExplose = Clips(GameClips::Path("Tower/RocketExplose"));
+  gun->arrClipRocketExplose = Clips(GameClips::Path(item6 ? "Tower/RocketExplose" : "Tower/BombExplose"));
   return gun;
 }
 
