@@ -32,7 +32,6 @@ namespace {
 namespace fs = std::filesystem;
 using engine::Engine;
 using engine::GameObject;
-using engine::Vector2;
 using engine::Vector3;
 
 // Pictures and lists go next to the test program (the build folder).
@@ -120,13 +119,13 @@ class BattleAssetsTest : public BattleWorld {
       ledger.Frame();
     }
   }
-  static Vector2 Pixel(float x, float y) {
-    const float ppu = static_cast<float>(engine::Screen::Height()) / 10.0f;
-    return {static_cast<float>(engine::Screen::Width()) * 0.5f + x * ppu,
-            static_cast<float>(engine::Screen::Height()) * 0.5f + y * ppu};
-  }
-  void Tap(float x, float y) {
-    in.Click(Pixel(x, y));
+  // A tap on the middle of the named object, where the main camera shows it.
+  void TapOn(const std::string& name) {
+    GameObject* obj = Engine::Find(name);
+    engine::Camera* cam = engine::Camera::Main();
+    ASSERT_TRUE(obj && cam) << name;
+    const Vector3 at = cam->WorldToScreenPoint(obj->transform->Position());
+    in.Click({at.x, at.y});
     Step(3);
   }
   void WaitOpen(const std::string& scene) {
@@ -166,7 +165,7 @@ TEST_F(BattleAssetsTest, TheScenesAndABattleAskOnlyForPicturesAndClipsThatExist)
   WaitOpen("StartGame");
   if (HasFatalFailure()) return;
   Shoot("1_title.png");
-  Tap(0.0f, -3.9f);
+  TapOn("Btn_TabToPlay");
   WaitOpen("ChooseMap");
   if (HasFatalFailure()) return;
   Shoot("2_map_screen.png");
