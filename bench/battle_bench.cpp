@@ -29,6 +29,9 @@
 #include "game/presentation/guide/Tutorial_ChooseMap.h"
 #include "game/scenes/Scenes.h"
 #include "game/scenes/TowerTemplates.h"
+#include "game/towers/attacks/Bullet_Lightning.h"
+#include "game/towers/attacks/Bullet_Rocket.h"
+#include "game/towers/attacks/Cannon_GunLightingAttack.h"
 #include "game/towers/control/Sub_Cannon.h"
 #include "game/towers/kinds/Sub_DataCannon.h"
 
@@ -52,12 +55,23 @@ double PeakMemoryMiB() {
   return 0.0;
 }
 
-// The towers' shots and contact zones out on the field, by their layer.
-struct LayerMaskShots {
-  engine::LayerMask mask = engine::LayerMask::Of(game::Static_Function::GetNameToLayer(game::TypeLayer::BulletCannon));
-  mutable std::vector<engine::Collider2D*> found;
-  int Count() const { return engine::Physics2D::OverlapCircleAll({0, 0}, 40.0f, found, mask); }
-};
+// The towers' shots out on the field: rockets (which leave their holders for the scene
+// root), lightning balls and bombs on their way, and the contact zones on the shot layer.
+int ShotsOut(const engine::Engine& engine, const std::vector<engine::GameObject*>& towers) {
+  static std::vector<engine::Collider2D*> found;
+  int n = engine::Physics2D::OverlapCircleAll(
+      {0, 0}, 40.0f, found,
+      engine::LayerMask::Of(game::Static_Function::GetNameToLayer(game::TypeLayer::BulletCannon)));
+  for (const engine::GameObject* root : engine.Roots())
+    if (root->ActiveSelf() && root->GetComponent<game::Cannon::Bullet_Rocket>()) ++n;
+  for (const engine::GameObject* tower : towers) {
+    for (const game::Cannon::Bullet_Lightning* ball : tower->GetComponentsInChildren<game::Cannon::Bullet_Lightning>())
+      n += ball ? 1 : 0;
+    if (const auto* bombs = tower->GetComponent<game::Cannon::Cannon_GunLightingAttack>())
+      for (const auto& bomb : bombs->arr_ObjBullet) n += bomb && bomb->ActiveSelf() ? 1 : 0;
+  }
+  return n;
+}
 
 // A fresh engine and store for each run, as at program start with the map-screen
 // tutorial done.
@@ -153,6 +167,7 @@ void BM_BattleFrame(benchmark::State& state) {
     return;
   }
   const std::vector<int>& kinds = game::TowerTemplates::Kinds();
+  std::vector<engine::GameObject*> towers;
   for (int i = 0; i < 40; ++i) {
     const int kind = kinds[static_cast<size_t>(i) % kinds.size()];
     const engine::Vector3 pos(-8.4f + 2.4f * static_cast<float>(i % 8), -3.6f + 1.8f * static_cast<float>(i / 8), 5);
@@ -161,6 +176,7 @@ void BM_BattleFrame(benchmark::State& state) {
     auto* sub = tower->GetComponent<game::Sub_Cannon>();
     sub->Appear(pos);
     if (kind != game::Sub_DataCannon::kIndexItem6) sub->Setlevel(4);
+    towers.push_back(tower);
   }
   game::CallEnemyAppear* spawner = game::CallEnemyAppear::instan.Get();
   auto live = [spawner] {
@@ -183,7 +199,6 @@ void BM_BattleFrame(benchmark::State& state) {
       game::Sub_GamePlay::CallNewEnemyAppearWhenPlaying(id, engine::Random::Range(0, last * 3 / 4), road, false);
     }
   };
-  const LayerMaskShots shots;
   // The field fills up and the towers' fights start before the measured frames.
   for (int i = 0; i < 100; ++i) {
     game::Sub_GamePlay::SetHeartStatic(1000000);
@@ -198,7 +213,7 @@ void BM_BattleFrame(benchmark::State& state) {
     if (static_cast<int64_t>(frames) % 10 == 0) {
       state.PauseTiming();
       liveSum += live();
-      shotSum += shots.Count();
+      shotSum += ShotsOut(*world, towers);
       samples += 1;
       game::Sub_GamePlay::SetHeartStatic(1000000);
       topUp();
