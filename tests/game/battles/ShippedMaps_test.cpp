@@ -57,6 +57,8 @@ class ShippedMapsTest : public ShippedBattle, public ::testing::WithParamInterfa
     // The player has won every earlier map, so this one is open.
     for (int m = 1; m < p.map; ++m) game::Data_MapExpStar::SetStarMap(m, 3, 1);
     game::Data_MapExpStar::SetMapMax(p.map);
+    expBefore_ = game::Data_MapExpStar::GetExp();
+    zulonBefore_ = game::Data_MoneyGame::GetZulon();
     game::BattleDriver::BattleSetup setup = OwnedSetup(p.map, p.difficulty, seed, p.branch);
     for (auto& [kind, level] : setup.towerLevels) level = p.towerLevel;
     Begin(setup, p.script);
@@ -77,6 +79,9 @@ class ShippedMapsTest : public ShippedBattle, public ::testing::WithParamInterfa
   }
 
   std::string storePath_;
+  // The hero experience and Zulon stored before the battle.
+  int expBefore_ = 0;
+  int zulonBefore_ = 0;
   static inline int runs_ = 0;
 };
 
@@ -88,63 +93,53 @@ class LostMapsTest : public ShippedMapsTest {};
 // the engine starts again; a campaign map stores its stars and opens the next map.
 TEST_P(WonMapsTest, TheMapIsWonByItsScript) {
   const Played& p = GetParam();
-  {
-    SCOPED_TRACE(Name(p));
-    const int expBefore = game::Data_MapExpStar::GetExp();
-    const int zulonBefore = game::Data_MoneyGame::GetZulon();
-    const BattleResult r = Play(p, 3);
-    ASSERT_TRUE(r.won) << "hearts " << r.hearts << ", wave " << r.wave << " of " << r.waveMax;
-    EXPECT_FALSE(r.lost) << "a victory never also loses";
-    EXPECT_EQ(r.wave, r.waveMax);
-    EXPECT_GT(r.hearts, 0);
-    const game::IntityGiftVictory& gift = game::EndGame::instan->giftVictory;
-    EXPECT_EQ(r.stars, gift.numberStarWin);
-    EXPECT_GE(r.stars, 1);
-    EXPECT_EQ(r.expGained, gift.TotalExp());
-    EXPECT_EQ(r.zulonGained, gift.TotalZulon());
-    EXPECT_GT(r.zulonGained, 0);
-    EXPECT_GT(r.expGained, 0);
-    EXPECT_FALSE(game::EndGame::instan->objGameOver->ActiveSelf());
-    if (p.branch) {
-      EXPECT_EQ(r.storedStars, 0) << "a side map stores no stars";
-    } else {
-      EXPECT_EQ(r.storedStars, r.stars);
-      // Only a win on normal opens the next map.
-      EXPECT_EQ(r.mapMax, p.difficulty == 1 ? p.map + 1 : p.map);
-    }
-    const Stored back = Restart(p);
-    EXPECT_EQ(back.stars, p.branch ? 0 : r.stars);
-    EXPECT_EQ(back.mapMax, r.mapMax);
-    EXPECT_EQ(back.exp, expBefore + r.expGained);
-    EXPECT_EQ(back.zulon, zulonBefore + r.zulonGained);
+  const BattleResult r = Play(p, 3);
+  ASSERT_TRUE(r.won) << "hearts " << r.hearts << ", wave " << r.wave << " of " << r.waveMax;
+  EXPECT_FALSE(r.lost) << "a victory never also loses";
+  EXPECT_EQ(r.wave, r.waveMax);
+  EXPECT_GT(r.hearts, 0);
+  const game::IntityGiftVictory& gift = game::EndGame::instan->giftVictory;
+  EXPECT_EQ(r.stars, gift.numberStarWin);
+  EXPECT_GE(r.stars, 1);
+  EXPECT_EQ(r.expGained, gift.TotalExp());
+  EXPECT_EQ(r.zulonGained, gift.TotalZulon());
+  EXPECT_GT(r.zulonGained, 0);
+  EXPECT_GT(r.expGained, 0);
+  EXPECT_FALSE(game::EndGame::instan->objGameOver->ActiveSelf());
+  if (p.branch) {
+    EXPECT_EQ(r.storedStars, 0) << "a side map stores no stars";
+  } else {
+    EXPECT_EQ(r.storedStars, r.stars);
+    // Only a win on normal opens the next map.
+    EXPECT_EQ(r.mapMax, p.difficulty == 1 ? p.map + 1 : p.map);
   }
+  const Stored back = Restart(p);
+  EXPECT_EQ(back.stars, p.branch ? 0 : r.stars);
+  EXPECT_EQ(back.mapMax, r.mapMax);
+  EXPECT_EQ(back.exp, expBefore_ + r.expGained);
+  EXPECT_EQ(back.zulon, zulonBefore_ + r.zulonGained);
 }
 
 // Every shipped map lost by a player who builds nothing: hearts at 0, the defeat board, and
 // nothing earned or stored, even after the engine starts again.
 TEST_P(LostMapsTest, TheMapIsLostWithoutTowers) {
   const Played& p = GetParam();
-  {
-    SCOPED_TRACE(Name(p));
-    const int expBefore = game::Data_MapExpStar::GetExp();
-    const int zulonBefore = game::Data_MoneyGame::GetZulon();
-    const BattleResult r = Play(p, 4);
-    ASSERT_TRUE(r.lost);
-    EXPECT_FALSE(r.won) << "a defeat never also wins";
-    EXPECT_LE(r.hearts, 0);
-    EXPECT_EQ(r.stars, 0);
-    EXPECT_EQ(r.storedStars, 0);
-    EXPECT_EQ(r.zulonGained, 0);
-    EXPECT_EQ(r.expGained, 0);
-    EXPECT_TRUE(std::all_of(r.itemsGained.begin(), r.itemsGained.end(), [](int n) { return n == 0; }));
-    EXPECT_TRUE(game::EndGame::instan->objGameOver->ActiveSelf());
-    EXPECT_FALSE(game::EndGame::instan->objVictory->ActiveSelf());
-    const Stored back = Restart(p);
-    EXPECT_EQ(back.stars, 0);
-    EXPECT_EQ(back.mapMax, p.map);
-    EXPECT_EQ(back.exp, expBefore);
-    EXPECT_EQ(back.zulon, zulonBefore);
-  }
+  const BattleResult r = Play(p, 4);
+  ASSERT_TRUE(r.lost);
+  EXPECT_FALSE(r.won) << "a defeat never also wins";
+  EXPECT_LE(r.hearts, 0);
+  EXPECT_EQ(r.stars, 0);
+  EXPECT_EQ(r.storedStars, 0);
+  EXPECT_EQ(r.zulonGained, 0);
+  EXPECT_EQ(r.expGained, 0);
+  EXPECT_TRUE(std::all_of(r.itemsGained.begin(), r.itemsGained.end(), [](int n) { return n == 0; }));
+  EXPECT_TRUE(game::EndGame::instan->objGameOver->ActiveSelf());
+  EXPECT_FALSE(game::EndGame::instan->objVictory->ActiveSelf());
+  const Stored back = Restart(p);
+  EXPECT_EQ(back.stars, 0);
+  EXPECT_EQ(back.mapMax, p.map);
+  EXPECT_EQ(back.exp, expBefore_);
+  EXPECT_EQ(back.zulon, zulonBefore_);
 }
 
 std::string CaseName(const ::testing::TestParamInfo<Played>& info) {
