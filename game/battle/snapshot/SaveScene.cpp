@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 
@@ -46,7 +47,8 @@ bool ParseFloat(const std::string& text, float& out) {
   if (text.empty()) return false;
   char* end = nullptr;
   out = std::strtof(text.c_str(), &end);
-  return end == text.c_str() + text.size();
+  // strtof takes "nan" and "inf", which no place or health may hold.
+  return end == text.c_str() + text.size() && std::isfinite(out);
 }
 
 bool ParseBool(const std::string& text, bool& out) {

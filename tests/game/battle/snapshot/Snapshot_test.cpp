@@ -173,6 +173,17 @@ TEST_F(SnapshotTest, NoneForEmptyZeroHeartsAndUnreadableTexts) {
   }
 }
 
+TEST_F(SnapshotTest, NonFiniteNumbersReadAsNone) {
+  // A place or health of nan or inf would put a tower nowhere or make it unkillable.
+  for (const std::string bad :
+       {"0;100;250;20;nan_1_5;", "0;100;250;20;1_inf_5;", "0;100;250;20;1_1_5;1:nan_1_5:0:9",
+        "0;100;250;20;1_1_5;1:1_1_5:0:inf", "0;100;250;20;1_1_5;1:1_1_5:0:-nan", "0;100;250;20;1_1_5;;1:1_INF_5"}) {
+    warnings.clear();
+    EXPECT_FALSE(SaveScene::Read(bad, 1)) << bad;
+    EXPECT_EQ(warnings.size(), 1u) << bad;
+  }
+}
+
 TEST_F(SnapshotTest, OnlyCampaignMapsFromTwoOnWrite) {
   struct Case {
     int map;
