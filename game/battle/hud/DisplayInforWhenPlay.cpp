@@ -110,7 +110,8 @@ void DisplayInforWhenPlay::DisplayTexWave(int waveIndex, bool isShowTexWave) {
   const bool tournament = IsTournament();
   const bool vietnamese = Tex::GetIndexLanguageStatic() == 1;
   const std::string number = std::to_string(waveIndex);
-  const std::string ofMax = tournament ? "" : "/" + std::to_string(waveMax);
+  std::string ofMax;
+  if (!tournament) ofMax.append("/").append(std::to_string(waveMax));
   std::string banner;
   engine::AudioClipPtr clip;
   if (waveIndex == waveMax) {
