@@ -219,6 +219,8 @@ std::optional<IntityWaveSave> SaveScene::Read(const std::string& value, int wave
   if (!ParseInt(fields[0], save.numberItemBoomFree) || !ParseInt(fields[1], save.numberItemFlyFree) ||
       !ParseInt(fields[2], save.money))
     return bad("an unreadable number");
+  // The game never stores these below 0; a negative money would even meet the not-set mark.
+  if (save.money < 0 || save.numberItemBoomFree < 0 || save.numberItemFlyFree < 0) return bad("a negative count");
   if (!ParsePos(fields[4], save.posHeroAppear)) return bad("an unreadable hero position");
   if (fields.size() > 5) {
     IntityCannonSave carried;

@@ -184,6 +184,17 @@ TEST_F(SnapshotTest, NonFiniteNumbersReadAsNone) {
   }
 }
 
+TEST_F(SnapshotTest, NegativeMoneyOrFreeItemsReadAsNone) {
+  // -10000000 is the store's own "money not set" mark.
+  for (const std::string bad :
+       {"0;100;-10000000;20;1_1_5;", "0;100;-1;20;1_1_5;", "-3;100;250;20;1_1_5;", "0;-1;250;20;1_1_5;"}) {
+    warnings.clear();
+    EXPECT_FALSE(SaveScene::Read(bad, 1)) << bad;
+    EXPECT_EQ(warnings.size(), 1u) << bad;
+  }
+  EXPECT_TRUE(SaveScene::Read("0;0;0;20;1_1_5;", 1)) << "none of anything is a real battle";
+}
+
 TEST_F(SnapshotTest, OnlyCampaignMapsFromTwoOnWrite) {
   struct Case {
     int map;
