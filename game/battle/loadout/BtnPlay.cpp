@@ -45,6 +45,8 @@ void BtnPlay::NumberCannonChoosed(int n) {
 }
 
 void BtnPlay::ChooseThis(bool /*_isClickInBtnOnToPlay*/) {
+  if (isTapped_) return;
+  isTapped_ = true;
   const bool tournament = DataController::Ins && DataController::Ins->modePlay == ModePlay::TOURNAMENT;
   // Without a ticket the battle starts all the same.
   if (tournament && UITournament::currentTicket() > 0)

@@ -39,6 +39,10 @@ class BtnPlay : public engine::Behaviour, public SeleceObjBeginGame::InterfaceCl
   void ChooseThis(bool _isClickInBtnOnToPlay) override;
 
   static constexpr const char* kKeyIsPlayGame = "BtnIsPlayGame";
+
+ private:
+  // The board stays tappable while the door closes: one tap per visit starts the battle.
+  bool isTapped_ = false;
 };
 
 }  // namespace game

@@ -243,6 +243,23 @@ TEST_F(BoardTest, PlayNeedsATowerSpendsATicketAndStartsTheBattle) {
   EXPECT_EQ(engine::Engine::ActiveSceneName(), "PlayGame");
 }
 
+TEST_F(BoardTest, ASecondTapOnPlayWhileTheDoorClosesSpendsNothingMore) {
+  Own({1});
+  Open();
+  Tap("BtnCannon1");
+  game::DataController::Ins->modePlay = game::ModePlay::TOURNAMENT;
+  game::UITournament::SetCurrentTicket(3);
+  // The board stays up and tappable until the door has closed and the battle loads.
+  game::BtnPlay::instan->ChooseThis(false);
+  game::BtnPlay::instan->ChooseThis(false);
+  EXPECT_EQ(game::UITournament::currentTicket(), 2);
+  int handed = 0;
+  for (const auto& e : game::Sub_DoorLoading::lisSprCannonToPlay) handed += e.index == 1 ? 1 : 0;
+  EXPECT_EQ(handed, 1) << "tower 1 reaches the battle bar once";
+  Frames(3);
+  EXPECT_EQ(engine::Engine::ActiveSceneName(), "PlayGame");
+}
+
 TEST_F(BoardTest, TheInterstitialComesBeforeEveryBattleButCampaignMapOne) {
   struct Case {
     game::ModePlay mode;
