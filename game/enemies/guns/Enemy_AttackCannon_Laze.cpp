@@ -30,4 +30,6 @@ void Enemy_AttackCannon_Laze::StopAttack() {
   if (AttackLazeParent* beam = attackScript.Get()) beam->StopAttack();
 }
 
+void Enemy_AttackCannon_Laze::OnDisable() { StopAttack(); }
+
 }  // namespace game

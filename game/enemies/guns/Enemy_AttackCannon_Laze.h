@@ -22,6 +22,8 @@ class Enemy_AttackCannon_Laze : public Enemy_AttackCannon_Parent {
   void Awake() override;
   void Attack() override;
   void StopAttack() override;
+  // A dead (pooled) enemy leaves no beam loop playing.
+  void OnDisable() override;
 };
 
 }  // namespace game

@@ -5,6 +5,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/math/Quaternion.h"
+#include "engine/sound/AudioClip.h"
+#include "engine/sound/AudioSource.h"
 #include "game/enemies/Enemy_Move_Parent.h"
 #include "game/enemies/guns/EfxBurnHeartCannon.h"
 #include "game/enemies/guns/Enemy_AttackCannon_Laze.h"
@@ -17,8 +19,11 @@
 #include "game/enemies/unit/Enemy_Appear_Parent.h"
 #include "game/enemies/unit/Enemy_Data_InObj.h"
 #include "game/enemies/waves/CallEnemyAppear.h"
+#include "game/foundation/sound/SoundController.h"
+#include "game/foundation/sound/Sub_Sound.h"
 #include "game/heroes/Sub_Hero.h"
 #include "game/scenes/EnemyTemplates.h"
+#include "game/scenes/SceneKit.h"
 
 using engine::GameObject;
 using engine::Vector3;
@@ -76,6 +81,30 @@ TEST_F(EnemyGunTest, LaserHurtsEveryFrameOnceAimed) {
   EXPECT_EQ(HurtFrames(tower, 49), 49);
   EXPECT_FLOAT_EQ(before - tower->heart, 49 * data->GetDamage());
   EXPECT_TRUE(Attack<game::Enemy_AttackCannon_Laze>()->bullet.objBullet->ActiveSelf());
+}
+
+TEST_F(EnemyGunTest, ALaserSwitchedOffMidBeamStopsItsLoop) {
+  game::SceneKit::BuildSoundService();
+  Frame();
+  GameObject* enemy = GunEnemy(1116);
+  auto* laze = Attack<game::Enemy_AttackCannon_Laze>();
+  laze->arrClip = {engine::AudioClip::Create("BeamLoop", 0.5f)};
+  Tower({0, 2, 0}, 1e6f);
+  Frames(5);
+  ASSERT_TRUE(laze->isPlaySound);
+  auto sounding = [&] {
+    int n = 0;
+    for (const auto& s : game::Sub_Sound::instan->soundControlScript->soundLoopScripts->arrAudioSource) {
+      if (s && s->IsPlaying() && s->Clip() == laze->arrClip[0]) ++n;
+    }
+    return n;
+  };
+  ASSERT_EQ(sounding(), 1);
+  // Its death switches the enemy off with the beam still on.
+  enemy->SetActive(false);
+  Frames(2);
+  EXPECT_EQ(sounding(), 0);
+  EXPECT_FALSE(laze->isPlaySound);
 }
 
 TEST_F(EnemyGunTest, HoldsFireInTunnelsAndAtTheStartOfItsLane) {
