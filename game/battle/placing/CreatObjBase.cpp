@@ -31,11 +31,18 @@ engine::GameObject* CreatObjBase::CreatCannonTutorial(engine::Vector3 pos) {
 engine::GameObject* CreatObjBase::CreatPrefabItem(engine::Vector3 pos, TypeObjCreat typeObjCreat,
                                                   TypeObjToSetData typeToSetData, engine::Transform* parent) {
   const int index = indexPrefab;
+  int pricePaid = 0;
   if (typeToSetData == TypeObjToSetData::cannon && index != -1) {
     bool paid = false;
-    Sub_GamePlay::AddMoneyControlStatic(-BuildPrice(index), [&paid](bool ok) { paid = ok; });
+    const int price = BuildPrice(index);
+    Sub_GamePlay::AddMoneyControlStatic(-price, [&paid](bool ok) { paid = ok; });
     if (!paid) return nullptr;
+    pricePaid = price;
   }
+  // Nothing placed after all: the price goes back.
+  auto refund = [pricePaid] {
+    if (pricePaid != 0) Sub_GamePlay::AddMoneyControlStatic(pricePaid, nullptr);
+  };
   engine::GameObject* obj = nullptr;
   if (index != -1) {
     if (typeObjCreat == TypeObjCreat::cannon) {
@@ -49,11 +56,13 @@ engine::GameObject* CreatObjBase::CreatPrefabItem(engine::Vector3 pos, TypeObjCr
     obj->SetActive(true);
   } else if (objPrefab.empty()) {
     MyDebug::Log("CreatObjBase " + Name() + ": no template to place");
+    refund();
     return nullptr;
   } else {
     obj = engine::Engine::Instantiate(objPrefab, at, engine::Quaternion::Identity());
     if (!obj) {
       MyDebug::Log("CreatObjBase " + Name() + ": template " + objPrefab + " missing");
+      refund();
       return nullptr;
     }
   }

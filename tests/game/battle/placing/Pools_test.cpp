@@ -103,6 +103,16 @@ TEST_F(PoolsTest, EachKindPaysItsFirstPriceAndARefusalPlacesNothing) {
   EXPECT_EQ(save->lisObjCannon.size(), listed);
 }
 
+TEST_F(PoolsTest, ATowerThatCannotBeBuiltKeepsItsPrice) {
+  for (const char* path : {"", "Test/NoSuchTower"}) {
+    Data_MoneyGame::SetMoney(9999);
+    auto* ghost = Ghost(1, {0, 0, 0});
+    ghost->objPrefab = path;
+    EXPECT_EQ(ghost->CreatObjPrefabInThisPos(TypeObjToSetData::cannon, nullptr), nullptr) << path;
+    EXPECT_EQ(Data_MoneyGame::GetMoney(), 9999) << "nothing placed, nothing paid: " << path;
+  }
+}
+
 TEST_F(PoolsTest, ItemsThreeAndFiveComeInFarLeftAndTakeTheirStock) {
   const int stock = game::Data_Item::GetNumberItem(3);
   GameObject* three = Ghost<CreatObjItem>(3, {4, 4, 0})->CreatObjPrefabInThisPos(TypeObjToSetData::item, nullptr);
