@@ -16,6 +16,8 @@ Written (relative to assets/):
   Art/Items/Item<id>.png                         the battle items (the supergun is tower 106)
   Art/Efx/<effect kind name>.png                 the 32 effect kinds
   Art/Projectiles/*.png                          shots flying right; beams to stretch
+  Art/Shots/*.png                                shots pointing up, filling their square, laid
+                                                 on the battle's shot boxes; the map flags
   Art/Hud/*.png, Art/Buttons/*.png, Art/Boards/*.png, Art/Roads/*.png
   Art/Screens/TitleBg<1-3>.png, Art/Screens/MapBg.png  the title's and map screen's backdrops
   map/Land.png (build spot), map/Wall.png, map/Bg*.png (backgrounds) and map/<nameMap>.png
@@ -853,6 +855,172 @@ def draw_projectiles():
         c.save(f"Art/Projectiles/{name}")
 
 
+# --- shots laid on the battle's own boxes ------------------------------------------------
+# Square pictures that fill their canvas edge to edge, pointing up the screen as the shot
+# boxes do, so a box stretched to a shot's length and width shows the whole picture. Beams
+# and bolts run the whole height, to be stretched along their length.
+
+
+def beam_up(c, glow, core, hot=(1, 1, 1)):
+    draw(c, box(0, 0, 2.0, 2.2), glow, 0.0, 0.45)
+    draw(c, box(0, 0, 1.3, 2.2), glow, 0.0, 0.8)
+    draw(c, box(0, 0, 0.7, 2.2), core, 0.0)
+    draw(c, box(0, 0, 0.26, 2.2), hot, 0.0)
+
+
+def bolt_up(c, glow, core):
+    pts = [(0.0, -1.1), (0.55, -0.55), (-0.45, 0.0), (0.5, 0.55), (0.0, 1.1)]
+    for (x0, y0), (x1, y1) in zip(pts, pts[1:]):
+        draw(c, capsule(x0, y0, x1, y1, 0.8), glow, 0.0, 0.5)
+    for (x0, y0), (x1, y1) in zip(pts, pts[1:]):
+        draw(c, capsule(x0, y0, x1, y1, 0.36), core, 0.0)
+
+
+def ray_up(c, edge, mid, core, wave):
+    for i in range(9):
+        y = -1.0 + i * 0.25
+        draw(c, ellipse(0.25 * math.sin(i * 1.7) * wave, y, 0.95, 0.2), edge, 0.0, 0.55)
+    draw(c, box(0, 0, 1.3, 2.2), mid, 0.0, 0.75)
+    draw(c, box(0, 0, 0.55, 2.2), core, 0.0, 0.9)
+
+
+def rocket_up(c, body, fin, nose):
+    draw(c, poly([(-0.95, -1.0), (-0.45, -0.35), (0.45, -0.35), (0.95, -1.0)]), fin, 0.05)
+    draw(c, box(0, 0, 0.95, 1.9, 0, 0.3), body, 0.06)
+    draw(c, box(0, -0.2, 0.95, 0.16), shade(fin, 1.2), 0.0)
+    draw(c, poly([(-0.47, 0.55), (0, 1.0), (0.47, 0.55)]), nose, 0.05)
+
+
+def flame_down(c, outer, inner):
+    draw(c, poly([(-0.9, 1.0), (0.9, 1.0), (0.0, -1.0)]), outer, 0.0, 0.85)
+    draw(c, poly([(-0.45, 1.0), (0.45, 1.0), (0.0, -0.2)]), inner, 0.0)
+
+
+def blast(c, col, hot):
+    draw(c, circle(0, 0, 0.98), col, 0.0, 0.35)
+    draw(c, poly(star_pts(0, 0, 0.95, 0.62, 11)), col, 0.0, 0.8)
+    draw(c, poly(star_pts(0, 0, 0.62, 0.4, 11, 0.3)), shade(col, 1.35), 0.0)
+    draw(c, circle(0, 0, 0.3), hot, 0.0)
+
+
+def ring_pulse(c, col, light, spokes=0):
+    draw(c, circle(0, 0, 0.96), col, 0.0, 0.1)
+    draw(c, ring(0, 0, 0.9, 0.1), col, 0.0, 0.95)
+    draw(c, ring(0, 0, 0.9, 0.04), light, 0.0)
+    draw(c, ring(0, 0, 0.6, 0.05), col, 0.0, 0.45)
+    for i in range(spokes):
+        a = i * 2 * math.pi / spokes
+        draw(c, poly(star_pts(0.9 * math.cos(a), 0.9 * math.sin(a), 0.16, 0.05, 4, a)), light, 0.0)
+
+
+def fire_patch(c):
+    for i in range(7):
+        a = i * 2 * math.pi / 7 + 0.4
+        draw(c, ellipse(0.52 * math.cos(a), 0.52 * math.sin(a), 0.42, 0.32, a), hexc("c4361a"), 0.0, 0.75)
+    draw(c, circle(0, 0, 0.62), hexc("ff6a1f"), 0.0, 0.85)
+    for i in range(5):
+        a = i * 2 * math.pi / 5
+        x, y = 0.32 * math.cos(a), 0.32 * math.sin(a)
+        draw(c, poly([(x - 0.14, y - 0.1), (x, y + 0.32), (x + 0.14, y - 0.1)]), hexc("ffd166"), 0.0)
+    draw(c, circle(0, 0, 0.2), hexc("fff3a0"), 0.0)
+
+
+def muzzle(c, col, hot):
+    draw(c, poly(star_pts(0, 0, 1.0, 0.4, 6)), col, 0.0, 0.9)
+    draw(c, poly(star_pts(0, 0, 0.6, 0.28, 6, 0.5)), hot, 0.0)
+    draw(c, circle(0, 0, 0.22), (1, 1, 1), 0.0)
+
+
+def shell_up(c, col, tip):
+    draw(c, box(0, -0.2, 1.5, 1.5, 0, 0.2), shade(col, 0.8), 0.06)
+    draw(c, ellipse(0, 0.3, 0.75, 0.68), col, 0.06)
+    draw(c, box(0, -0.55, 1.5, 0.22), tip, 0.0)
+
+
+def gun_barrel_up(c):
+    draw(c, box(0, 0, 1.5, 2.0, 0, 0.2), hexc("3b3f47"), 0.1)
+    draw(c, box(-0.25, 0, 0.35, 1.8), hexc("666c78"), 0.0)
+    draw(c, box(0, 0.82, 1.9, 0.36, 0, 0.1), hexc("23262c"), 0.06)
+    draw(c, box(0, -0.6, 1.9, 0.3, 0, 0.1), hexc("5a1e26"), 0.06)
+
+
+def ball(c, glow, core):
+    draw(c, circle(0, 0, 0.98), glow, 0.0, 0.4)
+    for i in range(6):
+        a = i * math.pi / 3 + 0.2
+        draw(c, capsule(0.3 * math.cos(a), 0.3 * math.sin(a), 0.9 * math.cos(a + 0.4), 0.9 * math.sin(a + 0.4),
+                        0.12), core, 0.0)
+    draw(c, circle(0, 0, 0.55), glow, 0.0, 0.9)
+    draw(c, circle(0, 0, 0.35), core, 0.0)
+
+
+def lamp(c, col):
+    draw(c, circle(0, 0, 0.92), shade(col, 0.5), 0.08)
+    draw(c, circle(0, 0, 0.62), col, 0.0)
+    draw(c, circle(-0.2, 0.2, 0.2), shade(col, 1.6), 0.0)
+
+
+def flag(c, cloth, pole, star):
+    draw(c, ellipse(0, -0.82, 0.75, 0.2), (0, 0, 0), 0.0, 0.3)
+    draw(c, ellipse(0, -0.78, 0.55, 0.16), hexc("6b5a45"), 0.05)
+    draw(c, box(-0.55, 0.05, 0.12, 1.7, 0, 0.05), pole, 0.04)
+    draw(c, poly([(-0.5, 0.85), (0.95, 0.62), (0.8, 0.25), (0.95, -0.12), (-0.5, 0.0)]), cloth, 0.06)
+    draw(c, circle(0.15, 0.43, 0.26), star, 0.0, 0.9)
+    draw(c, circle(-0.55, 0.92, 0.1), GOLD, 0.03)
+
+
+SHOTS = {
+    "BeamLaser": lambda c: beam_up(c, hexc("ff3b4e"), hexc("ff9aa2")),
+    "BeamMultiLaser": lambda c: beam_up(c, hexc("e04ef0"), hexc("f7a8ff")),
+    "BeamLightning": lambda c: bolt_up(c, hexc("6fa8ff"), hexc("eaf4ff")),
+    "Bolt": lambda c: bolt_up(c, hexc("8fc2ff"), (1, 1, 1)),
+    "RaySlow": lambda c: ray_up(c, hexc("5fd0f5"), hexc("9fe6ff"), hexc("e8fbff"), 1.0),
+    "RayFire": lambda c: ray_up(c, hexc("e8461a"), hexc("ff8a24"), hexc("ffe07a"), 1.6),
+    "TrailSide": lambda c: (draw(c, box(0, 0, 2.2, 2.0), hexc("ff5a66"), 0.0, 0.45),
+                            draw(c, box(0, 0, 2.2, 0.8), hexc("ffc0c4"), 0.0)),
+    "Rocket": lambda c: rocket_up(c, (0.88, 0.88, 0.85), hexc("c86b28"), hexc("a8323a")),
+    "RocketNose": lambda c: draw(c, poly([(-1.0, -1.0), (0, 1.0), (1.0, -1.0)]), hexc("a8323a"), 0.0),
+    "RocketFlame": lambda c: flame_down(c, hexc("ff7a1f"), hexc("ffe07a")),
+    "Blast": lambda c: blast(c, hexc("ff6a1f"), hexc("fff3a0")),
+    "Shell": lambda c: shell_up(c, hexc("e0b23a"), hexc("8a5a1a")),
+    "BallGlow": lambda c: ball(c, hexc("5f9cff"), hexc("d8ecff")),
+    "BallCore": lambda c: (draw(c, circle(0, 0, 0.98), hexc("bfe0ff"), 0.0, 0.6), draw(c, circle(0, 0, 0.6),
+                                                                                     (1, 1, 1), 0.0)),
+    "RingLightning": lambda c: ring_pulse(c, hexc("6fa8ff"), hexc("eaf4ff"), 8),
+    "RingHeal": lambda c: ring_pulse(c, hexc("45d96a"), hexc("d8ffe0"), 12),
+    "FirePatch": fire_patch,
+    "MuzzleFlash": lambda c: muzzle(c, hexc("ffb02e"), hexc("fff3a0")),
+    # The enemies' own shots: darker reds and a purple laser, apart from the towers' colours.
+    "GunBarrel": gun_barrel_up,
+    "BeamEnemy": lambda c: beam_up(c, hexc("d62f8a"), hexc("ff8ad0"), hexc("ffe6f4")),
+    "BeamEnemyTurret": lambda c: beam_up(c, hexc("e0301e"), hexc("ff8a5c"), hexc("fff0e0")),
+    "BulletEnemy": lambda c: (draw(c, ellipse(0, 0, 0.95, 0.98), hexc("ff5a2e"), 0.0, 0.4),
+                              draw(c, box(0, -0.05, 0.95, 1.8, 0, 0.45), hexc("ffcf3a"), 0.06),
+                              draw(c, box(0, 0.45, 0.5, 0.6, 0, 0.25), (1, 1, 0.9), 0.0)),
+    "RocketEnemy": lambda c: rocket_up(c, hexc("4a4a4a"), hexc("5e1a22"), hexc("e0455b")),
+    "MuzzleEnemy": lambda c: muzzle(c, hexc("ff6a2e"), hexc("ffd166")),
+    "LockWave": lambda c: ring_pulse(c, hexc("4fc8ff"), hexc("e0f8ff"), 6),
+    "LockLit": lambda c: lamp(c, hexc("4fc8ff")),
+    "LockDim": lambda c: lamp(c, hexc("36506a")),
+    # The map screen's flags over the maps: open in the player's gold, locked in grey.
+    "FlagOpen": lambda c: flag(c, hexc("d9413a"), hexc("e8e2d0"), GOLD),
+    "FlagLocked": lambda c: flag(c, hexc("6f7378"), hexc("9a9a9a"), hexc("4a4d52")),
+}
+
+
+# Pictures shown large (rings round a tower's range, blasts) get more pixels.
+SHOT_SIDES = {"RingLightning": 256, "RingHeal": 256, "LockWave": 256, "Blast": 128, "FirePatch": 128,
+              "FlagOpen": 128, "FlagLocked": 128}
+
+
+def draw_shots():
+    for name, fn in SHOTS.items():
+        side = SHOT_SIDES.get(name, 64)
+        c = Canvas(side, side, side / 2)
+        fn(c)
+        c.save(f"Art/Shots/{name}")
+
+
 # --- interface -------------------------------------------------------------------------
 
 
@@ -1153,6 +1321,7 @@ def main():
     draw_items()
     draw_effects()
     draw_projectiles()
+    draw_shots()
     draw_hud()
     draw_badges()
     draw_buttons()

@@ -391,7 +391,7 @@ GameObject* BuildLockPicture(GameObject* root, float size) {
   return lock;
 }
 
-// --- weapons: own plain shapes standing in for the drawn beams, shots and effects ---
+// --- weapons: boxes laid out as the shots, wearing their drawn pictures (plain when missing) ---
 
 constexpr int kOrderShot = kOrder + 10;
 
@@ -409,9 +409,9 @@ Cannon::CannonDamageZone* Zone(GameObject* obj, Sub_Cannon* tower, float factor)
 // A beam drawn from its origin along +y, one unit long at scale 1; with a zone its box
 // covers the drawn length.
 Bullet Beam(GameObject* parent, const std::string& name, float width, const Color& colour, Sub_Cannon* zoneOf,
-            float zoneFactor) {
+            float zoneFactor, const std::string& picture) {
   GameObject* beam = SceneKit::Child(parent, name, false);
-  SceneKit::Box(beam, "Body", {0, 0.5f, 0}, {width, 1.0f}, colour, kOrderShot);
+  GameArt::Wear(SceneKit::Box(beam, "Body", {0, 0.5f, 0}, {width, 1.0f}, colour, kOrderShot), picture);
   if (zoneOf) {
     auto* box = beam->AddComponent<engine::BoxCollider2D>();
     box->SetSize({width, 1.0f});
@@ -424,13 +424,15 @@ Bullet Beam(GameObject* parent, const std::string& name, float width, const Colo
   return b;
 }
 
-engine::GameObject* Ring(GameObject* parent, const std::string& name, const Color& colour, int order) {
+engine::GameObject* Ring(GameObject* parent, const std::string& name, const Color& colour, int order,
+                         const std::string& drawn) {
   GameObject* ring = SceneKit::Child(parent, name, false);
   GameObject* picture = SceneKit::Child(ring, "Picture");
   auto* sr = picture->AddComponent<engine::SpriteRenderer>();
   sr->SetSprite(RingSprite());
   sr->SetColor(colour);
   sr->SetSortingOrder(order);
+  GameArt::Wear(sr, drawn, 2.0f);
   return ring;
 }
 
@@ -459,7 +461,8 @@ std::vector<engine::Handle<engine::Transform>> Bolts(GameObject* holder, int cou
   std::vector<engine::Handle<engine::Transform>> bolts;
   for (int i = 0; i < count; ++i) {
     GameObject* bolt = SceneKit::Child(holder, "Bolt" + std::to_string(i), false);
-    SceneKit::Box(bolt, "Body", {0, 0.5f, 0}, {0.04f, 1.0f}, {0.75f, 0.85f, 1.0f, 1.0f}, kOrderShot + 1);
+    GameArt::Wear(SceneKit::Box(bolt, "Body", {0, 0.5f, 0}, {0.04f, 1.0f}, {0.75f, 0.85f, 1.0f, 1.0f}, kOrderShot + 1),
+                  GameArt::Shot("Bolt"));
     bolts.push_back(bolt->transform);
   }
   return bolts;
@@ -489,15 +492,17 @@ void BuildMachineGun(GameObject& root, const TowerKindLook& look, const std::vec
   for (size_t level = 0; level < bodies.size() && level < turrets.size(); ++level) {
     const float s = look.size * (1.0f + 0.06f * static_cast<float>(level));
     auto* flashes = bodies[level]->AddComponent<GetObjToSetOnOff>();
-    engine::SpriteRenderer* flash =
-        SceneKit::Box(turrets[level], "Flash", {0, s * 0.62f, 0}, {0.16f, 0.16f}, kBulletYellow, kOrderShot + 3);
+    engine::SpriteRenderer* flash = GameArt::Wear(
+        SceneKit::Box(turrets[level], "Flash", {0, s * 0.62f, 0}, {0.16f, 0.16f}, kBulletYellow, kOrderShot + 3),
+        GameArt::Shot("MuzzleFlash"));
     flash->gameObject->AddComponent<BulletGunRandomAngle>();
     flash->gameObject->SetActive(false);
     flashes->lisObjToSetOnOff.push_back(flash->gameObject);
   }
   auto* laze = root.AddComponent<Cannon::Cannon_MachineGun_AttackTypeLaze>();
   laze->typeAttack = a.typeAttack;
-  laze->bullet = Beam(turrets[0], "Laser", 0.05f, {1.0f, 0.25f, 0.25f, 0.9f}, nullptr, 0.0f);
+  laze->bullet =
+      Beam(turrets[0], "Laser", 0.05f, {1.0f, 0.25f, 0.25f, 0.9f}, nullptr, 0.0f, GameArt::Shot("BeamLaser"));
   laze->arr_AudioClipGunLoop = Clips(GameClips::TowerGunLoop(3));
   gun->attackTypeLazeScript = laze;
 }
@@ -509,8 +514,10 @@ void BuildMachineLightning(GameObject& root, const TowerKindLook& look) {
   gun->arr_ClipAttack = Clips(GameClips::TowerGun(look.kind));
   for (int i = 0; i < a.poolSize; ++i) {
     GameObject* ball = SceneKit::Child(&root, "Ball" + std::to_string(i), false);
-    SceneKit::Box(ball, "Glow", {0, 0, 0}, {0.24f, 0.24f}, {0.5f, 0.75f, 1.0f, 0.6f}, kOrderShot + 2);
-    SceneKit::Box(ball, "Core", {0, 0, 0}, {0.12f, 0.12f}, {0.95f, 0.97f, 1.0f, 1.0f}, kOrderShot + 3);
+    GameArt::Wear(SceneKit::Box(ball, "Glow", {0, 0, 0}, {0.24f, 0.24f}, {0.5f, 0.75f, 1.0f, 0.6f}, kOrderShot + 2),
+                  GameArt::Shot("BallGlow"));
+    GameArt::Wear(SceneKit::Box(ball, "Core", {0, 0, 0}, {0.12f, 0.12f}, {0.95f, 0.97f, 1.0f, 1.0f}, kOrderShot + 3),
+                  GameArt::Shot("BallCore"));
     auto* efx = ball->AddComponent<InformationEfxToCall>();
     efx->typeEfx = TypeEfx::efxExploseGunLighting;
     efx->fixSizePecent = 0.5f;
@@ -537,12 +544,17 @@ void BuildRocket(GameObject& root, const TowerKindLook& look, Sub_Cannon* tower)
   gun->bullet.objBullet = holder;
   for (int i = 0; i < a.poolSize; ++i) {
     GameObject* rocket = SceneKit::Child(holder, "Rocket", false);
-    SceneKit::Box(rocket, "Body", {0, 0, 0}, {0.07f, 0.22f}, {0.85f, 0.85f, 0.9f, 1.0f}, kOrderShot + 2);
-    SceneKit::Box(rocket, "Tip", {0, 0.12f, 0}, {0.07f, 0.05f}, {0.9f, 0.2f, 0.15f, 1.0f}, kOrderShot + 2);
+    GameArt::Wear(SceneKit::Box(rocket, "Body", {0, 0, 0}, {0.07f, 0.22f}, {0.85f, 0.85f, 0.9f, 1.0f}, kOrderShot + 2),
+                  GameArt::Shot("Rocket"));
+    GameArt::Wear(
+        SceneKit::Box(rocket, "Tip", {0, 0.12f, 0}, {0.07f, 0.05f}, {0.9f, 0.2f, 0.15f, 1.0f}, kOrderShot + 2),
+        GameArt::Shot("RocketNose"));
     GameObject* trail = SceneKit::Child(rocket, "Trail");
-    SceneKit::Box(trail, "Flame", {0, -0.17f, 0}, {0.05f, 0.12f}, {1.0f, 0.6f, 0.1f, 0.9f}, kOrderShot + 1);
+    GameArt::Wear(
+        SceneKit::Box(trail, "Flame", {0, -0.17f, 0}, {0.05f, 0.12f}, {1.0f, 0.6f, 0.1f, 0.9f}, kOrderShot + 1),
+        GameArt::Shot("RocketFlame"));
     GameObject* blast = SceneKit::Child(rocket, "Blast", false);
-    auto* picture = Ring(blast, "Look", {1.0f, 0.55f, 0.1f, 0.8f}, kOrderShot + 4);
+    auto* picture = Ring(blast, "Look", {1.0f, 0.55f, 0.1f, 0.8f}, kOrderShot + 4, GameArt::Shot("Blast"));
     picture->SetActive(true);
     blast->transform->SetLocalScale({0.5f, 0.5f, 1.0f});
     blast->AddComponent<engine::CircleCollider2D>()->SetRadius(1.0f);
@@ -564,7 +576,8 @@ void BuildRocket(GameObject& root, const TowerKindLook& look, Sub_Cannon* tower)
 Bullet_Laze_MoveAttack* LaserBolt(GameObject& root, const std::string& name, Sub_Cannon* tower, float zoneFactor) {
   GameObject* bolt = SceneKit::Child(&root, name, false);
   const Color colour{1.0f, 0.3f, 0.35f, 1.0f};
-  SceneKit::Box(bolt, "Body", {0, 0.5f, 0}, {0.06f, 1.0f}, colour, kOrderShot + 1);
+  GameArt::Wear(SceneKit::Box(bolt, "Body", {0, 0.5f, 0}, {0.06f, 1.0f}, colour, kOrderShot + 1),
+                GameArt::Shot("BeamLaser"));
   auto* box = bolt->AddComponent<engine::BoxCollider2D>();
   box->SetSize({0.06f, 1.0f});
   box->SetOffset({0, 0.5f});
@@ -575,7 +588,8 @@ Bullet_Laze_MoveAttack* LaserBolt(GameObject& root, const std::string& name, Sub
     GameObject* piece = SceneKit::Child(bolt, "Trail" + std::to_string(i), false);
     // Lies along the bolt once turned by the 90 degrees it is given when left behind.
     engine::SpriteRenderer* glow =
-        SceneKit::Box(piece, "Glow", {0.5f, 0, 0}, {1.0f, 0.05f}, {1.0f, 0.5f, 0.5f, 0.8f}, kOrderShot);
+        GameArt::Wear(SceneKit::Box(piece, "Glow", {0.5f, 0, 0}, {1.0f, 0.05f}, {1.0f, 0.5f, 0.5f, 0.8f}, kOrderShot),
+                      GameArt::Shot("TrailSide"));
     auto* fading = piece->AddComponent<FadingSpr>();
     fading->srThis = glow;
     fading->speedFading = 0.04f;
@@ -590,7 +604,8 @@ void BuildLaser(GameObject& root, const TowerKindLook& look, const std::vector<G
   auto* laser = root.AddComponent<Cannon::Cannon_Laze_Attack>();
   laser->typeAttack = a.typeAttack;
   laser->xDamageFly = a.xDamageFly;
-  laser->bullet = Beam(turrets[0], "Laser", 0.06f, {1.0f, 0.3f, 0.35f, 0.9f}, nullptr, 0.0f);
+  laser->bullet =
+      Beam(turrets[0], "Laser", 0.06f, {1.0f, 0.3f, 0.35f, 0.9f}, nullptr, 0.0f, GameArt::Shot("BeamLaser"));
   laser->arr_AudioClipGunLoop = Clips(GameClips::TowerGunLoop(look.kind));
   laser->arr_AudioClipGunNormal = Clips(GameClips::TowerGun(look.kind));
   laser->bullet1 = LaserBolt(root, "Bolt1", tower, a.zoneDamage);
@@ -603,13 +618,14 @@ void BuildMultipleLaser(GameObject& root, const TowerKindLook& look, const std::
   laser->typeAttack = a.typeAttack;
   laser->xDamageFly = a.xDamageFly;
   const Color colour{0.95f, 0.4f, 0.95f, 0.9f};
-  laser->bullet = Beam(turrets[0], "Laser", 0.06f, colour, nullptr, 0.0f);
+  laser->bullet = Beam(turrets[0], "Laser", 0.06f, colour, nullptr, 0.0f, GameArt::Shot("BeamMultiLaser"));
   laser->arr_AudioClipGunLoop = Clips(GameClips::TowerGunLoop(look.kind));
   for (size_t level = 0; level < turrets.size(); ++level) {
     Cannon::LisBullet beams;
     const int n = level < a.extraBeams.size() ? a.extraBeams[level] : 0;
     for (int i = 0; i < n; ++i) {
-      beams.lisBullet.push_back(Beam(turrets[level], "Extra" + std::to_string(i), 0.04f, colour, nullptr, 0.0f));
+      beams.lisBullet.push_back(Beam(turrets[level], "Extra" + std::to_string(i), 0.04f, colour, nullptr, 0.0f,
+                                     GameArt::Shot("BeamMultiLaser")));
     }
     laser->lislisBullet.push_back(beams);
   }
@@ -620,14 +636,16 @@ void BuildLightning(GameObject& root, const TowerKindLook& look, const std::vect
   const TowerAttackValues& a = look.attack;
   auto* lightning = root.AddComponent<Cannon::Cannnon_Lightning_Attack>();
   lightning->typeAttack = a.typeAttack;
-  lightning->bullet = Beam(turrets[0], "Lightning", 0.06f, {0.7f, 0.8f, 1.0f, 0.95f}, nullptr, 0.0f);
+  lightning->bullet =
+      Beam(turrets[0], "Lightning", 0.06f, {0.7f, 0.8f, 1.0f, 0.95f}, nullptr, 0.0f, GameArt::Shot("BeamLightning"));
   lightning->arr_AudioClipGunLoop = Clips(GameClips::TowerGun(look.kind));
   lightning->arr_AudioClipSpecial = Clips(GameClips::TowerGun(look.kind));
   auto* chain = lightning->bullet.objBullet->AddComponent<Cannon::Bullet_Lightning>();
   // One bolt per in-battle level at most; they hang from the unturned tower root.
   GameObject* bolts = SceneKit::Child(&root, "ChainBolts");
   chain->arr_traBulletLight = Bolts(bolts, kLevels);
-  GameObject* ring = Ring(&root, "LightningRing", {0.6f, 0.75f, 1.0f, 1.0f}, kOrderShot);
+  GameObject* ring =
+      Ring(&root, "LightningRing", {0.6f, 0.75f, 1.0f, 1.0f}, kOrderShot, GameArt::Shot("RingLightning"));
   ring->AddComponent<engine::CircleCollider2D>()->SetRadius(1.0f);
   Zone(ring, tower, a.zoneDamage);
   lightning->objBulletLightningCircle = ring;
@@ -637,11 +655,11 @@ void BuildLightning(GameObject& root, const TowerKindLook& look, const std::vect
 // for a moment each time the ray shows.
 template <class Ray>
 Ray* AddRay(GameObject& root, const TowerKindLook& look, GameObject* turret, const Color& colour, float width,
-            Sub_Cannon* tower) {
+            Sub_Cannon* tower, const std::string& picture) {
   auto* ray = root.AddComponent<Ray>();
   ray->typeAttack = look.attack.typeAttack;
   ray->arr_AudioClipGunLoop = Clips(GameClips::TowerGun(look.kind));
-  ray->bullet = Beam(turret, "Ray", width, colour, tower, look.attack.zoneDamage);
+  ray->bullet = Beam(turret, "Ray", width, colour, tower, look.attack.zoneDamage, picture);
   auto* delay = root.AddComponent<Cannon::DelayOnBox>();
   delay->box = ray->bullet.objBullet->template GetComponent<engine::BoxCollider2D>();
   // Off until its delay has passed the first time the ray shows.
@@ -652,14 +670,17 @@ Ray* AddRay(GameObject& root, const TowerKindLook& look, GameObject* turret, con
 
 void BuildSlow(GameObject& root, const TowerKindLook& look, const std::vector<GameObject*>& turrets,
                Sub_Cannon* tower) {
-  AddRay<Cannon::Cannon_Slow_Attack>(root, look, turrets[0], {0.5f, 0.9f, 1.0f, 0.7f}, 0.12f, tower);
+  AddRay<Cannon::Cannon_Slow_Attack>(root, look, turrets[0], {0.5f, 0.9f, 1.0f, 0.7f}, 0.12f, tower,
+                                     GameArt::Shot("RaySlow"));
 }
 
 void BuildBurnFire(GameObject& root, const TowerKindLook& look, const std::vector<GameObject*>& turrets,
                    Sub_Cannon* tower) {
-  auto* fire = AddRay<Cannon::Cannon_BurnFire_Attack>(root, look, turrets[0], {1.0f, 0.55f, 0.1f, 0.75f}, 0.2f, tower);
+  auto* fire = AddRay<Cannon::Cannon_BurnFire_Attack>(root, look, turrets[0], {1.0f, 0.55f, 0.1f, 0.75f}, 0.2f, tower,
+                                                      GameArt::Shot("RayFire"));
   GameObject* patch = SceneKit::Child(&root, "FirePatch", false);
-  SceneKit::Box(patch, "Flames", {0, 0, 0}, {0.55f, 0.55f}, {1.0f, 0.35f, 0.05f, 0.6f}, kOrder - 1);
+  GameArt::Wear(SceneKit::Box(patch, "Flames", {0, 0, 0}, {0.55f, 0.55f}, {1.0f, 0.35f, 0.05f, 0.6f}, kOrder - 1),
+                GameArt::Shot("FirePatch"));
   patch->AddComponent<engine::CircleCollider2D>()->SetRadius(0.28f);
   auto* zone = Zone(patch, tower, look.attack.zoneDamage);
   zone->isOwnTypeDamage = true;
@@ -670,7 +691,7 @@ void BuildBurnFire(GameObject& root, const TowerKindLook& look, const std::vecto
 void BuildSupport(GameObject& root, const TowerKindLook& look) {
   auto* heal = root.AddComponent<Cannon::Cannon_AddHeart_Attack>();
   heal->typeAttack = look.attack.typeAttack;
-  heal->objEfxAddHeart = Ring(&root, "HealEfx", {0.35f, 1.0f, 0.45f, 0.8f}, kOrder - 1);
+  heal->objEfxAddHeart = Ring(&root, "HealEfx", {0.35f, 1.0f, 0.45f, 0.8f}, kOrder - 1, GameArt::Shot("RingHeal"));
 }
 
 // A timed-shot weapon with its bomb pool and sounds.
@@ -680,9 +701,9 @@ Gun* AddTimedShot(GameObject& root, const TowerKindLook& look, const Color& bomb
   auto* gun = root.AddComponent<Gun>();
   gun->typeAttack = a.typeAttack;
   gun->timeWaitFireOneBullet = a.timeWaitFireOneBullet;
-  // The slow bomb lobs its drawn bombs; the item tower's shells stay plain and burst like rockets.
+  // The slow bomb lobs its bombs; the item tower lobs shells that burst like rockets.
   const bool item6 = look.kind == Sub_DataCannon::kIndexItem6;
-  gun->arr_ObjBullet = Bombs(root, a, bombColour, item6 ? std::string() : GameArt::Projectile("SlowBomb"));
+  gun->arr_ObjBullet = Bombs(root, a, bombColour, item6 ? GameArt::Shot("Shell") : GameArt::Projectile("SlowBomb"));
   gun->arrClipGun = Clips(GameClips::TowerGun(look.kind));
   gun->arrClipRocketExplose = Clips(GameClips::Path(item6 ? "Tower/RocketExplose" : "Tower/BombExplose"));
   return gun;

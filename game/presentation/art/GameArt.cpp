@@ -12,6 +12,12 @@ constexpr const char* kHudIcons[] = {"Money",       "Heart",       "Wave",      
 constexpr const char* kProjectiles[] = {"Bullet",         "Rocket",        "SlowBall",    "SlowBomb",
                                         "Flame",          "HealOrb",       "BulletEnemy", "BeamLaser",
                                         "BeamMultiLaser", "BeamLightning", "RocketEnemy", "BeamEnemyLaser"};
+constexpr const char* kShots[] = {"BeamLaser",       "BeamMultiLaser", "BeamLightning", "Bolt",        "RaySlow",
+                                  "RayFire",         "TrailSide",      "Rocket",        "RocketNose",  "RocketFlame",
+                                  "Blast",           "Shell",          "BallGlow",      "BallCore",    "RingLightning",
+                                  "RingHeal",        "FirePatch",      "MuzzleFlash",   "GunBarrel",   "BeamEnemy",
+                                  "BeamEnemyTurret", "BulletEnemy",    "RocketEnemy",   "MuzzleEnemy", "LockWave",
+                                  "LockLit",         "LockDim",        "FlagOpen",      "FlagLocked"};
 constexpr int kItems[] = {1, 2, 3, 4, 5, 7, 8, 111, 112};
 constexpr const char* kScreens[] = {"TitleBg1", "TitleBg2", "TitleBg3", "MapBg", "AlarmEdge"};
 constexpr const char* kBosses[] = {"BossMap30", "BossMap54", "Bullet54", "LazerRoketPart", "Wreck"};
@@ -96,6 +102,8 @@ std::string ButtonCancel() { return "Art/Buttons/ButtonCancel"; }
 
 std::string Projectile(const std::string& name) { return "Art/Projectiles/" + name; }
 
+std::string Shot(const std::string& name) { return "Art/Shots/" + name; }
+
 std::string Screen(const std::string& name) { return "Art/Screens/" + name; }
 
 std::string BoardFrame() { return "Art/Boards/Frame"; }
@@ -131,6 +139,7 @@ const std::vector<std::string>& All() {
     v.push_back(EnemyTurret(TowerLayer::Turret));
     for (int i = 0; i < kTypeEfxCount; ++i) v.push_back(Efx(static_cast<TypeEfx>(i)));
     for (const char* shot : kProjectiles) v.push_back(Projectile(shot));
+    for (const char* shot : kShots) v.push_back(Shot(shot));
     for (const char* icon : kHudIcons) v.push_back(HudIcon(icon));
     for (bool round : {false, true}) {
       for (ButtonState s : {ButtonState::Normal, ButtonState::Pressed, ButtonState::Disabled}) {

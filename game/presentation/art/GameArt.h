@@ -41,6 +41,14 @@ std::string ButtonCancel();
 // "RocketEnemy"; beams to stretch along their length: "BeamLaser", "BeamMultiLaser",
 // "BeamLightning", "BeamEnemyLaser".
 std::string Projectile(const std::string& name);
+// Pointing up and filling their square, to lay on the battle's own shot boxes: beams and
+// rays "BeamLaser", "BeamMultiLaser", "BeamLightning", "Bolt", "RaySlow", "RayFire", a laser
+// bolt's trail lying sideways "TrailSide", "Rocket" with its "RocketNose" and "RocketFlame",
+// "Blast", "Shell", a lightning ball's "BallGlow" and "BallCore", "RingLightning",
+// "RingHeal", "FirePatch", "MuzzleFlash"; the enemies' "GunBarrel", "BeamEnemy",
+// "BeamEnemyTurret", "BulletEnemy", "RocketEnemy", "MuzzleEnemy", "LockWave", "LockLit",
+// "LockDim"; and the map screen's flags "FlagOpen" and "FlagLocked".
+std::string Shot(const std::string& name);
 // A screen's backdrop, a one-unit square picture stretched over the whole view:
 // "TitleBg1" to "TitleBg3" (the title's), "MapBg" (the map screen's), "AlarmEdge" (the
 // battle alarm's red glow along the view's edges).

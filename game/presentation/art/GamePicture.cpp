@@ -70,24 +70,34 @@ engine::SpriteRenderer* AddPicture(engine::GameObject* parent, const std::string
   return sr;
 }
 
-std::shared_ptr<const engine::Sprite> Backdrop(const std::string& path,
-                                               std::shared_ptr<const engine::Sprite> fallback) {
-  if (path.empty()) return fallback;
+namespace {
+
+// The picture at the path cut as a sprite `across` units wide; null when it is missing.
+std::shared_ptr<const engine::Sprite> Cut(const std::string& path, float across) {
+  if (path.empty() || !(across > 0.0f)) return nullptr;
   auto sprite = engine::Sprite::Load(path);
-  if (!sprite->HasPicture()) return fallback;
-  static std::map<uint64_t, std::shared_ptr<const engine::Sprite>> cut;
-  auto& one = cut[sprite->GetTexture()->Id()];
+  if (!sprite->HasPicture()) return nullptr;
+  static std::map<std::pair<uint64_t, float>, std::shared_ptr<const engine::Sprite>> cut;
+  auto& one = cut[{sprite->GetTexture()->Id(), across}];
   if (!one) {
     const float w = sprite->RectWidth();
     one = engine::Sprite::Create(sprite->GetTexture(), sprite->RectX(), sprite->RectY(), w, sprite->RectHeight(),
-                                 {0.5f, 0.5f}, w);
+                                 {0.5f, 0.5f}, w / across);
   }
   return one;
 }
 
-engine::SpriteRenderer* Wear(engine::SpriteRenderer* box, const std::string& path) {
+}  // namespace
+
+std::shared_ptr<const engine::Sprite> Backdrop(const std::string& path,
+                                               std::shared_ptr<const engine::Sprite> fallback) {
+  auto one = Cut(path, 1.0f);
+  return one ? one : fallback;
+}
+
+engine::SpriteRenderer* Wear(engine::SpriteRenderer* box, const std::string& path, float across) {
   if (!box) return box;
-  if (auto drawn = Backdrop(path, nullptr)) {
+  if (auto drawn = Cut(path, across)) {
     box->SetSprite(drawn);
     box->SetColor(engine::Color::White());
   }

@@ -25,9 +25,9 @@ engine::SpriteRenderer* AddPicture(engine::GameObject* parent, const std::string
 // missing picture (its loading logged it).
 std::shared_ptr<const engine::Sprite> Backdrop(const std::string& path, std::shared_ptr<const engine::Sprite> fallback);
 
-// Gives a plain one-unit box (sized by its object's scale) the drawn picture at the path,
-// stretched over the box in the picture's own colours; the box keeps its plain colour when
-// the picture is missing. Returns the box.
-engine::SpriteRenderer* Wear(engine::SpriteRenderer* box, const std::string& path);
+// Gives a plain box (sized by its object's scale, its sprite `across` units wide) the drawn
+// picture at the path, stretched over the box in the picture's own colours; the box keeps
+// its plain colour when the picture is missing. Returns the box.
+engine::SpriteRenderer* Wear(engine::SpriteRenderer* box, const std::string& path, float across = 1.0f);
 
 }  // namespace game::GameArt
