@@ -35,7 +35,9 @@
 #include "game/enemies/walkers/Enemy_Land_Move.h"
 #include "game/enemies/walkers/Enemy_Sea_Move.h"
 #include "game/foundation/geometry/Static_Function.h"
+#include "game/presentation/art/GameArt.h"
 #include "game/presentation/art/GameClips.h"
+#include "game/presentation/art/GamePicture.h"
 #include "game/presentation/effects/pool/InformationEfxToCall.h"
 #include "game/presentation/effects/sprite/FadingSpr.h"
 #include "game/presentation/motion/MoveObjToPos.h"
@@ -51,9 +53,10 @@ namespace {
 
 // A beam picture one unit long from its origin up its local y, so stretching the object
 // along y reaches the target.
-GameObject* BuildBeam(GameObject* parent, const std::string& name, float width, const Color& colour, int order) {
+GameObject* BuildBeam(GameObject* parent, const std::string& name, float width, const Color& colour, int order,
+                      const std::string& picture) {
   GameObject* beam = SceneKit::Child(parent, name, false);
-  SceneKit::Box(beam, "Ray", {0, 0.5f, 0}, {width, 1}, colour, order);
+  GameArt::Wear(SceneKit::Box(beam, "Ray", {0, 0.5f, 0}, {width, 1}, colour, order), picture);
   return beam;
 }
 
@@ -82,12 +85,15 @@ void BuildTurret(GameObject& root) {
   AddEfxInfo(&root, TypeEfx::efxEnemyDie1115, 1);
 
   GameObject* pedestal = SceneKit::Child(&root, "Pedestal");
-  SceneKit::Box(pedestal, "Base", {0, 0, 0}, {0.9f, 0.9f}, {0.35f, 0.3f, 0.3f, 1}, order);
+  GameArt::Wear(SceneKit::Box(pedestal, "Base", {0, 0, 0}, {0.9f, 0.9f}, {0.35f, 0.3f, 0.3f, 1}, order),
+                GameArt::EnemyTurret(GameArt::TowerLayer::Base));
   GameObject* gun = SceneKit::Child(&root, "Cannon", false);
   GameObject* turn = SceneKit::Child(gun, "Rotate");
-  SceneKit::Box(turn, "Body", {0, 0, 0}, {0.55f, 0.55f}, {0.7f, 0.15f, 0.15f, 1}, order + 2);
-  SceneKit::Box(turn, "Barrel", {0, 0.35f, 0}, {0.14f, 0.45f}, {0.2f, 0.05f, 0.05f, 1}, order + 3);
-  GameObject* beam = BuildBeam(turn, "Beam", 1, {1, 0.25f, 0.2f, 0.85f}, order + 1);
+  GameArt::Wear(SceneKit::Box(turn, "Body", {0, 0, 0}, {0.55f, 0.55f}, {0.7f, 0.15f, 0.15f, 1}, order + 2),
+                GameArt::EnemyTurret(GameArt::TowerLayer::Turret));
+  GameArt::Wear(SceneKit::Box(turn, "Barrel", {0, 0.35f, 0}, {0.14f, 0.45f}, {0.2f, 0.05f, 0.05f, 1}, order + 3),
+                GameArt::Shot("GunBarrel"));
+  GameObject* beam = BuildBeam(turn, "Beam", 1, {1, 0.25f, 0.2f, 0.85f}, order + 1, GameArt::Shot("BeamEnemyTurret"));
   beam->transform->SetLocalPosition({0, 0.5f, 0});
   auto* grow = beam->AddComponent<ScaleObj>();
   // The beam grows in width; its length follows the target.
@@ -159,7 +165,7 @@ Enemy_AttackCannon_Parent* AddGunAttack(GameObject* gun, const GunRole& role, in
   switch (role.kind) {
     case GunKind::laser: {
       auto* laze = gun->AddComponent<Enemy_AttackCannon_Laze>();
-      GameObject* beam = BuildBeam(gun, "Beam", 0.08f, {1, 0.2f, 0.9f, 0.85f}, order + 2);
+      GameObject* beam = BuildBeam(gun, "Beam", 0.08f, {1, 0.2f, 0.9f, 0.85f}, order + 2, GameArt::Shot("BeamEnemy"));
       beam->transform->SetLocalPosition({0, 0.3f, 0});
       laze->bullet = {beam, 1};
       laze->arrClip = {engine::AudioClip::Load(GameClips::Path("Enemy/GunLaserLoop"))};
@@ -174,7 +180,8 @@ Enemy_AttackCannon_Parent* AddGunAttack(GameObject* gun, const GunRole& role, in
       mg->timeDelayBullets = 1.2f;
       mg->arrTimeOneBullet = {0.12f, 0.12f, 0.12f};
       GameObject* flash = SceneKit::Child(gun, "Flash", false);
-      SceneKit::Box(flash, "Fire", {0, 0.45f, 0}, {0.15f, 0.15f}, {1, 0.9f, 0.3f, 1}, order + 3);
+      GameArt::Wear(SceneKit::Box(flash, "Fire", {0, 0.45f, 0}, {0.15f, 0.15f}, {1, 0.9f, 0.3f, 1}, order + 3),
+                    GameArt::Shot("MuzzleEnemy"));
       mg->objAnimation = flash;
       mg->arrClipGun = {engine::AudioClip::Load(GameClips::Path("Enemy/GunMachine"))};
       if (auto* onBullet = dynamic_cast<Enemy_AttackMachineGunOnBullet*>(mg)) {
@@ -183,7 +190,8 @@ Enemy_AttackCannon_Parent* AddGunAttack(GameObject* gun, const GunRole& role, in
         onBullet->arrTraPosBullet.emplace_back(muzzle->transform);
         for (int i = 0; i < 6; ++i) {
           GameObject* b = SceneKit::Child(gun, "Bullet" + std::to_string(i), false);
-          SceneKit::Box(b, "Shell", {0, 0, 0}, {0.06f, 0.14f}, {1, 0.8f, 0.2f, 1}, order + 3);
+          GameArt::Wear(SceneKit::Box(b, "Shell", {0, 0, 0}, {0.06f, 0.14f}, {1, 0.8f, 0.2f, 1}, order + 3),
+                        GameArt::Shot("BulletEnemy"));
           AddEfxInfo(b, TypeEfx::efxHitBullet, 1);
           auto* bullet = b->AddComponent<Enemy_BulletMachineGun>();
           bullet->speedMove = 6;
@@ -198,7 +206,8 @@ Enemy_AttackCannon_Parent* AddGunAttack(GameObject* gun, const GunRole& role, in
     case GunKind::rockets: {
       auto* rocket = gun->AddComponent<Enemy_AttackCannon_Rocket>();
       GameObject* launch = SceneKit::Child(gun, "Launch", false);
-      SceneKit::Box(launch, "Fire", {0, 0.45f, 0}, {0.2f, 0.2f}, {1, 0.6f, 0.2f, 1}, order + 3);
+      GameArt::Wear(SceneKit::Box(launch, "Fire", {0, 0.45f, 0}, {0.2f, 0.2f}, {1, 0.6f, 0.2f, 1}, order + 3),
+                    GameArt::Shot("MuzzleEnemy"));
       auto* anim = launch->AddComponent<engine::Animator>();
       anim->SetController(LaunchController());
       launch->AddComponent<Enemy_KeyAttackFromAnimation>()->enemyAttackCannonParentScript = rocket;
@@ -208,7 +217,8 @@ Enemy_AttackCannon_Parent* AddGunAttack(GameObject* gun, const GunRole& role, in
       GameObject* holder = SceneKit::Child(gun, "Rockets");
       for (int i = 0; i < 4; ++i) {
         GameObject* r = SceneKit::Child(holder, "Rocket" + std::to_string(i), false);
-        SceneKit::Box(r, "Body", {0, 0, 0}, {0.08f, 0.22f}, {0.85f, 0.85f, 0.85f, 1}, order + 3);
+        GameArt::Wear(SceneKit::Box(r, "Body", {0, 0, 0}, {0.08f, 0.22f}, {0.85f, 0.85f, 0.85f, 1}, order + 3),
+                      GameArt::Shot("RocketEnemy"));
         AddEfxInfo(r, TypeEfx::efxExplosionRocket, 0.6f);
         auto* slide = r->AddComponent<MoveObjToPos>();
         slide->typeMoveObj.typeMoving = TypeMoving::typeMoveToWar;
@@ -222,14 +232,17 @@ Enemy_AttackCannon_Parent* AddGunAttack(GameObject* gun, const GunRole& role, in
       auto* lock = gun->AddComponent<Enemy_LockCannon_Attack>();
       // The wave: a ring one unit across at scale 1 carrying the lock zone's collider.
       GameObject* wave = SceneKit::Child(gun->transform->Parent()->gameObject, "LockWave", false);
-      SceneKit::Box(wave, "Ring", {0, 0, 0}, {1, 1}, {0.4f, 0.9f, 1, 1}, order - 2);
+      GameArt::Wear(SceneKit::Box(wave, "Ring", {0, 0, 0}, {1, 1}, {0.4f, 0.9f, 1, 1}, order - 2),
+                    GameArt::Shot("LockWave"));
       wave->SetLayer(Static_Function::GetNameToLayer(TypeLayer::CheckLockCannon));
       wave->AddComponent<engine::CircleCollider2D>()->SetRadius(0.5f);
       lock->bullet = {wave, 0.5f};
       GameObject* ok = SceneKit::Child(gun, "GunOk", false);
-      SceneKit::Box(ok, "Lit", {0, 0.2f, 0}, {0.2f, 0.2f}, {0.4f, 0.9f, 1, 1}, order + 3);
+      GameArt::Wear(SceneKit::Box(ok, "Lit", {0, 0.2f, 0}, {0.2f, 0.2f}, {0.4f, 0.9f, 1, 1}, order + 3),
+                    GameArt::Shot("LockLit"));
       GameObject* idle = SceneKit::Child(gun, "GunIdle");
-      SceneKit::Box(idle, "Dim", {0, 0.2f, 0}, {0.2f, 0.2f}, {0.2f, 0.3f, 0.4f, 1}, order + 3);
+      GameArt::Wear(SceneKit::Box(idle, "Dim", {0, 0.2f, 0}, {0.2f, 0.2f}, {0.2f, 0.3f, 0.4f, 1}, order + 3),
+                    GameArt::Shot("LockDim"));
       lock->objSprGunOk = ok;
       lock->objSprGunRandomAngle = idle;
       return lock;
@@ -243,7 +256,9 @@ void AddGun(GameObject& root, const GunRole& role, engine::Vector2 body, int ord
   // Enemies face along their local x axis, as their lanes' headings are measured.
   rest->transform->SetLocalPosition({5, 0, 0});
   GameObject* gun = SceneKit::Child(&root, "Gun");
-  SceneKit::Box(gun, "Barrel", {0, body.y * 0.3f, 0}, {0.12f, body.y * 0.6f}, {0.15f, 0.15f, 0.15f, 1}, order + 2);
+  GameArt::Wear(
+      SceneKit::Box(gun, "Barrel", {0, body.y * 0.3f, 0}, {0.12f, body.y * 0.6f}, {0.15f, 0.15f, 0.15f, 1}, order + 2),
+      GameArt::Shot("GunBarrel"));
   auto* finder = gun->AddComponent<Enemy_FindCanonToGun>();
   finder->rangerToFindTarget = role.range;
   finder->isTargetNotContainHero = role.notHero;
