@@ -232,6 +232,9 @@ std::shared_ptr<IntityPath> Enemy_Move_Parent::GetIntityPathToMove(int roadIndex
 std::shared_ptr<IntityPath> Enemy_Move_Parent::GetIntityPathRoadLandNormal(int roadIndex) const {
   if (roadIndex == -1) roadIndex = RoadIndexRandom();
   if (auto path = RoundController::GetIntityPathRoadLandNormal(roadIndex)) return path;
+  // A road kept for dropped soldiers shows no entry arrow and never waits for the wave call:
+  // a wave's unit sent there leaves nothing to call the wave with, and the wave holds for ever.
+  if (auto path = RoundController::GetIntityPathRoadLandNormal(-1)) return path;
   return RoundController::GetIntityPathOnRoadIndex(typeRoadToMove, RoadIndexRandom(), -1);
 }
 

@@ -34,6 +34,16 @@ constexpr const char* kTwoLandRoadsOneSky = R"({
   "spots": {"normal": [], "veryHard": []}
 })";
 
+// The upper land road is kept for soldiers dropped from the air.
+constexpr const char* kLandRoadAndDropRoad = R"({
+  "nameMap": "Fixture",
+  "roads": {"lanes": [
+    {"kind": "land", "points": [[-3, 0], [0, 0], [3, 1]]},
+    {"kind": "land", "onlyEnemyFromFly": true, "points": [[-3, -2], [0, -2], [3, -2]]}
+  ]},
+  "spots": {"normal": [], "veryHard": []}
+})";
+
 class RoadChoiceTest : public GameWorld {
  protected:
   void SetUp() override {
@@ -42,7 +52,7 @@ class RoadChoiceTest : public GameWorld {
     game::Enemy_Move_Parent::ResetForBattle();
     Sub_GamePlay::deleWhenNewWaveForENEMY.Clear();
     game::EnemyTemplates::RegisterEnemyTemplates();
-    auto value = engine::Json::Parse(kTwoLandRoadsOneSky);
+    auto value = engine::Json::Parse(MapJson());
     std::string fault;
     auto map = game::MapTemplate::FromJson(value.value_or(engine::JsonValue()), &fault);
     ASSERT_TRUE(map.has_value()) << fault;
@@ -53,6 +63,7 @@ class RoadChoiceTest : public GameWorld {
     spawner = holder->AddComponent<game::CallEnemyAppear>();
     Frame();
   }
+  virtual const char* MapJson() const { return kTwoLandRoadsOneSky; }
   void TearDown() override {
     game::Enemy_Move_Parent::ResetForBattle();
     Sub_GamePlay::deleWhenNewWaveForENEMY.Clear();
@@ -121,6 +132,28 @@ TEST_F(RoadChoiceTest, FlyersStartAtTheFirstPointOfTheirOnlyRoad) {
   EXPECT_EQ(data->GetIndexInLisMoveAtCurrent(), 0);
   EXPECT_EQ(game::Enemy_Fly_Move::window.indexRoadRdMin, 0);
   EXPECT_EQ(game::Enemy_Fly_Move::window.indexRoadRdMax, 1);
+}
+
+class DropRoadChoiceTest : public RoadChoiceTest {
+ protected:
+  const char* MapJson() const override { return kLandRoadAndDropRoad; }
+};
+
+// The wave window falls on the drop road in waves 1 and 2; a wave's walker sent there would
+// show no entry arrow, so the wave could never be called and would hold for ever.
+TEST_F(DropRoadChoiceTest, WaveWalkersNeverTakeTheRoadKeptForDroppedSoldiers) {
+  game::Data_MapExpStar::SetMapCurrent(5);
+  for (uint32_t seed = 1; seed <= 8; ++seed) {
+    engine::Random::Seed(seed);
+    game::Enemy_Move_Parent::ResetForBattle();
+    Sub_GamePlay::deleWhenNewWaveForENEMY.Clear();
+    spawner->waveCurrent = 0;
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(RoadOfNewWalker(), 0) << seed;
+    for (int w = 1; w <= 2; ++w) {
+      NewWave(w);
+      for (int i = 0; i < 6; ++i) EXPECT_EQ(RoadOfNewWalker(), 0) << seed << " wave " << w;
+    }
+  }
 }
 
 }  // namespace
