@@ -960,13 +960,15 @@ def lamp(c, col):
     draw(c, circle(-0.2, 0.2, 0.2), shade(col, 1.6), 0.0)
 
 
-def flag(c, cloth, pole, star):
-    draw(c, ellipse(0, -0.82, 0.75, 0.2), (0, 0, 0), 0.0, 0.3)
-    draw(c, ellipse(0, -0.78, 0.55, 0.16), hexc("6b5a45"), 0.05)
-    draw(c, box(-0.55, 0.05, 0.12, 1.7, 0, 0.05), pole, 0.04)
-    draw(c, poly([(-0.5, 0.85), (0.95, 0.62), (0.8, 0.25), (0.95, -0.12), (-0.5, 0.0)]), cloth, 0.06)
-    draw(c, circle(0.15, 0.43, 0.26), star, 0.0, 0.9)
-    draw(c, circle(-0.55, 0.92, 0.1), GOLD, 0.03)
+def flag(c, cloth, pole, trim):
+    """The cloth fills the middle, where the map's number is written over it."""
+    draw(c, ellipse(-0.72, -0.86, 0.3, 0.1), (0, 0, 0), 0.0, 0.3)
+    draw(c, ellipse(-0.75, -0.82, 0.22, 0.08), hexc("6b5a45"), 0.04)
+    draw(c, box(-0.75, 0.02, 0.1, 1.76, 0, 0.04), pole, 0.04)
+    draw(c, circle(-0.75, 0.9, 0.09), GOLD, 0.03)
+    draw(c, poly([(-0.7, 0.72), (0.95, 0.6), (0.72, 0.05), (0.95, -0.5), (-0.7, -0.42)]), cloth, 0.06)
+    draw(c, poly([(-0.7, 0.72), (0.95, 0.6), (0.93, 0.52), (-0.7, 0.62)]), trim, 0.0)
+    draw(c, poly([(-0.7, -0.32), (0.91, -0.41), (0.95, -0.5), (-0.7, -0.42)]), trim, 0.0)
 
 
 SHOTS = {
@@ -987,7 +989,7 @@ SHOTS = {
     "BallCore": lambda c: (draw(c, circle(0, 0, 0.98), hexc("bfe0ff"), 0.0, 0.6), draw(c, circle(0, 0, 0.6),
                                                                                      (1, 1, 1), 0.0)),
     "RingLightning": lambda c: ring_pulse(c, hexc("6fa8ff"), hexc("eaf4ff"), 8),
-    "RingHeal": lambda c: ring_pulse(c, hexc("45d96a"), hexc("d8ffe0"), 12),
+    "RingHeal": lambda c: ring_pulse(c, hexc("45d96a"), hexc("d8ffe0")),
     "FirePatch": fire_patch,
     "MuzzleFlash": lambda c: muzzle(c, hexc("ffb02e"), hexc("fff3a0")),
     # The enemies' own shots: darker reds and a purple laser, apart from the towers' colours.
@@ -1004,7 +1006,7 @@ SHOTS = {
     "LockDim": lambda c: lamp(c, hexc("36506a")),
     # The map screen's flags over the maps: open in the player's gold, locked in grey.
     "FlagOpen": lambda c: flag(c, hexc("d9413a"), hexc("e8e2d0"), GOLD),
-    "FlagLocked": lambda c: flag(c, hexc("6f7378"), hexc("9a9a9a"), hexc("4a4d52")),
+    "FlagLocked": lambda c: flag(c, hexc("5f6368"), hexc("9a9a9a"), hexc("45484d")),
 }
 
 

@@ -104,4 +104,17 @@ engine::SpriteRenderer* Wear(engine::SpriteRenderer* box, const std::string& pat
   return box;
 }
 
+engine::SpriteRenderer* WearChild(engine::GameObject* parent, const std::string& child, const std::string& path,
+                                  engine::Vector2 size) {
+  engine::Transform* found = parent ? parent->transform->Find(child) : nullptr;
+  auto* box = found ? found->gameObject->GetComponent<engine::SpriteRenderer>() : nullptr;
+  auto drawn = box ? Cut(path, 1.0f) : nullptr;
+  if (!drawn) return box;
+  const engine::Vector2 own = drawn->WorldSize();
+  found->SetLocalScale({size.x / own.x, size.y / own.y, 1});
+  box->SetSprite(drawn);
+  box->SetColor(engine::Color::White());
+  return box;
+}
+
 }  // namespace game::GameArt

@@ -30,4 +30,9 @@ std::shared_ptr<const engine::Sprite> Backdrop(const std::string& path, std::sha
 // its plain colour when the picture is missing. Returns the box.
 engine::SpriteRenderer* Wear(engine::SpriteRenderer* box, const std::string& path, float across = 1.0f);
 
+// Gives the parent's named child box the drawn picture at the path, its whole square sized
+// to `size`; the box stays as it was when the child or the picture is missing.
+engine::SpriteRenderer* WearChild(engine::GameObject* parent, const std::string& child, const std::string& path,
+                                  engine::Vector2 size);
+
 }  // namespace game::GameArt
