@@ -177,6 +177,7 @@ void BuildChooseMap() {
     Event_Button* map =
         Button(nullptr, "Map" + std::to_string(i), {-4.5f + 4.5f * static_cast<float>(i - 1), -0.4f, -1}, {1.4f, 1.4f},
                open ? kGold : Color{0.35f, 0.35f, 0.35f, 1}, std::to_string(i), TypePobup::None, kOrderScene + 5);
+    GameArt::WearChild(map->gameObject, "Face", GameArt::Shot(open ? "FlagOpen" : "FlagLocked"), {1.4f, 1.4f});
     if (!open) continue;
     map->myEvent.Add(map->gameObject, [](GameObject&) {
       Data_MapExpStar::SetMapCurrent(1);
