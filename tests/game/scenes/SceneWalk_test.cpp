@@ -265,7 +265,7 @@ TEST_F(SceneWalkTest, EachScreenPlaysTheGamesOwnClipsByTheirNames) {
 }
 
 // Buttons in the shared colours wear the drawn button faces over their whole tap area;
-// the map markers keep their plain colours.
+// the map markers are drawn flags, open or locked.
 TEST_F(SceneWalkTest, ButtonsWearTheDrawnFaces) {
   auto faceOf = [](const std::string& button) -> engine::SpriteRenderer* {
     engine::GameObject* obj = Engine::Find(button);
@@ -298,9 +298,16 @@ TEST_F(SceneWalkTest, ButtonsWearTheDrawnFaces) {
   engine::SpriteRenderer* back = faceOf("BtnBack");
   ASSERT_NE(back, nullptr);
   EXPECT_EQ(back->GetSprite(), engine::Sprite::Load("Art/Buttons/ButtonCancel"));
-  engine::SpriteRenderer* marker = faceOf("Map1");
-  ASSERT_NE(marker, nullptr);
-  EXPECT_EQ(marker->GetSprite(), game::SceneKit::PlainSprite());
+  for (const Case& c : {Case{"Map1", "Art/Shots/FlagOpen"}, Case{"Map2", "Art/Shots/FlagLocked"}}) {
+    SCOPED_TRACE(c.button);
+    engine::SpriteRenderer* marker = faceOf(c.button);
+    ASSERT_NE(marker, nullptr);
+    EXPECT_EQ(marker->GetSprite()->GetTexture(), engine::Sprite::Load(c.picture)->GetTexture());
+    Vector2 min, max;
+    ASSERT_TRUE(marker->Bounds(min, max));
+    EXPECT_NEAR(max.x - min.x, 1.4f, 0.01f);
+    EXPECT_NEAR(max.y - min.y, 1.4f, 0.01f);
+  }
 }
 
 TEST_F(SceneWalkTest, VolumeSlidersFollowThePointerOnTheSettingsBoard) {
