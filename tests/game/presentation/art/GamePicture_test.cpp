@@ -92,4 +92,66 @@ TEST_F(GamePictureTest, ABoxWearsItsPictureOrKeepsItsColour) {
   EXPECT_EQ(GameArt::Wear(nullptr, GameArt::HudIcon("Heart")), nullptr);
 }
 
+TEST_F(GamePictureTest, ARingWearsItsPictureAsWideAsAsked) {
+  GameObject* obj = GameObject::Create("Ring");
+  auto* ring = obj->AddComponent<SpriteRenderer>();
+  auto plain = Block(8, 8, 8, 8);
+  for (float across : {2.0f, 0.5f}) {
+    ring->SetSprite(plain);
+    GameArt::Wear(ring, GameArt::Shot("RingHeal"), across);
+    EXPECT_NEAR(ring->GetSprite()->WorldSize().x, across, 1e-4f);
+    EXPECT_NEAR(ring->GetSprite()->WorldSize().y, across, 1e-4f) << "square";
+  }
+  // No width keeps the plain look.
+  ring->SetSprite(plain);
+  GameArt::Wear(ring, GameArt::Shot("RingHeal"), 0.0f);
+  EXPECT_EQ(ring->GetSprite(), plain);
+}
+
+TEST_F(GamePictureTest, AChildBoxWearsItsPictureAtTheGivenSize) {
+  GameObject* button = GameObject::Create("Map1");
+  GameObject* face = GameObject::Create("Face");
+  face->transform->SetParent(button->transform, false);
+  face->transform->SetLocalScale({3, 3, 1});
+  auto* box = face->AddComponent<SpriteRenderer>();
+  auto plain = Block(4, 4, 4, 4);
+  box->SetSprite(plain);
+  box->SetColor({0.3f, 0.3f, 0.3f, 1});
+
+  EXPECT_EQ(GameArt::WearChild(button, "Face", GameArt::Shot("FlagOpen"), {1.4f, 1.4f}), box);
+  Frame();
+  Vector2 min, max;
+  ASSERT_TRUE(box->Bounds(min, max));
+  EXPECT_NEAR(max.x - min.x, 1.4f, 1e-3f);
+  EXPECT_NEAR(max.y - min.y, 1.4f, 1e-3f);
+  EXPECT_EQ(box->GetColor(), Color::White());
+
+  EXPECT_EQ(GameArt::WearChild(button, "NoFace", GameArt::Shot("FlagOpen"), {1, 1}), nullptr);
+  EXPECT_EQ(GameArt::WearChild(nullptr, "Face", GameArt::Shot("FlagOpen"), {1, 1}), nullptr);
+}
+
+TEST_F(GamePictureTest, AMissingShotPictureKeepsThePlainBoxWithOneLogLine) {
+  int lines = 0;
+  const int id = Log::AddListener([&lines](const std::string& m, const std::string&, LogKind) {
+    if (m.find("NoSuchShot") != std::string::npos) ++lines;
+  });
+  GameObject* obj = GameObject::Create("Bolt");
+  GameObject* body = GameObject::Create("Body");
+  body->transform->SetParent(obj->transform, false);
+  body->transform->SetLocalScale({0.06f, 1, 1});
+  auto* box = body->AddComponent<SpriteRenderer>();
+  auto plain = Block(4, 4, 4, 4);
+  box->SetSprite(plain);
+  box->SetColor({1, 0.3f, 0.35f, 1});
+  for (int i = 0; i < 3; ++i) {
+    GameArt::Wear(box, GameArt::Shot("NoSuchShot"));
+    GameArt::WearChild(obj, "Body", GameArt::Shot("NoSuchShot"), {1, 1});
+  }
+  Log::RemoveListener(id);
+  EXPECT_EQ(box->GetSprite(), plain);
+  EXPECT_EQ(box->GetColor(), Color(1, 0.3f, 0.35f, 1));
+  EXPECT_FLOAT_EQ(body->transform->LocalScale().x, 0.06f) << "the box keeps its size";
+  EXPECT_EQ(lines, 1);
+}
+
 }  // namespace
