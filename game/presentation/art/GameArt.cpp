@@ -102,7 +102,12 @@ std::string ButtonCancel() { return "Art/Buttons/ButtonCancel"; }
 
 std::string Projectile(const std::string& name) { return "Art/Projectiles/" + name; }
 
-std::string Shot(const std::string& name) { return "Art/Shots/" + name; }
+std::string Shot(const std::string& name) {
+  // Appended rather than built from the literal: GCC 12 flags that with a false overlap warning.
+  std::string path = "Art/Shots/";
+  path += name;
+  return path;
+}
 
 std::string Screen(const std::string& name) { return "Art/Screens/" + name; }
 

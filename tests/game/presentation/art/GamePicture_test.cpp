@@ -25,6 +25,17 @@ std::shared_ptr<const Sprite> Block(int w, int h, int bw, int bh) {
   return Sprite::Create(tex, 0, 0, static_cast<float>(w), static_cast<float>(h));
 }
 
+// A plain coloured box as a named child, sized by its scale.
+SpriteRenderer* PlainChild(GameObject* parent, const std::string& name, Vector2 scale, const Color& colour) {
+  GameObject* obj = GameObject::Create(name);
+  obj->transform->SetParent(parent->transform, false);
+  obj->transform->SetLocalScale({scale.x, scale.y, 1});
+  auto* box = obj->AddComponent<SpriteRenderer>();
+  box->SetSprite(Block(4, 4, 4, 4));
+  box->SetColor(colour);
+  return box;
+}
+
 TEST_F(GamePictureTest, TheVisiblePartIsMeasuredNotTheCanvas) {
   struct Case {
     int w, h, bw, bh;
@@ -110,13 +121,7 @@ TEST_F(GamePictureTest, ARingWearsItsPictureAsWideAsAsked) {
 
 TEST_F(GamePictureTest, AChildBoxWearsItsPictureAtTheGivenSize) {
   GameObject* button = GameObject::Create("Map1");
-  GameObject* face = GameObject::Create("Face");
-  face->transform->SetParent(button->transform, false);
-  face->transform->SetLocalScale({3, 3, 1});
-  auto* box = face->AddComponent<SpriteRenderer>();
-  auto plain = Block(4, 4, 4, 4);
-  box->SetSprite(plain);
-  box->SetColor({0.3f, 0.3f, 0.3f, 1});
+  SpriteRenderer* box = PlainChild(button, "Face", {3, 3}, {0.3f, 0.3f, 0.3f, 1});
 
   EXPECT_EQ(GameArt::WearChild(button, "Face", GameArt::Shot("FlagOpen"), {1.4f, 1.4f}), box);
   Frame();
@@ -136,13 +141,9 @@ TEST_F(GamePictureTest, AMissingShotPictureKeepsThePlainBoxWithOneLogLine) {
     if (m.find("NoSuchShot") != std::string::npos) ++lines;
   });
   GameObject* obj = GameObject::Create("Bolt");
-  GameObject* body = GameObject::Create("Body");
-  body->transform->SetParent(obj->transform, false);
-  body->transform->SetLocalScale({0.06f, 1, 1});
-  auto* box = body->AddComponent<SpriteRenderer>();
-  auto plain = Block(4, 4, 4, 4);
-  box->SetSprite(plain);
-  box->SetColor({1, 0.3f, 0.35f, 1});
+  SpriteRenderer* box = PlainChild(obj, "Body", {0.06f, 1}, {1, 0.3f, 0.35f, 1});
+  GameObject* body = box->gameObject;
+  const auto plain = box->GetSprite();
   for (int i = 0; i < 3; ++i) {
     GameArt::Wear(box, GameArt::Shot("NoSuchShot"));
     GameArt::WearChild(obj, "Body", GameArt::Shot("NoSuchShot"), {1, 1});
