@@ -24,6 +24,8 @@ struct Covered {
   const char* script;
   std::set<int> enemies;
   std::set<int> towers;
+  // The permanent level of every tower kind the player owns.
+  int towerLevel = 0;
 };
 
 class CoverageTest : public ShippedBattle {
@@ -31,7 +33,9 @@ class CoverageTest : public ShippedBattle {
   // Plays the battle to its end, noting every enemy kind that walked and every tower kind
   // that stood.
   void Play(Covered& c) {
-    Begin(OwnedSetup(c.map, c.difficulty, 3), c.script);
+    game::BattleDriver::BattleSetup setup = OwnedSetup(c.map, c.difficulty, 3);
+    for (auto& [kind, level] : setup.towerLevels) level = c.towerLevel;
+    Begin(setup, c.script);
     while (!Driver().Ended() && Driver().GameSeconds() < 2400.0) {
       Driver().Step();
       if (Driver().Frames() % 5 != 0) continue;
@@ -54,16 +58,20 @@ std::string List(const std::set<int>& kinds) {
 }
 
 // Which played battle shows which enemy and tower kind. Every tower kind stands in one of
-// them; the enemy kinds that only maps 3 to 5 bring past their second wave are listed
-// apart, since no script wins those maps yet (their soldier boats land kinds faster than
-// the early money can answer).
+// them; the enemy kinds no played battle brings are listed apart.
 TEST_F(CoverageTest, EveryKindIsInAPlayedBattle) {
   game::FixtureMaps::RegisterFixtureMaps();
   std::vector<Covered> battles = {
-      {"map 1 won", 1, 1, "map1_won.txt", {}, {}},        {"map 2 won", 2, 1, "map2_won.txt", {}, {}},
-      {"map 3 held", 3, 1, "map3_held.txt", {}, {}},      {"map 4 held", 4, 1, "map4_held.txt", {}, {}},
-      {"map 5 held", 5, 1, "map5_held.txt", {}, {}},      {"boss map 30", 30, 1, "fixture_held.txt", {}, {}},
-      {"boss map 54", 54, 1, "fixture_held.txt", {}, {}}, {"boss map 55", 55, 1, "fixture_held.txt", {}, {}},
+      {"map 1 won", 1, 1, "map1_won.txt", {}, {}},
+      {"map 2 won", 2, 1, "map2_won.txt", {}, {}},
+      {"map 3 held", 3, 1, "map3_held.txt", {}, {}},
+      {"map 4 held", 4, 1, "map4_held.txt", {}, {}},
+      {"map 5 held", 5, 1, "map5_held.txt", {}, {}},
+      {"boss map 30", 30, 1, "fixture_held.txt", {}, {}},
+      {"boss map 54", 54, 1, "fixture_held.txt", {}, {}},
+      {"boss map 55", 55, 1, "fixture_held.txt", {}, {}},
+      {"map 3 won", 3, 3, "map3_veryhard_won.txt", {}, {}, 4},
+      {"map 5 won", 5, 1, "map5_won.txt", {}, {}, 4},
   };
   std::set<int> enemies, towers;
   std::string table;
@@ -88,11 +96,9 @@ TEST_F(CoverageTest, EveryKindIsInAPlayedBattle) {
   // in the game yet.
   const std::set<int> kTowersNotYetCovered = {game::Sub_DataCannon::kIndexItem6};
   EXPECT_EQ(List(towersMissing), List(kTowersNotYetCovered)) << table;
-  // Kinds that only maps 3 to 5 send past the waves their held battles reach, and kinds no
-  // shipped wave list names (the soldier-dropping boss, the gun boss, the gun post and the
-  // fortress).
-  const std::set<int> kNotYetCovered = {222, 224,  225,  226,  227,  228,  336,  337,  338,
-                                        339, 1118, 1120, 1123, 1125, 1119, 1126, 1128, 1129};
+  // The rocket boss comes only in map 4's last wave, and no script wins map 4 yet; no shipped
+  // wave list names the soldier-dropping boss, the gun boss, the gun post and the fortress.
+  const std::set<int> kNotYetCovered = {1119, 1120, 1126, 1128, 1129};
   EXPECT_EQ(List(enemiesMissing), List(kNotYetCovered)) << table;
 }
 

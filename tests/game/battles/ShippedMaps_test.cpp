@@ -14,6 +14,8 @@ namespace {
 
 using game::BattleDriver::BattleResult;
 
+constexpr int kLastShippedMap = 5;
+
 struct Played {
   int map;
   bool branch;
@@ -110,8 +112,8 @@ TEST_P(WonMapsTest, TheMapIsWonByItsScript) {
     EXPECT_EQ(r.storedStars, 0) << "a side map stores no stars";
   } else {
     EXPECT_EQ(r.storedStars, r.stars);
-    // Only a win on normal opens the next map.
-    EXPECT_EQ(r.mapMax, p.difficulty == 1 ? p.map + 1 : p.map);
+    // Only a win on normal opens the next map; past the last shipped map there is none.
+    EXPECT_EQ(r.mapMax, p.difficulty == 1 && p.map < kLastShippedMap ? p.map + 1 : p.map);
   }
   const Stored back = Restart(p);
   EXPECT_EQ(back.stars, p.branch ? 0 : r.stars);
@@ -149,15 +151,16 @@ std::string CaseName(const ::testing::TestParamInfo<Played>& info) {
 }
 
 // Every shipped map a player can win, on each difficulty it offers.
-INSTANTIATE_TEST_SUITE_P(Shipped, WonMapsTest,
-                         ::testing::Values(Played{1, false, 1, "map1_won.txt"}, Played{1, false, 2, "map1_won.txt"},
-                                           Played{1, false, 3, "map1_veryhard_won.txt"},
-                                           Played{2, false, 1, "map2_won.txt"}, Played{2, false, 2, "map2_won.txt"},
-                                           Played{2, false, 3, "map2_veryhard_won.txt"},
-                                           Played{3, false, 1, "map3_won.txt", 4},
-                                           Played{1, true, 1, "branch1_won.txt"}, Played{1, true, 2, "branch1_won.txt"},
-                                           Played{1, true, 3, "branch1_veryhard_won.txt"}),
-                         CaseName);
+INSTANTIATE_TEST_SUITE_P(
+    Shipped, WonMapsTest,
+    ::testing::Values(Played{1, false, 1, "map1_won.txt"}, Played{1, false, 2, "map1_won.txt"},
+                      Played{1, false, 3, "map1_veryhard_won.txt"}, Played{2, false, 1, "map2_won.txt"},
+                      Played{2, false, 2, "map2_won.txt"}, Played{2, false, 3, "map2_veryhard_won.txt"},
+                      Played{3, false, 1, "map3_won.txt", 4}, Played{3, false, 2, "map3_hard_won.txt", 4},
+                      Played{3, false, 3, "map3_veryhard_won.txt", 4}, Played{5, false, 1, "map5_won.txt", 4},
+                      Played{5, false, 2, "map5_won.txt", 4}, Played{1, true, 1, "branch1_won.txt"},
+                      Played{1, true, 2, "branch1_won.txt"}, Played{1, true, 3, "branch1_veryhard_won.txt"}),
+    CaseName);
 
 INSTANTIATE_TEST_SUITE_P(Shipped, LostMapsTest,
                          ::testing::Values(Played{1, false, 1, "map1_lost.txt"}, Played{2, false, 1, "map2_lost.txt"},
