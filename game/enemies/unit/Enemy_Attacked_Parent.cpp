@@ -85,6 +85,7 @@ void Enemy_Attacked_Parent::Appear() {
     });
   }
   ScaleParentTraHeart();
+  if (frame && barOffset_ == posNull) barOffset_ = frame->LocalPosition();
   if (engine::Transform* fill = tra_Heart.Get()) {
     if (localScaeHeartDefault == posNull) {
       localScaeHeartDefault = fill->LocalScale();
@@ -188,6 +189,11 @@ void Enemy_Attacked_Parent::Update() {
   if (engine::Transform* frame = BarFrame(); frame && frame->gameObject->ActiveSelf()) {
     // Only a turned bar is set back, so a level one is not marked as moved every frame.
     if (!(frame->Rotation() == engine::Quaternion::Identity())) frame->SetRotation(engine::Quaternion::Identity());
+    // The bar's offset turns back too, so it stays above the enemy rather than circling it.
+    if (engine::Transform* holder = frame->Parent(); holder && !(barOffset_ == posNull)) {
+      const engine::Vector3 offset = engine::Quaternion::Inverse(holder->Rotation()) * barOffset_;
+      if (!(frame->LocalPosition() == offset)) frame->SetLocalPosition(offset);
+    }
   }
 
   engine::Physics2D::OverlapCircleAll(engine::Vector2(transform->Position()), radiusCheckAttacked, touching_,

@@ -78,6 +78,8 @@ class Enemy_Attacked_Parent : public Enemy_GetComponentData {
   engine::Transform* BarFrame() const;
 
   int bulletMask_ = 0;
+  // The bar frame's offset from the enemy as built, unturned.
+  engine::Vector3 barOffset_ = posNull;
   // Reused between frames, so the per-frame query allocates nothing.
   std::vector<engine::Collider2D*> touching_;
 };

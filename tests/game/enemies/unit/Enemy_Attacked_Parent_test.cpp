@@ -69,6 +69,7 @@ class Enemy_Attacked_ParentTest : public GameWorld {
     die = enemy->AddComponent<RecordingDie>();
     GameObject* frame = GameObject::Create("BarHeart");
     frame->transform->SetParent(enemy->transform, false);
+    frame->transform->SetLocalPosition({0, 0.6f, 0});
     GameObject* fill = GameObject::Create("Fill");
     fill->transform->SetParent(frame->transform, false);
     burn = GameObject::Create("EfxBurned");
@@ -258,6 +259,20 @@ TEST_F(Enemy_Attacked_ParentTest, BarSizeDoesNotFollowTheEnemyScale) {
   enemy->transform->SetLocalScale({2, 2, 1});
   handler->ScaleParentTraHeart();
   EXPECT_NEAR(Frame_()->LossyScale().x, Enemy_Attacked_Parent::BarWidth(data->GetHeartDefault()), 1e-4f);
+}
+
+TEST_F(Enemy_Attacked_ParentTest, BarStaysLevelAboveTheEnemyHoweverItTurns) {
+  MakeEnemy();
+  enemy->transform->SetPosition({3, -2, 0});
+  handler->SetAddHeart(-data->GetHeartDefault() / 2);
+  for (float heading : {0.0f, -90.0f, 90.0f, 180.0f, 45.0f}) {
+    enemy->transform->SetEulerAngles({0, 0, heading});
+    Frame();
+    const engine::Vector3 at = Frame_()->Position();
+    EXPECT_NEAR(at.x, 3, 1e-4f) << heading;
+    EXPECT_NEAR(at.y, -1.4f, 1e-4f) << heading;
+    EXPECT_NEAR(Frame_()->EulerAngles().z, 0, 1e-3f) << heading;
+  }
 }
 
 TEST_F(Enemy_Attacked_ParentTest, HealthBelowOneReportsAKill) {
