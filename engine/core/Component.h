@@ -17,7 +17,7 @@ class RoutineHandle;
 class Component : public Object {
  public:
   Component() = default;
-  Component(const Component& o) : Object(o), enabled_(o.enabled_), cloner_(o.cloner_) {}
+  Component(const Component& o) : Object(o), enabled_(o.enabled_), hooks_(o.hooks_), cloner_(o.cloner_) {}
   ~Component() override;
 
   GameObject* gameObject = nullptr;
@@ -85,6 +85,11 @@ class Component : public Object {
   int invokeCount_ = 0;
   // Position in the engine's update list (creation order), -1 when not listed.
   int updateIndex_ = -1;
+  // Which of Update, LateUpdate and FixedUpdate (bits 0-2) its class declares: the frame
+  // walks only the components that have each one. All three unless AddComponent knows.
+  unsigned char hooks_ = 7;
+  // Position in each of those walks, -1 when not listed.
+  int hookIndex_[3] = {-1, -1, -1};
   // Set by AddComponent for copyable component types, so objects can be cloned.
   Component* (*cloner_)(const Component&) = nullptr;
 };

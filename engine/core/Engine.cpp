@@ -146,7 +146,10 @@ void Engine::RemovePhaseHook(int id) {
   if (!current) return;
   auto& h = current->hooks_;
   for (auto& hook : h) {
-    if (hook->id == id) hook->removed = true;
+    if (hook->id == id) {
+      hook->removed = true;
+      current->needsCompact_ = true;
+    }
   }
 }
 
@@ -192,9 +195,10 @@ void Engine::RunStarts() {
 }
 
 void Engine::RunUpdates(int which) {
-  size_t n = updateList_.size();
+  const std::vector<Component*>& list = hookLists_[which];
+  size_t n = list.size();
   for (size_t i = 0; i < n; ++i) {
-    Component* c = updateList_[i];
+    Component* c = list[i];
     if (!c || !c->started_ || !c->enabled_ || c->destroyed_ || !c->gameObject->activeInHierarchy_) continue;
     if (which == 0) {
       c->Update();
@@ -259,6 +263,11 @@ void Engine::Register(Component* c) {
   Transform::MarkChanged();
   c->updateIndex_ = static_cast<int>(updateList_.size());
   updateList_.push_back(c);
+  for (int k = 0; k < 3; ++k) {
+    if (!(c->hooks_ & (1 << k))) continue;
+    c->hookIndex_[k] = static_cast<int>(hookLists_[k].size());
+    hookLists_[k].push_back(c);
+  }
   if (buildDepth_ > 0) builtComponents_.push_back(Handle<Component>(c));
 }
 
@@ -404,10 +413,7 @@ void Engine::FinishDestroy(GameObject* obj) {
     Component* c = obj->components_[i].get();
     c->StopAllRoutines();
     c->CancelInvoke();
-    if (c->updateIndex_ >= 0 && static_cast<size_t>(c->updateIndex_) < updateList_.size()) {
-      updateList_[static_cast<size_t>(c->updateIndex_)] = nullptr;
-    }
-    c->updateIndex_ = -1;
+    Unlist(c);
   }
   if (t->parent_) {
     t->DetachFromParent();
@@ -437,8 +443,7 @@ void Engine::ProcessDestroys() {
       }
       c->StopAllRoutines();
       c->CancelInvoke();
-      if (c->updateIndex_ >= 0) updateList_[static_cast<size_t>(c->updateIndex_)] = nullptr;
-      c->updateIndex_ = -1;
+      Unlist(c);
       auto& list = owner->components_;
       for (size_t i = 0; i < list.size(); ++i) {
         if (list[i].get() == c) {
@@ -474,6 +479,21 @@ void Engine::ProcessDestroys() {
   objects.clear();
 }
 
+void Engine::Unlist(Component* c) {
+  if (c->updateIndex_ >= 0 && static_cast<size_t>(c->updateIndex_) < updateList_.size()) {
+    updateList_[static_cast<size_t>(c->updateIndex_)] = nullptr;
+  }
+  c->updateIndex_ = -1;
+  for (int k = 0; k < 3; ++k) {
+    auto& list = hookLists_[k];
+    const int at = c->hookIndex_[k];
+    if (at >= 0 && static_cast<size_t>(at) < list.size() && list[static_cast<size_t>(at)] == c) {
+      list[static_cast<size_t>(at)] = nullptr;
+    }
+    c->hookIndex_[k] = -1;
+  }
+}
+
 void Engine::Compact() {
   if (!needsCompact_) return;
   needsCompact_ = false;
@@ -484,6 +504,16 @@ void Engine::Compact() {
     updateList_[w++] = updateList_[i];
   }
   updateList_.resize(w);
+  for (int k = 0; k < 3; ++k) {
+    auto& list = hookLists_[k];
+    w = 0;
+    for (size_t i = 0; i < list.size(); ++i) {
+      if (!list[i]) continue;
+      list[i]->hookIndex_[k] = static_cast<int>(w);
+      list[w++] = list[i];
+    }
+    list.resize(w);
+  }
   w = 0;
   for (size_t i = 0; i < objects_.size(); ++i) {
     if (!objects_[i]) continue;
@@ -493,6 +523,10 @@ void Engine::Compact() {
   }
   objects_.resize(w);
   std::erase_if(routines_, [](const std::unique_ptr<RoutineState>& r) { return r->dead && !r->running; });
+  // One stopped while it runs goes at a later sweep.
+  for (const auto& r : routines_) {
+    if (r->dead) needsCompact_ = true;
+  }
   // What a call or a hook holds may add calls or hooks as it goes: freed after the sweep.
   std::vector<std::unique_ptr<InvokeState>> deadInvokes;
   for (auto& i : invokes_) {
@@ -519,7 +553,6 @@ void Engine::EndOfFrame() {
       DoSceneLoad(name);
     }
   }
-  needsCompact_ = true;
   Compact();
 }
 
@@ -728,6 +761,7 @@ void Engine::ResumeOne(RoutineState& r) {
   r.running = false;
   if (r.h.done() && !r.dead) {
     r.dead = true;
+    needsCompact_ = true;
     r.owner->routineCount_--;
     routineById_.erase(r.id);
   }
@@ -740,6 +774,7 @@ void Engine::StopRoutine(uint64_t id) {
   RoutineState* r = it->second;
   routineById_.erase(it);
   r->dead = true;
+  needsCompact_ = true;
   r->owner->routineCount_--;
   // A routine stopping itself is destroyed once its current step returns.
   if (!r->running && r->h) std::exchange(r->h, nullptr).destroy();
@@ -830,6 +865,7 @@ void Engine::CancelInvokes(Component* owner, const std::string* key) {
     if (i->dead || i->owner != owner) continue;
     if (key && i->key != *key) continue;
     i->dead = true;
+    needsCompact_ = true;
     owner->invokeCount_--;
   }
 }
@@ -855,6 +891,7 @@ void Engine::RunInvokes() {
       s.frame = frame;
     } else {
       s.dead = true;
+      needsCompact_ = true;
       s.owner->invokeCount_--;
     }
     // Copy: the call may cancel itself or add calls (which may grow the list).

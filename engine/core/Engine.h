@@ -206,6 +206,8 @@ class Engine {
   void MarkDestroyed(GameObject* obj);
   void DoSceneLoad(const std::string& name);
   void Compact();
+  // Takes the component off the update list and the hook walks.
+  void Unlist(Component* c);
   GameObject* InstantiateImpl(const std::string& path, Transform* parent, const Vector3* pos, const Quaternion* rot,
                               bool active);
   GameObject* CloneImpl(const GameObject* original, Transform* parent);
@@ -213,6 +215,8 @@ class Engine {
   std::vector<std::unique_ptr<GameObject>> objects_;
   std::vector<GameObject*> roots_;
   std::vector<Component*> updateList_;
+  // The update list's components whose class has Update, LateUpdate, FixedUpdate.
+  std::vector<Component*> hookLists_[3];
   std::vector<Handle<Component>> startQueue_;
   std::vector<Handle<Component>> builtComponents_;
   std::vector<GameObject*> pendingDestroy_;

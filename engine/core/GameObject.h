@@ -1,7 +1,10 @@
 #pragma once
 
+#include <climits>
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -94,6 +97,55 @@ class GameObject final : public Object {
   std::vector<std::unique_ptr<Component>> components_;
 };
 
+namespace detail {
+
+// A cast from Component to T gives the same answer for every component of one class:
+// remembered per class as a pointer offset, so lookups by type skip the run-time type
+// walk after the first one. The engine runs on one thread.
+template <class T>
+T* CastComponent(Component* c) {
+  if constexpr (std::is_same_v<T, Component>) {
+    return c;
+  } else {
+    struct Entry {
+      const std::type_info* type;
+      std::ptrdiff_t offset;
+    };
+    constexpr std::size_t kSlots = 128;
+    constexpr std::size_t kProbes = 8;
+    constexpr std::ptrdiff_t kNone = PTRDIFF_MIN;
+    static Entry cache[kSlots];
+    const std::type_info* type = &typeid(*c);
+    std::size_t slot = (reinterpret_cast<std::uintptr_t>(type) >> 4) & (kSlots - 1);
+    for (std::size_t probe = 0; probe < kProbes; ++probe, slot = (slot + 1) & (kSlots - 1)) {
+      Entry& e = cache[slot];
+      if (e.type == type) {
+        return e.offset == kNone ? nullptr : reinterpret_cast<T*>(reinterpret_cast<char*>(c) + e.offset);
+      }
+      if (!e.type) {
+        T* t = dynamic_cast<T*>(c);
+        e.type = type;
+        e.offset = t ? reinterpret_cast<char*>(t) - reinterpret_cast<char*>(c) : kNone;
+        return t;
+      }
+    }
+    return dynamic_cast<T*>(c);
+  }
+}
+
+// Whether T (or a class between it and Component) declares the hook; an overloaded or
+// hidden name counts as declared.
+template <class T>
+constexpr int DeclaredHooks() {
+  int hooks = 0;
+  if constexpr (!requires { requires std::is_same_v<decltype(&T::Update), void (Component::*)()>; }) hooks |= 1;
+  if constexpr (!requires { requires std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>; }) hooks |= 2;
+  if constexpr (!requires { requires std::is_same_v<decltype(&T::FixedUpdate), void (Component::*)()>; }) hooks |= 4;
+  return hooks;
+}
+
+}  // namespace detail
+
 template <class T>
 T* GameObject::AddComponent() {
   static_assert(std::is_base_of_v<Component, T>, "AddComponent needs a Component type");
@@ -103,6 +155,7 @@ T* GameObject::AddComponent() {
   if constexpr (std::is_copy_constructible_v<T>) {
     raw->cloner_ = [](const Component& from) -> Component* { return new T(static_cast<const T&>(from)); };
   }
+  raw->hooks_ = static_cast<unsigned char>(detail::DeclaredHooks<T>());
   AttachComponent(std::move(c));
   return raw;
 }
@@ -111,7 +164,7 @@ template <class T>
 T* GameObject::GetComponent() const {
   for (const auto& c : components_) {
     if (c->destroyed_) continue;
-    if (auto* t = dynamic_cast<T*>(c.get())) return t;
+    if (auto* t = detail::CastComponent<T>(c.get())) return t;
   }
   return nullptr;
 }
@@ -121,7 +174,7 @@ std::vector<T*> GameObject::GetComponents() const {
   std::vector<T*> out;
   for (const auto& c : components_) {
     if (c->destroyed_) continue;
-    if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+    if (auto* t = detail::CastComponent<T>(c.get())) out.push_back(t);
   }
   return out;
 }
@@ -140,7 +193,7 @@ void GameObject::CollectInChildren(std::vector<T*>& out, bool includeInactive) c
   if (!includeInactive && !activeInHierarchy_) return;
   for (const auto& c : components_) {
     if (c->destroyed_) continue;
-    if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+    if (auto* t = detail::CastComponent<T>(c.get())) out.push_back(t);
   }
   for (Transform* child : transform->Children()) child->gameObject->CollectInChildren(out, includeInactive);
 }
