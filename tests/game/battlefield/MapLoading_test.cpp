@@ -345,7 +345,7 @@ TEST_F(MapLoadingTest, TheBattleSceneBuildsTheStoredMap) {
   EXPECT_EQ(RoundController::GetIndexMaxOnRoadType(TypeRoadDraw::seaDropSoldier1), 1);
   EXPECT_EQ(RoundController::GetIndexMaxOnRoadType(TypeRoadDraw::landDropSoldier1), 1);
   ASSERT_NE(game::Control_LandPutCannon::instan.Get(), nullptr);
-  EXPECT_EQ(game::Control_LandPutCannon::instan->landUse->lisLand.size(), 9u);
+  EXPECT_EQ(game::Control_LandPutCannon::instan->landUse->lisLand.size(), 10u);
   Frames(3);
   EXPECT_NE(RoundController::GetIntityPathOnRoadIndex(TypeRoadDraw::sea), nullptr);
 }
