@@ -234,8 +234,10 @@ GameObject* BuildRocketPool(GameObject& root, AttackTypeRocketHero* launcher) {
   GameObject* pool = SceneKit::Child(&root, "Rockets");
   for (int i = 0; i < 4; ++i) {
     GameObject* rocket = SceneKit::Child(pool, "Rocket" + std::to_string(i), false);
-    SceneKit::Box(rocket, "Body", {0, 0, 0}, {0.12f, 0.34f}, {0.9f, 0.9f, 0.85f, 1}, kOrderBoss + 6);
-    SceneKit::Box(rocket, "Flame", {0, -0.22f, 0}, {0.1f, 0.12f}, {1, 0.55f, 0.1f, 1}, kOrderBoss + 6);
+    GameArt::Wear(SceneKit::Box(rocket, "Body", {0, 0, 0}, {0.12f, 0.34f}, {0.9f, 0.9f, 0.85f, 1}, kOrderBoss + 6),
+                  GameArt::Shot("RocketEnemy"));
+    GameArt::Wear(SceneKit::Box(rocket, "Flame", {0, -0.22f, 0}, {0.1f, 0.12f}, {1, 0.55f, 0.1f, 1}, kOrderBoss + 6),
+                  GameArt::Shot("RocketFlame"));
     auto* efx = rocket->AddComponent<InformationEfxToCall>();
     efx->typeEfx = TypeEfx::efxExplosionRocket;
     efx->fixSizePecent = 0.6f;
@@ -254,7 +256,8 @@ GameObject* BuildBeamGun(GameObject& root, Enemy_Data_InObj* data, const std::st
   // Ahead of the boss and out to its side.
   rest->transform->SetLocalPosition({3.5f, 3.5f * side, 0});
   GameObject* beam = SceneKit::Child(gunObj, "Beam", false);
-  SceneKit::Box(beam, "Ray", {0, 0.5f, 0}, {0.12f, 1}, {1, 0.2f, 0.3f, 0.85f}, kOrderBoss + 2);
+  GameArt::Wear(SceneKit::Box(beam, "Ray", {0, 0.5f, 0}, {0.12f, 1}, {1, 0.2f, 0.3f, 0.85f}, kOrderBoss + 2),
+                GameArt::Shot("BeamEnemy"));
   auto* finder = gunObj->AddComponent<Enemy_FindCanonToGun>();
   finder->rangerToFindTarget = 4.0f;
   auto* gun = gunObj->AddComponent<Enemy::Enemy_BossLazerRoket_Attack>();
