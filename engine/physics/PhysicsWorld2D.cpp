@@ -213,7 +213,7 @@ void PhysicsWorld2D::Sync() {
   Transform::TakeMoved(moved_);
   for (Transform* t : moved_) {
     for (const auto& comp : t->gameObject->Components()) {
-      if (auto* c = dynamic_cast<Collider2D*>(comp.get())) Stale(c);
+      if (auto* c = detail::CastComponent<Collider2D>(comp.get())) Stale(c);
     }
   }
   // Refreshing runs no game code, so the queue cannot change under this walk.

@@ -24,6 +24,7 @@ struct State {
   std::weak_ptr<int> hookToken;
   DrawList last;
   Graphics::OverlayRecorder overlay = nullptr;
+  bool recording = true;
   struct Item {
     Renderer* renderer;  // valid for this call: nothing is freed while recording
     Vector2 min, max;
@@ -140,6 +141,9 @@ void Graphics::EnsureInstalled() {
 
 const DrawList& Graphics::LastDrawList() { return S().last; }
 
+void Graphics::SetDrawListRecording(bool on) { S().recording = on; }
+bool Graphics::DrawListRecording() { return S().recording; }
+
 void Graphics::Record() {
   State& s = S();
   DrawList& out = s.last;
@@ -186,14 +190,18 @@ void Graphics::Record() {
   // creation order (the order renderers were listed in).
   // The keys were listed in creation order, so a stable sort on the primary key alone
   // keeps ties in that order.
-  RadixSortStable(s.keys, s.scratch);
   out.BeginRecording();
-  for (const auto& k : s.keys) {
-    Renderer* r = s.items[k.index].renderer;
-    r->Record(static_cast<int>(k.camera), out);
-    r->drawnThisFrame_ = true;
+  if (s.recording) {
+    RadixSortStable(s.keys, s.scratch);
+    for (const auto& k : s.keys) {
+      Renderer* r = s.items[k.index].renderer;
+      r->Record(static_cast<int>(k.camera), out);
+      r->drawnThisFrame_ = true;
+    }
+    if (s.overlay) s.overlay(out);
+  } else {
+    for (const auto& k : s.keys) s.items[k.index].renderer->drawnThisFrame_ = true;
   }
-  if (s.overlay) s.overlay(out);
   out.FinishRecording();
 
   // Visibility changes, told after the list is complete; a listener may destroy objects

@@ -19,6 +19,11 @@ class Graphics {
   static void EnsureInstalled();
   // The list recorded at the last draw phase.
   static const DrawList& LastDrawList();
+  // On by default. A headless run with nothing to paint or photograph may switch the
+  // commands off: the draw phase then still culls (visibility stays right) but writes an
+  // empty list.
+  static void SetDrawListRecording(bool on);
+  static bool DrawListRecording();
   // Records now, outside the frame (the draw phase calls this).
   static void Record();
   // Whether a renderer was drawn by some camera in the last recorded frame.

@@ -243,4 +243,32 @@ TEST_F(DrawListTest, TextRecordsItsLookAndParsesMarkupByCodePoint) {
   EXPECT_EQ(TextMesh::Parse("<b>x</b>", w, false, false)[0].text, "<b>x</b>");
 }
 
+TEST_F(DrawListTest, WithRecordingOffTheListIsEmptyButVisibilityIsStillTold) {
+  MakeCamera(0);
+  auto* shown = MakeSprite("shown", {0, 0, 0});
+  auto* leaving = MakeSprite("leaving", {0, 0, 0});
+  int told = 0;
+  leaving->becameInvisible.Add(leaving, [&] { ++told; });
+  Frame();
+  ASSERT_EQ(List().commands.size(), 2u);
+
+  Graphics::SetDrawListRecording(false);
+  leaving->transform->SetPosition({100, 0, 0});
+  Frame();
+  const bool recording = Graphics::DrawListRecording();
+  const size_t commands = List().commands.size();
+  const bool shownVisible = shown->IsVisible();
+  Graphics::SetDrawListRecording(true);
+  EXPECT_FALSE(recording);
+  EXPECT_EQ(commands, 0u);
+  EXPECT_TRUE(shownVisible);
+  EXPECT_FALSE(leaving->IsVisible());
+  EXPECT_EQ(told, 1);
+
+  // Switched back on, the next frame records again in the same order.
+  leaving->transform->SetPosition({0, 0, 0});
+  Frame();
+  EXPECT_EQ(Names(), (std::vector<std::string>{"0:shown", "0:leaving"}));
+}
+
 }  // namespace
