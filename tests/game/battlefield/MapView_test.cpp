@@ -59,6 +59,17 @@ TEST_F(MapViewTest, EveryShippedMapNamesItsView) {
   }
 }
 
+// Ground patches are the land strip of a shore; on an all-grass map one would only show
+// as a bare box of placeholder ground.
+TEST_F(MapViewTest, GrassMapsDrawNoGroundPatch) {
+  for (const char* path : {"map/MapNormal/Map1", "map/MapNormal/Map2", "map/MapNormalBranch/Map1"}) {
+    auto map = MapTemplate::Load(path);
+    ASSERT_TRUE(map) << path;
+    if (map->background != "BgGrass") continue;
+    EXPECT_TRUE(map->terrainMasks.empty()) << path;
+  }
+}
+
 // The battle camera's rectangle is the placed map's: 19.2 by 10.8 on a 16:9 screen fits
 // a widest view of 5.4.
 TEST_F(MapViewTest, TheBattleCameraKeepsInsideTheMapsView) {
