@@ -78,6 +78,13 @@ class RoadChoiceTest : public GameWorld {
     const auto& lane = obj->GetComponent<game::Enemy_Data_InObj>()->GetIntityPath();
     return lane ? lane->indexRoad : -1;
   }
+  // A new battle's first wave on a seed: no walker has chosen a road yet.
+  void FreshBattle(uint32_t seed) {
+    engine::Random::Seed(seed);
+    game::Enemy_Move_Parent::ResetForBattle();
+    Sub_GamePlay::deleWhenNewWaveForENEMY.Clear();
+    spawner->waveCurrent = 0;
+  }
   void NewWave(int w) {
     spawner->waveCurrent = w;
     Sub_GamePlay::WhenNewWaveStatic(w);
@@ -93,10 +100,7 @@ TEST_F(RoadChoiceTest, MapOneSendsTheFirstWaveOnRoadZero) {
 TEST_F(RoadChoiceTest, TwoRoadsFirstWaveFollowsTheFirstThenTheWindowIsTheUpperRoad) {
   game::Data_MapExpStar::SetMapCurrent(3);
   for (uint32_t seed = 1; seed <= 8; ++seed) {
-    engine::Random::Seed(seed);
-    game::Enemy_Move_Parent::ResetForBattle();
-    Sub_GamePlay::deleWhenNewWaveForENEMY.Clear();
-    spawner->waveCurrent = 0;
+    FreshBattle(seed);
     const int first = RoadOfNewWalker();
     ASSERT_TRUE(first == 0 || first == 1);
     for (int i = 0; i < 4; ++i) EXPECT_EQ(RoadOfNewWalker(), first) << seed;
@@ -144,10 +148,7 @@ class DropRoadChoiceTest : public RoadChoiceTest {
 TEST_F(DropRoadChoiceTest, WaveWalkersNeverTakeTheRoadKeptForDroppedSoldiers) {
   game::Data_MapExpStar::SetMapCurrent(5);
   for (uint32_t seed = 1; seed <= 8; ++seed) {
-    engine::Random::Seed(seed);
-    game::Enemy_Move_Parent::ResetForBattle();
-    Sub_GamePlay::deleWhenNewWaveForENEMY.Clear();
-    spawner->waveCurrent = 0;
+    FreshBattle(seed);
     for (int i = 0; i < 4; ++i) EXPECT_EQ(RoadOfNewWalker(), 0) << seed;
     for (int w = 1; w <= 2; ++w) {
       NewWave(w);
