@@ -1,8 +1,10 @@
 #include "game/scenes/LoadoutBoardScene.h"
 
 #include <algorithm>
+#include <initializer_list>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/physics/BoxCollider.h"
@@ -95,6 +97,24 @@ GameObject* Panel(GameObject* board, const std::string& name, Vector3 at, Vector
   Box(board, name + "Edge", {at.x, at.y, at.z + 0.05f}, {size.x + 0.08f, size.y + 0.08f}, {0.3f, 0.36f, 0.5f, 1}, kO);
   return Box(board, name, at, size, kPanel, kO + 1)->gameObject;
 }
+
+// Until a kind is chosen a card shows its backdrop only, not blank pictures, values and
+// buttons; the card has been filled once its name label has text.
+class CardPiecesWhenChosen : public engine::Behaviour {
+ public:
+  engine::Handle<TextInObj> name;
+  std::vector<engine::Handle<GameObject>> pieces;
+
+  void Add(engine::Component* piece) {
+    if (piece) pieces.emplace_back(piece->gameObject);
+  }
+  void Update() override {
+    const TextInObj* label = name.Get();
+    const bool shown = label && !label->GetTex().empty();
+    for (const engine::Handle<GameObject>& p : pieces)
+      if (GameObject* o = p.Get(); o && o->ActiveSelf() != shown) o->SetActive(shown);
+  }
+};
 
 }  // namespace
 
@@ -269,7 +289,8 @@ void BuildLoadoutBoard() {
   // The item card and its buy button.
   auto* itemCard = board->AddComponent<DisplayInforItemOnBoard>();
   UIItemChoosed& uiItem = itemCard->uiItemChoosed;
-  Box(board, "CardItemBG", {1.6f, -2.3f, 0.1f}, {2.0f, 2.4f}, {0.18f, 0.24f, 0.34f, 1}, kO + 2);
+  engine::SpriteRenderer* itemBackdrop =
+      Box(board, "CardItemBG", {1.6f, -2.3f, 0.1f}, {2.0f, 2.4f}, {0.18f, 0.24f, 0.34f, 1}, kO + 2);
   uiItem.arrSRPicture.emplace_back(Picture(board, "CardItemPicture", {1.6f, -2.1f, 0},
                                            GameArt::Backdrop(GameArt::Item(1), ColourSprite(ItemColour(1))), 1.2f,
                                            kO + 4));
@@ -293,6 +314,24 @@ void BuildLoadoutBoard() {
   buy->arrSprBtn = {ColourSprite(kGreen), ColourSprite({0.85f, 0.55f, 0.15f, 1})};
   buyFace->SetSprite(buy->arrSprBtn[0]);
   buy->clipBuyItemOk = Clip("Click");
+
+  auto* cannonPieces = board->AddComponent<CardPiecesWhenChosen>();
+  cannonPieces->name = ui.texName;
+  for (engine::Component* piece : std::initializer_list<engine::Component*>{
+           ui.srBG.Get(), ui.srPictureChoosed.Get(), ui.texMoneyToBuy.Get(), ui.texXDamage.Get(),
+           ui.texInforCannon.Get(), upObj->transform, noObj->transform})
+    cannonPieces->Add(piece);
+  for (const Labels* group :
+       {&ui.arr_texInfor, &ui.arr_texDamage, &ui.arr_texSpeedGun, &ui.arr_texRanger, &ui.arr_texHP})
+    for (const auto& label : *group) cannonPieces->Add(label.Get());
+  for (const auto& mark : ui.arr_srLevel) cannonPieces->Add(mark.Get());
+  for (const auto& terrainMark : ui.arrSrTargetTypeterrain) cannonPieces->Add(terrainMark.Get());
+  auto* itemPieces = board->AddComponent<CardPiecesWhenChosen>();
+  itemPieces->name = uiItem.texName;
+  for (engine::Component* piece : std::initializer_list<engine::Component*>{
+           itemBackdrop, uiItem.texDamage.Get(), uiItem.texRanger.Get(), uiItem.texNumberItem.Get(), buyObj->transform})
+    itemPieces->Add(piece);
+  for (const auto& picture : uiItem.arrSRPicture) itemPieces->Add(picture.Get());
 
   // Play and close.
   GameObject* playObj = Child(board, "BtnPlay");

@@ -96,6 +96,36 @@ class LoadoutRunTest : public SceneWorld {
   engine::InputScript in;
 };
 
+TEST_F(LoadoutRunTest, TheCardsShowNoBlankPiecesUntilAKindIsChosen) {
+  World().LoadSceneImmediately(game::kStartupScene);
+  WaitOpen("StartGame");
+  Tap({0.0f, -3.9f, 0});
+  WaitOpen("ChooseMap");
+  Tap({-4.5f, -0.4f, 0});
+  Frames(60);
+  ASSERT_FALSE(game::Sub_UISelectBeginPlay::isOffUISelect);
+  auto shown = [](const std::string& piece) {
+    GameObject* board = Engine::Find("UISelectBeginPlay");
+    const engine::Transform* t = board ? board->transform->Find("Board/" + piece) : nullptr;
+    return t && t->gameObject->ActiveSelf();
+  };
+  const char* towerPieces[] = {"CardCannonBG", "CardCannonPicture", "CardCannonValue00", "BtnUpCannon", "BtnNo"};
+  const char* itemPieces[] = {"CardItemBG", "CardItemPicture", "CardItemDamage", "BtnBuyItem"};
+  for (const char* piece : towerPieces) EXPECT_FALSE(shown(piece)) << piece;
+  for (const char* piece : itemPieces) EXPECT_FALSE(shown(piece)) << piece;
+  // The row names stay hidden with their values.
+  EXPECT_FALSE(shown("CardCannonRow0"));
+
+  Tap(PosOf("UISelectBeginPlay/Board/BtnCannon1"));
+  Frames(5);
+  for (const char* piece : {"CardCannonBG", "CardCannonPicture", "CardCannonValue00", "BtnUpCannon", "CardCannonRow0"})
+    EXPECT_TRUE(shown(piece)) << piece;
+  for (const char* piece : itemPieces) EXPECT_FALSE(shown(piece)) << piece;
+  Tap(PosOf("UISelectBeginPlay/Board/BtnItem1"));
+  Frames(5);
+  for (const char* piece : itemPieces) EXPECT_TRUE(shown(piece)) << piece;
+}
+
 TEST_F(LoadoutRunTest, TwoTowersAndAnItemChosenOnTheBoardComeToTheBattleBar) {
   constexpr int kTowerA = 1, kTowerB = 4;
   // Tower 1 is owned from the start; tower 4 was unlocked earlier, tower 5 never.
