@@ -18,6 +18,8 @@ Written (relative to assets/):
   Art/Projectiles/*.png                          shots flying right; beams to stretch
   Art/Shots/*.png                                shots pointing up, filling their square, laid
                                                  on the battle's shot boxes; the map flags
+  Art/Marks/*.png                                small battle marks (padlock, move arrows,
+                                                 pedestal, glows, charge stages, aim dots)
   Art/Hud/*.png, Art/Buttons/*.png, Art/Boards/*.png, Art/Roads/*.png
   Art/Screens/TitleBg<1-3>.png, Art/Screens/MapBg.png  the title's and map screen's backdrops
   map/Land.png (build spot), map/Wall.png, map/Bg*.png (backgrounds) and map/<nameMap>.png
@@ -1023,6 +1025,144 @@ def draw_shots():
         c.save(f"Art/Shots/{name}")
 
 
+# --- marks on the battlefield ----------------------------------------------------------
+# Square pictures laid on the battle's small marks: a locked tower's padlock, the arrows round
+# a tower being moved, the stone plate a tower stands on, a boosted tower's hellfire glow, a
+# burning enemy turret's flames, the healer's three charge stages and the map-30 boss's aim
+# dots (waiting and firing).
+
+
+def arc(cx, cy, r, width, a0, a1, n=48):
+    """A band of a ring from angle a0 to a1 (radians, counter-clockwise)."""
+    outer = [(cx + (r + width / 2) * math.cos(a0 + (a1 - a0) * i / n), cy + (r + width / 2) * math.sin(a0 + (a1 - a0) * i / n))
+             for i in range(n + 1)]
+    inner = [(cx + (r - width / 2) * math.cos(a1 - (a1 - a0) * i / n), cy + (r - width / 2) * math.sin(a1 - (a1 - a0) * i / n))
+             for i in range(n + 1)]
+    return poly(outer + inner)
+
+
+def padlock(c):
+    steel, gold = hexc("b8bec8"), hexc("f2c14e")
+    draw(c, arc(0, 0.18, 0.42, 0.2, 0, math.pi), steel, 0.07)
+    for x in (-0.42, 0.42):
+        draw(c, box(x, 0.06, 0.2, 0.3), steel, 0.07)
+    draw(c, arc(0, 0.18, 0.42, 0.06, 0.3, 1.3), shade(steel, 1.25), 0.0)
+    draw(c, box(0, -0.38, 1.5, 1.05, 0, 0.2), gold, 0.07)
+    draw(c, box(0, -0.02, 1.3, 0.14, 0, 0.07), shade(gold, 1.2), 0.0)
+    draw(c, box(0, -0.76, 1.3, 0.12, 0, 0.06), shade(gold, 0.78), 0.0)
+    draw(c, circle(0, -0.3, 0.14), OUTLINE, 0.0)
+    draw(c, poly([(-0.08, -0.34), (0.08, -0.34), (0.12, -0.62), (-0.12, -0.62)]), OUTLINE, 0.0)
+
+
+def move_arrows(c):
+    """Four arrows pointing away from the tower, on a faint dashed ring."""
+    blue, light = hexc("4fc8ff"), hexc("dff6ff")
+    for i in range(12):
+        a = i * math.pi / 6
+        draw(c, arc(0, 0, 0.5, 0.05, a + 0.08, a + math.pi / 6 - 0.08, 8), light, 0.0, 0.6)
+    for i in range(4):
+        a = i * math.pi / 2
+        ux, uy, vx, vy = math.cos(a), math.sin(a), -math.sin(a), math.cos(a)
+
+        def at(t, s):
+            return (t * ux + s * vx, t * uy + s * vy)
+
+        draw(c, poly([at(0.58, -0.09), at(0.76, -0.09), at(0.76, -0.25), at(0.99, 0), at(0.76, 0.25), at(0.76, 0.09),
+                      at(0.58, 0.09)]), blue, 0.05)
+        draw(c, poly([at(0.78, -0.12), at(0.93, 0), at(0.78, 0.12)]), light, 0.0)
+
+
+def pedestal(c):
+    """A round stone plate with a rim of bolts; the tower's square base covers its middle."""
+    draw(c, circle(0, 0, 0.96), hexc("5b6068"), 0.05)
+    draw(c, ring(0, 0, 0.84, 0.05), hexc("474b52"), 0.0)
+    draw(c, circle(0, 0, 0.78), hexc("7b8089"), 0.0)
+    for i in range(12):
+        a = i * math.pi / 6 + math.pi / 12
+        draw(c, circle(0.9 * math.cos(a), 0.9 * math.sin(a), 0.045), hexc("a9aeb6"), 0.02)
+    draw(c, arc(0, 0, 0.9, 0.06, 1.9, 2.9), hexc("8a9098"), 0.0, 0.7)
+
+
+def hellfire_glow(c):
+    """A ring of fire round the boosted tower: flames lick outward from under its base, yellow
+    at their roots and red at their tips."""
+    H, W = c.a.shape
+    ys = (H / 2 - (np.arange(H) + 0.5)) / (c.ss * c.scale)
+    xs = ((np.arange(W) + 0.5) - W / 2) / (c.ss * c.scale)
+    X, Y = np.meshgrid(xs, ys)
+    r, ang = np.hypot(X, Y), np.arctan2(Y, X)
+    # Eleven tongues of uneven height; the tips reach the edge.
+    tips = 0.74 + 0.22 * np.abs(np.sin(5.5 * ang + 0.4)) ** 1.5 * (0.8 + 0.2 * np.sin(3 * ang))
+    t = np.clip((r - 0.3) / np.maximum(tips - 0.3, 1e-6), 0, 1)
+    c.a = np.where(r < tips, 0.9 * np.clip(r / 0.35, 0, 1) * (1 - t ** 3), 0.0)
+    hot, mid, edge = np.array(hexc("fff08a")), np.array(hexc("ff8a1f")), np.array(hexc("d9261a"))
+    k = t[..., None]
+    c.rgb = np.where(k < 0.5, hot * (1 - 2 * k) + mid * 2 * k, mid * (2 - 2 * k) + edge * (2 * k - 1))
+
+
+def flame_tongue(c, x, y, w, h, outer, inner):
+    draw(c, ellipse(x, y, w, w), outer, 0.0, 0.9)
+    draw(c, poly([(x - w, y), (x - 0.2 * w, y + 0.5 * h), (x, y + h), (x + 0.35 * w, y + 0.55 * h), (x + w, y)]),
+         outer, 0.0, 0.9)
+    draw(c, ellipse(x, y - 0.1 * w, 0.55 * w, 0.55 * w), inner, 0.0)
+    draw(c, poly([(x - 0.55 * w, y - 0.1 * w), (x, y + 0.55 * h), (x + 0.55 * w, y - 0.1 * w)]), inner, 0.0)
+
+
+def burn_flame(c):
+    """Flames licking up from a burning turret, a puff of smoke above them."""
+    draw(c, circle(0.2, 0.62, 0.26), hexc("3a3438"), 0.0, 0.55)
+    draw(c, circle(-0.12, 0.78, 0.2), hexc("4a4448"), 0.0, 0.45)
+    flame_tongue(c, -0.45, -0.45, 0.3, 1.05, hexc("e8461a"), hexc("ffb02e"))
+    flame_tongue(c, 0.48, -0.5, 0.28, 0.95, hexc("e8461a"), hexc("ffb02e"))
+    flame_tongue(c, 0.0, -0.55, 0.4, 1.35, hexc("ff6a1f"), hexc("ffd166"))
+    draw(c, ellipse(0, -0.62, 0.75, 0.22), hexc("ff9a3c"), 0.0, 0.8)
+    draw(c, ellipse(0, -0.6, 0.3, 0.12), hexc("fff3a0"), 0.0)
+
+
+def heal_charge(c, stage):
+    """A green cross in a dark badge, its ring filled a third per stage."""
+    green = [hexc("4f8a5a"), hexc("5fbf6a"), hexc("6bff7a")][stage - 1]
+    draw(c, circle(0, 0, 0.92), hexc("1e3326"), 0.07)
+    draw(c, ring(0, 0, 0.72, 0.16), hexc("2e4a36"), 0.0)
+    draw(c, arc(0, 0, 0.72, 0.16, math.pi / 2 - stage * 2 * math.pi / 3, math.pi / 2), hexc("8dff9a"), 0.0)
+    draw(c, box(0, 0, 0.8, 0.28, 0, 0.06), green, 0.05)
+    draw(c, box(0, 0, 0.28, 0.8, 0, 0.06), green, 0.05)
+
+
+def aim_dot(c, col, hot, ticks):
+    draw(c, circle(0, 0, 0.96), col, 0.0, 0.3)
+    draw(c, circle(0, 0, 0.56), col, 0.07)
+    draw(c, circle(-0.12, 0.12, 0.22), hot, 0.0)
+    if ticks:
+        for i in range(4):
+            a = i * math.pi / 2 + math.pi / 4
+            draw(c, capsule(0.66 * math.cos(a), 0.66 * math.sin(a), 0.9 * math.cos(a), 0.9 * math.sin(a), 0.12),
+                 hot, 0.0)
+
+
+MARKS = {
+    "Padlock": padlock,
+    "MoveArrows": move_arrows,
+    "Pedestal": pedestal,
+    "HellFireGlow": hellfire_glow,
+    "BurnFlame": burn_flame,
+    "HealCharge1": lambda c: heal_charge(c, 1),
+    "HealCharge2": lambda c: heal_charge(c, 2),
+    "HealCharge3": lambda c: heal_charge(c, 3),
+    "AimDot": lambda c: aim_dot(c, hexc("ffb84d"), hexc("fff0c0"), False),
+    "AimDotHot": lambda c: aim_dot(c, hexc("ff2a1a"), hexc("fff3a0"), True),
+}
+MARK_SIDES = {"MoveArrows": 256, "HellFireGlow": 256, "Pedestal": 128, "Padlock": 128, "BurnFlame": 128}
+
+
+def draw_marks():
+    for name, fn in MARKS.items():
+        side = MARK_SIDES.get(name, 64)
+        c = Canvas(side, side, side / 2)
+        fn(c)
+        c.save(f"Art/Marks/{name}")
+
+
 # --- interface -------------------------------------------------------------------------
 
 
@@ -1324,6 +1464,7 @@ def main():
     draw_effects()
     draw_projectiles()
     draw_shots()
+    draw_marks()
     draw_hud()
     draw_badges()
     draw_buttons()

@@ -18,6 +18,8 @@ constexpr const char* kShots[] = {"BeamLaser",       "BeamMultiLaser", "BeamLigh
                                   "RingHeal",        "FirePatch",      "MuzzleFlash",   "GunBarrel",   "BeamEnemy",
                                   "BeamEnemyTurret", "BulletEnemy",    "RocketEnemy",   "MuzzleEnemy", "LockWave",
                                   "LockLit",         "LockDim",        "FlagOpen",      "FlagLocked"};
+constexpr const char* kMarks[] = {"Padlock",     "MoveArrows",  "Pedestal",    "HellFireGlow", "BurnFlame",
+                                  "HealCharge1", "HealCharge2", "HealCharge3", "AimDot",       "AimDotHot"};
 constexpr int kItems[] = {1, 2, 3, 4, 5, 7, 8, 111, 112};
 constexpr const char* kScreens[] = {"TitleBg1", "TitleBg2", "TitleBg3", "MapBg", "AlarmEdge"};
 constexpr const char* kBosses[] = {"BossMap30", "BossMap54", "Bullet54", "LazerRoketPart", "Wreck"};
@@ -109,6 +111,12 @@ std::string Shot(const std::string& name) {
   return path;
 }
 
+std::string Mark(const std::string& name) {
+  std::string path = "Art/Marks/";
+  path += name;
+  return path;
+}
+
 std::string Screen(const std::string& name) { return "Art/Screens/" + name; }
 
 std::string BoardFrame() { return "Art/Boards/Frame"; }
@@ -145,6 +153,7 @@ const std::vector<std::string>& All() {
     for (int i = 0; i < kTypeEfxCount; ++i) v.push_back(Efx(static_cast<TypeEfx>(i)));
     for (const char* shot : kProjectiles) v.push_back(Projectile(shot));
     for (const char* shot : kShots) v.push_back(Shot(shot));
+    for (const char* mark : kMarks) v.push_back(Mark(mark));
     for (const char* icon : kHudIcons) v.push_back(HudIcon(icon));
     for (bool round : {false, true}) {
       for (ButtonState s : {ButtonState::Normal, ButtonState::Pressed, ButtonState::Disabled}) {
