@@ -352,18 +352,21 @@ TextInObj* BuildPercentLabel(GameObject* root, float size) {
   return SceneKit::Label(frame, "Percent", {0, 0, 0}, 0.2f, "", kOrder + 24, {1, 0.92f, 0.4f, 1});
 }
 
-// Relocation: a ring of four arrows shown while the tower is moved, and the pedestal left
-// where it stood.
+// Relocation: a ring of four arrows shown while the tower is moved (drawn, or plain when the
+// picture is missing), and the pedestal left where it stood.
 void BuildRelocationParts(GameObject& root, Cannon::Cannon_ChangePosition_Base* move, const TowerKindLook& look) {
   const float s = look.size;
   GameObject* pedestal = SceneKit::Child(&root, "Pedestal");
-  SceneKit::Box(pedestal, "Plate", {0, 0, 0}, {s * 1.05f, s * 1.05f}, Rgb(look.body, 0.45f), kOrder - 3);
+  GameArt::Wear(SceneKit::Box(pedestal, "Plate", {0, 0, 0}, {s * 1.05f, s * 1.05f}, Rgb(look.body, 0.45f), kOrder - 3),
+                GameArt::Mark("Pedestal"));
   GameObject* picture = SceneKit::Child(&root, "ChangPosPicture", false);
-  const Vector3 arrows[4] = {{0, s * 0.7f, 0}, {0, -s * 0.7f, 0}, {s * 0.7f, 0, 0}, {-s * 0.7f, 0, 0}};
-  for (int i = 0; i < 4; ++i) {
-    const bool upright = i < 2;
-    SceneKit::Box(picture, "Arrow" + std::to_string(i), arrows[i],
-                  upright ? Vector2{0.1f, 0.22f} : Vector2{0.22f, 0.1f}, {0.35f, 0.85f, 1, 1}, kOrder + 22);
+  if (!GameArt::AddPicture(picture, "Arrows", GameArt::Mark("MoveArrows"), {s * 1.7f, s * 1.7f}, kOrder + 22)) {
+    const Vector3 arrows[4] = {{0, s * 0.7f, 0}, {0, -s * 0.7f, 0}, {s * 0.7f, 0, 0}, {-s * 0.7f, 0, 0}};
+    for (int i = 0; i < 4; ++i) {
+      const bool upright = i < 2;
+      SceneKit::Box(picture, "Arrow" + std::to_string(i), arrows[i],
+                    upright ? Vector2{0.1f, 0.22f} : Vector2{0.22f, 0.1f}, {0.35f, 0.85f, 1, 1}, kOrder + 22);
+    }
   }
   move->traPedestal = pedestal->transform;
   move->objPictureChangPos = picture;
@@ -383,9 +386,11 @@ OnMaterialHit* BuildHitFlash(GameObject& root, GameObject* levels) {
   return flash;
 }
 
-// The lock picture: a padlock shape over the tower.
+// The lock picture: the drawn padlock over the tower, or a plain one when it is missing.
 GameObject* BuildLockPicture(GameObject* root, float size) {
   GameObject* lock = SceneKit::Child(root, "Lock", false);
+  if (GameArt::AddPicture(lock, "Padlock", GameArt::Mark("Padlock"), {size * 0.6f, size * 0.6f}, kOrder + 26))
+    return lock;
   SceneKit::Box(lock, "Shackle", {0, 0.1f, 0}, {size * 0.32f, size * 0.3f}, {0.75f, 0.75f, 0.8f, 1}, kOrder + 25);
   SceneKit::Box(lock, "Body", {0, -0.06f, 0}, {size * 0.46f, size * 0.34f}, {0.95f, 0.78f, 0.2f, 1}, kOrder + 26);
   return lock;
@@ -780,7 +785,9 @@ void BuildTower(GameObject& root, int kind) {
                               {1, 0.15f, 0.1f, 1}, kOrder + 22),
                 GameArt::HudIcon("HellFireOn"));
   GameObject* glow = SceneKit::Child(&root, "EfxHellFire", false);
-  SceneKit::Box(glow, "Glow", {0, 0, 0}, {look.size * 1.2f, look.size * 1.2f}, {1, 0.3f, 0.1f, 0.35f}, kOrder - 1);
+  GameArt::Wear(
+      SceneKit::Box(glow, "Glow", {0, 0, 0}, {look.size * 1.2f, look.size * 1.2f}, {1, 0.3f, 0.1f, 0.35f}, kOrder - 1),
+      GameArt::Mark("HellFireGlow"));
   hellfire->objHellFireToClick = offer;
   hellfire->objHellFireing = boosting;
   hellfire->objEfxHellFire = glow;
