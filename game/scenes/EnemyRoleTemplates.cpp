@@ -103,6 +103,7 @@ void BuildTurret(GameObject& root) {
   grow->speedScale = 0.01f;
   GameObject* burn = SceneKit::Child(&root, "EfxBurned", false);
   SceneKit::Box(burn, "Flame", {0, 0.3f, 0}, {0.5f, 0.25f}, {1, 0.5f, 0.1f, 0.8f}, order + 4);
+  GameArt::WearChild(burn, "Flame", GameArt::Mark("BurnFlame"), {0.6f, 0.6f});
 
   auto* finder = root.AddComponent<Enemy_FindCanonToGun>();
   finder->rangerToFindTarget = 3.5f;
@@ -299,13 +300,17 @@ void AddShield(GameObject& root, engine::Vector2 body, int order) {
 void AddHealer(GameObject& root, engine::Vector2 body, int order) {
   GameObject* charge = SceneKit::Child(&root, "Load");
   charge->transform->SetLocalPosition({0, body.y * 0.5f + 0.35f, 0});
-  engine::SpriteRenderer* mark = SceneKit::Box(charge, "Mark", {0, 0, 0}, {0.25f, 0.25f}, {1, 1, 1, 1}, order + 3);
+  engine::SpriteRenderer* mark = SceneKit::Box(charge, "Mark", {0, 0, 0}, {0.3f, 0.3f}, {1, 1, 1, 1}, order + 3);
   auto* load = charge->AddComponent<Load>();
   load->srLoad = mark;
   load->timeLoad = 25;
+  int stage = 0;
   for (const Color& c : {Color{0.3f, 0.5f, 0.3f, 1}, Color{0.3f, 0.75f, 0.3f, 1}, Color{0.3f, 1, 0.3f, 1}}) {
-    load->arrSprLoad.push_back(SceneKit::ColourSprite(c));
+    load->arrSprLoad.push_back(
+        GameArt::Backdrop(GameArt::Mark("HealCharge" + std::to_string(++stage)), SceneKit::ColourSprite(c)));
   }
+  // The first stage shows while the charge waits to begin.
+  mark->SetSprite(load->arrSprLoad.front());
   GameObject* aura = SceneKit::Child(&root, "Aura");
   aura->transform->SetLocalScale({4, 4, 1});
   GameObject* pulse = SceneKit::Child(aura, "Pulse");
@@ -314,7 +319,8 @@ void AddHealer(GameObject& root, engine::Vector2 body, int order) {
   pulse->AddComponent<AddHeartEnemy>();
   auto* grow = pulse->AddComponent<ScaleAddHeartEnemy>();
   grow->loadScript = load;
-  grow->srSprCircle = SceneKit::Box(pulse, "Circle", {0, 0, 0}, {1, 1}, {0.4f, 1, 0.5f, 1}, order - 3);
+  grow->srSprCircle = GameArt::Wear(SceneKit::Box(pulse, "Circle", {0, 0, 0}, {1, 1}, {0.4f, 1, 0.5f, 1}, order - 3),
+                                    GameArt::Shot("RingHeal"));
 }
 
 // The calling boss's three effects that fly to the spawn points near it.
