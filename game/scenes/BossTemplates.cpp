@@ -115,10 +115,11 @@ void BuildLine(GameObject* lines, Enemy::EnemyBossMap30* boss, size_t index, con
   line->timeDelayStartAttack = 0.6f + 0.2f * static_cast<float>(index);
   line->timeDelayStep = 0.12f;
   line->timeDelayStep2 = 0.08f;
-  line->arrSprPoint = {SceneKit::ColourSprite({1, 0.75f, 0.3f, 0.9f}), SceneKit::ColourSprite({1, 0.15f, 0.1f, 1})};
+  line->arrSprPoint = {GameArt::Backdrop(GameArt::Mark("AimDot"), SceneKit::ColourSprite({1, 0.75f, 0.3f, 0.9f})),
+                       GameArt::Backdrop(GameArt::Mark("AimDotHot"), SceneKit::ColourSprite({1, 0.15f, 0.1f, 1}))};
   for (int i = 0; i < plan.dots; ++i) {
     const float t = static_cast<float>(i + 1) / static_cast<float>(plan.dots + 1);
-    engine::SpriteRenderer* dot = SceneKit::Box(lineObj, "Dot" + std::to_string(i), plan.turret * t, {0.16f, 0.16f},
+    engine::SpriteRenderer* dot = SceneKit::Box(lineObj, "Dot" + std::to_string(i), plan.turret * t, {0.26f, 0.26f},
                                                 Color::White(), kOrderBoss - 2);
     dot->SetSprite(std::shared_ptr<const engine::Sprite>());
     line->lisSr.emplace_back(dot);
