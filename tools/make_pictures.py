@@ -1091,11 +1091,12 @@ def hellfire_glow(c):
     xs = ((np.arange(W) + 0.5) - W / 2) / (c.ss * c.scale)
     X, Y = np.meshgrid(xs, ys)
     r, ang = np.hypot(X, Y), np.arctan2(Y, X)
-    # Eleven tongues of uneven height; the tips reach the edge.
+    # Eleven tongues of uneven height; the tips reach the edge. The tower's base covers the
+    # middle, so the flames are yellow from just outside it to orange, red at their tips.
     tips = 0.74 + 0.22 * np.abs(np.sin(5.5 * ang + 0.4)) ** 1.5 * (0.8 + 0.2 * np.sin(3 * ang))
-    t = np.clip((r - 0.3) / np.maximum(tips - 0.3, 1e-6), 0, 1)
-    c.a = np.where(r < tips, 0.9 * np.clip(r / 0.35, 0, 1) * (1 - t ** 3), 0.0)
-    hot, mid, edge = np.array(hexc("fff08a")), np.array(hexc("ff8a1f")), np.array(hexc("d9261a"))
+    t = np.clip((r - 0.5) / np.maximum(tips - 0.5, 1e-6), 0, 1)
+    c.a = np.where(r < tips, 0.95 * np.clip(r / 0.4, 0, 1) * (1 - t ** 4), 0.0)
+    hot, mid, edge = np.array(hexc("fff08a")), np.array(hexc("ff8a1f")), np.array(hexc("e0301a"))
     k = t[..., None]
     c.rgb = np.where(k < 0.5, hot * (1 - 2 * k) + mid * 2 * k, mid * (2 - 2 * k) + edge * (2 * k - 1))
 

@@ -1,0 +1,203 @@
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "TestWorld.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/Screen.h"
+#include "engine/render/SdlPainter.h"
+#include "engine/render/SpriteRenderer.h"
+#include "game/enemies/auras/Load.h"
+#include "game/enemies/auras/ScaleAddHeartEnemy.h"
+#include "game/enemies/bosses/EnemyBossMap30.h"
+#include "game/enemies/bosses/Enemy_BossMap30_Line.h"
+#include "game/presentation/art/CoverView.h"
+#include "game/presentation/art/GameArt.h"
+#include "game/presentation/art/GamePicture.h"
+#include "game/scenes/BossTemplates.h"
+#include "game/scenes/EnemyRoleTemplates.h"
+#include "game/scenes/EnemyTemplates.h"
+#include "game/scenes/SceneKit.h"
+#include "game/scenes/TowerTemplates.h"
+#include "game/towers/boost/Cannon_Hellfire_Base.h"
+#include "game/towers/health/Cannon_Lock.h"
+#include "game/towers/relocation/Cannon_ChangePosition_Base.h"
+
+using namespace engine;
+using namespace game;
+namespace fs = std::filesystem;
+
+namespace {
+
+// Written next to the test program (the build folder) for a look by eye.
+const fs::path kOut = fs::current_path() / "art_sheets";
+
+const std::vector<std::string> kMarks = {"Padlock",     "MoveArrows",  "Pedestal",    "HellFireGlow", "BurnFlame",
+                                         "HealCharge1", "HealCharge2", "HealCharge3", "AimDot",       "AimDotHot"};
+
+class MarkPicturesTest : public TestWorld {
+ protected:
+  void SetUp() override {
+    TestWorld::SetUp();
+    Screen::SetSize(1280, 720);
+    auto* camObj = GameObject::Create("Main Camera");
+    camObj->SetTag("MainCamera");
+    camObj->transform->SetPosition({0, 0, -10});
+    cam = camObj->AddComponent<Camera>();
+    cam->SetBackgroundColor({0.36f, 0.5f, 0.27f, 1});
+    fs::create_directories(kOut);
+  }
+  void TearDown() override {
+    Screen::Reset();
+    TestWorld::TearDown();
+  }
+  static const Texture* MarkTexture(const std::string& name) {
+    return Sprite::Load(GameArt::Mark(name))->GetTexture().get();
+  }
+  // The texture the named descendant's box shows; null when it has none.
+  static const Texture* Shown(GameObject* root, const std::string& path) {
+    Transform* t = root->transform->Find(path);
+    auto* sr = t ? t->gameObject->GetComponent<SpriteRenderer>() : nullptr;
+    return sr && sr->GetSprite() ? sr->GetSprite()->GetTexture().get() : nullptr;
+  }
+  static GameObject* Child(GameObject* root, const std::string& path) {
+    Transform* t = root->transform->Find(path);
+    return t ? t->gameObject : nullptr;
+  }
+  Camera* cam = nullptr;
+};
+
+TEST_F(MarkPicturesTest, EveryMarkIsDrawnAndSquare) {
+  for (const std::string& name : kMarks) {
+    auto sprite = Sprite::Load(GameArt::Mark(name));
+    ASSERT_TRUE(sprite->HasPicture()) << name;
+    EXPECT_EQ(sprite->GetTexture()->Width(), sprite->GetTexture()->Height()) << name << " stretches evenly";
+  }
+}
+
+TEST_F(MarkPicturesTest, ATowersLockMoveArrowsPedestalAndHellfireGlowAreDrawn) {
+  TowerTemplates::RegisterTowerTemplates();
+  for (int kind : TowerTemplates::Kinds()) {
+    GameObject* tower = Engine::Instantiate(TowerTemplates::PathOf(kind));
+    ASSERT_NE(tower, nullptr) << kind;
+    EXPECT_EQ(Shown(tower, "Lock/Padlock"), MarkTexture("Padlock")) << kind;
+    EXPECT_EQ(Shown(tower, "ChangPosPicture/Arrows"), MarkTexture("MoveArrows")) << kind;
+    EXPECT_EQ(Shown(tower, "Pedestal/Plate"), MarkTexture("Pedestal")) << kind;
+    EXPECT_EQ(Shown(tower, "EfxHellFire/Glow"), MarkTexture("HellFireGlow")) << kind;
+    // No plain pieces stay behind the drawn ones.
+    EXPECT_EQ(tower->transform->Find("Lock/Shackle"), nullptr) << kind;
+    EXPECT_EQ(tower->transform->Find("ChangPosPicture/Arrow0"), nullptr) << kind;
+  }
+}
+
+TEST_F(MarkPicturesTest, TheTurretsFlamesAndTheHealersChargeAndPulseAreDrawn) {
+  EnemyTemplates::RegisterEnemyTemplates();
+  EnemyRoleTemplates::RegisterTurretTemplate();
+  GameObject* turret = Engine::Instantiate(EnemyRoleTemplates::kTurretPath);
+  ASSERT_NE(turret, nullptr);
+  EXPECT_EQ(Shown(turret, "EfxBurned/Flame"), MarkTexture("BurnFlame"));
+  // The flames are laid on a square, as drawn.
+  const Vector3 flame = turret->transform->Find("EfxBurned/Flame")->LossyScale();
+  const Vector2 size = Sprite::Load(GameArt::Mark("BurnFlame"))->WorldSize();
+  EXPECT_NEAR(flame.x * size.x, flame.y * size.y, 1e-4f);
+
+  GameObject* healer = Engine::Instantiate(EnemyTemplates::PathOf(339));
+  ASSERT_NE(healer, nullptr);
+  auto* load = healer->GetComponentInChildren<Load>(true);
+  ASSERT_NE(load, nullptr);
+  ASSERT_EQ(load->arrSprLoad.size(), 3u);
+  for (size_t i = 0; i < 3; ++i) {
+    EXPECT_EQ(load->arrSprLoad[i]->GetTexture().get(), MarkTexture("HealCharge" + std::to_string(i + 1))) << i;
+  }
+  // The first stage shows from the start, before the charge begins.
+  EXPECT_EQ(Shown(healer, "Load/Mark"), MarkTexture("HealCharge1"));
+  auto* pulse = healer->GetComponentInChildren<ScaleAddHeartEnemy>(true);
+  ASSERT_NE(pulse, nullptr);
+  EXPECT_EQ(pulse->srSprCircle->GetSprite()->GetTexture(), Sprite::Load(GameArt::Shot("RingHeal"))->GetTexture());
+}
+
+TEST_F(MarkPicturesTest, TheMap30BossesAimDotsAreDrawnInBothStages) {
+  EnemyTemplates::RegisterEnemyTemplates();
+  EnemyRoleTemplates::RegisterTurretTemplate();
+  BossTemplates::RegisterBossTemplates();
+  GameObject* boss = Engine::Instantiate(BossTemplates::kBossMap30Path);
+  ASSERT_NE(boss, nullptr);
+  auto* body = boss->GetComponentInChildren<Enemy::EnemyBossMap30>(true);
+  ASSERT_NE(body, nullptr);
+  ASSERT_FALSE(body->lisLineControl.empty());
+  for (const auto& control : body->lisLineControl) {
+    Enemy_BossMap30_Line* line = control->lineScript.Get();
+    ASSERT_NE(line, nullptr);
+    ASSERT_EQ(line->arrSprPoint.size(), 2u);
+    EXPECT_EQ(line->arrSprPoint[0]->GetTexture().get(), MarkTexture("AimDot"));
+    EXPECT_EQ(line->arrSprPoint[1]->GetTexture().get(), MarkTexture("AimDotHot"));
+  }
+}
+
+// A box that covers the view lies edge to edge over it as the camera zooms and pans.
+TEST_F(MarkPicturesTest, ACoveringBoxFollowsTheCamerasZoomAndPlace) {
+  GameObject* holder = GameObject::Create("Alarm");
+  engine::SpriteRenderer* box = SceneKit::Box(holder, "Edge", {0, 0, 1}, {17.78f, 10}, {1, 0, 0, 0.5f}, 0);
+  box->gameObject->AddComponent<GameArt::CoverView>();
+  struct Case {
+    float size;
+    Vector3 at;
+  };
+  for (const Case& c : {Case{5.4f, {0, 0, -10}}, Case{3.0f, {2.5f, -1.0f, -10}}, Case{1.0f, {-4, 2, -10}}}) {
+    cam->SetOrthographicSize(c.size);
+    cam->transform->SetPosition(c.at);
+    Frame();
+    const Vector3 p = box->transform->Position();
+    const Vector3 s = box->transform->LossyScale();
+    EXPECT_NEAR(p.x, c.at.x, 1e-4f) << c.size;
+    EXPECT_NEAR(p.y, c.at.y, 1e-4f) << c.size;
+    EXPECT_NEAR(p.z, 1.0f, 1e-4f) << "keeps its depth";
+    EXPECT_NEAR(s.y, 2 * c.size, 1e-3f) << c.size;
+    EXPECT_NEAR(s.x, 2 * c.size * 1280.0f / 720.0f, 1e-3f) << c.size;
+  }
+}
+
+// A locked tower, a tower being moved, a boosted one, a burning turret and a healer side by
+// side, close up.
+TEST_F(MarkPicturesTest, APictureOfTheMarksOnTheField) {
+  TowerTemplates::RegisterTowerTemplates();
+  EnemyTemplates::RegisterEnemyTemplates();
+  EnemyRoleTemplates::RegisterTurretTemplate();
+  cam->SetOrthographicSize(2.5f);
+  const float xs[] = {-3.2f, -1.1f, 1.0f};
+  const char* shows[] = {"Lock", "ChangPosPicture", "EfxHellFire"};
+  for (int i = 0; i < 3; ++i) {
+    GameObject* tower = Engine::Instantiate(TowerTemplates::PathOf(1 + 2 * i), Vector3{xs[i], 0.9f, 0});
+    ASSERT_NE(tower, nullptr);
+    // The marks' own components would hide them outside a battle.
+    tower->GetComponent<Cannon::Cannon_Lock>()->SetEnabled(false);
+    tower->GetComponent<Cannon::Cannon_Hellfire_Base>()->SetEnabled(false);
+    tower->GetComponent<Cannon::Cannon_ChangePosition_Base>()->SetEnabled(false);
+    Child(tower, shows[i])->SetActive(true);
+  }
+  GameObject* turret = Engine::Instantiate(EnemyRoleTemplates::kTurretPath, Vector3{3.1f, 0.9f, 0});
+  ASSERT_NE(turret, nullptr);
+  Child(turret, "Cannon")->SetActive(true);
+  Child(turret, "EfxBurned")->SetActive(true);
+  GameObject* healer = Engine::Instantiate(EnemyTemplates::PathOf(339), Vector3{-2.0f, -1.3f, 0});
+  ASSERT_NE(healer, nullptr);
+  const float y = -1.3f;
+  for (int i = 0; i < 3; ++i) {
+    auto* sr =
+        SceneKit::Box(nullptr, "Charge", {0.4f + 0.5f * static_cast<float>(i), y, 0}, {0.3f, 0.3f}, Color::White(), 40);
+    sr->SetSprite(GameArt::Backdrop(GameArt::Mark("HealCharge" + std::to_string(i + 1)), nullptr));
+  }
+  for (int i = 0; i < 2; ++i) {
+    auto* sr =
+        SceneKit::Box(nullptr, "Dot", {2.3f + 0.5f * static_cast<float>(i), y, 0}, {0.26f, 0.26f}, Color::White(), 40);
+    sr->SetSprite(GameArt::Backdrop(GameArt::Mark(i == 0 ? "AimDot" : "AimDotHot"), nullptr));
+  }
+  Frame();
+  EXPECT_TRUE(SdlPainter::RenderToPng(Graphics::LastDrawList(), Screen::Width(), Screen::Height(),
+                                      (kOut / "marks.png").string()));
+}
+
+}  // namespace
