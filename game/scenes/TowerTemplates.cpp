@@ -786,7 +786,7 @@ void BuildTower(GameObject& root, int kind) {
                 GameArt::HudIcon("HellFireOn"));
   GameObject* glow = SceneKit::Child(&root, "EfxHellFire", false);
   GameArt::Wear(
-      SceneKit::Box(glow, "Glow", {0, 0, 0}, {look.size * 1.2f, look.size * 1.2f}, {1, 0.3f, 0.1f, 0.35f}, kOrder - 1),
+      SceneKit::Box(glow, "Glow", {0, 0, 0}, {look.size * 1.5f, look.size * 1.5f}, {1, 0.3f, 0.1f, 0.35f}, kOrder - 1),
       GameArt::Mark("HellFireGlow"));
   hellfire->objHellFireToClick = offer;
   hellfire->objHellFireing = boosting;
