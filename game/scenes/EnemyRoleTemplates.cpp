@@ -118,8 +118,11 @@ void BuildTurret(GameObject& root) {
   aimer->findCannonToGunScript = finder;
   aimer->attackCannonSript = attack;
   aimer->objRotate = turn;
-  aimer->eShadow = {
-      SceneKit::Box(gun, "Shadow", {0.05f, -0.05f, 0}, {0.55f, 0.55f}, {0, 0, 0, 0.35f}, order)->transform, 0.08f};
+  // The shadow: a dark copy of the drawn gun, or a dark square when it is missing.
+  engine::SpriteRenderer* shadow =
+      SceneKit::Box(gun, "Shadow", {0.05f, -0.05f, 0}, {0.55f, 0.55f}, {0, 0, 0, 1}, order);
+  GameArt::Wear(shadow, GameArt::EnemyTurret(GameArt::TowerLayer::Turret))->SetColor({0, 0, 0, 0.35f});
+  aimer->eShadow = {shadow->transform, 0.08f};
   auto* control = root.AddComponent<EnemyCannonControl>();
   control->enemyCannonRotateToTarget = aimer;
   control->attackedScript = attacked;
