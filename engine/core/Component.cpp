@@ -18,6 +18,7 @@ void Component::SetEnabled(bool enabled) {
   if (enabled_ == enabled) return;
   enabled_ = enabled;
   Transform::MarkChanged();
+  if (enabled && activationNotice_) MayHaveActivated();
   if (!gameObject || destroyed_ || !gameObject->ActiveInHierarchy() || !awoken_) return;
   Engine& e = Engine::Current();
   if (e.InBuild()) return;

@@ -92,6 +92,16 @@ class Component : public Object {
   int hookIndex_[3] = {-1, -1, -1};
   // Set by AddComponent for copyable component types, so objects can be cloned.
   Component* (*cloner_)(const Component&) = nullptr;
+
+ protected:
+  // A component that keeps a list of the active ones (renderers) asks to be told when it
+  // may have become enabled and active in the hierarchy: its object (or an ancestor)
+  // switched on, or it was enabled. It is told even mid-build or when nothing changes.
+  void WantActivationNotice() { activationNotice_ = true; }
+  bool activationNotice_ = false;
+
+ private:
+  virtual void MayHaveActivated() {}
 };
 
 // Game behaviours derive from this; it is a plain Component with a clearer name.

@@ -424,6 +424,7 @@ void Engine::FinishDestroy(GameObject* obj) {
   int idx = obj->engineIndex_;
   if (idx >= 0 && static_cast<size_t>(idx) < objects_.size() && objects_[static_cast<size_t>(idx)].get() == obj) {
     graveyard_.push_back(std::move(objects_[static_cast<size_t>(idx)]));
+    ++objectHoles_;
   }
   needsCompact_ = true;
 }
@@ -482,6 +483,8 @@ void Engine::ProcessDestroys() {
 void Engine::Unlist(Component* c) {
   if (c->updateIndex_ >= 0 && static_cast<size_t>(c->updateIndex_) < updateList_.size()) {
     updateList_[static_cast<size_t>(c->updateIndex_)] = nullptr;
+    ++updateHoles_;
+    needsCompact_ = true;
   }
   c->updateIndex_ = -1;
   for (int k = 0; k < 3; ++k) {
@@ -489,23 +492,34 @@ void Engine::Unlist(Component* c) {
     const int at = c->hookIndex_[k];
     if (at >= 0 && static_cast<size_t>(at) < list.size() && list[static_cast<size_t>(at)] == c) {
       list[static_cast<size_t>(at)] = nullptr;
+      ++hookHoles_[k];
     }
     c->hookIndex_[k] = -1;
   }
 }
 
+namespace {
+// Worth packing: the holes are an eighth of the list or more.
+bool WorthPacking(size_t holes, size_t size) { return holes > 0 && holes * 8 >= size; }
+}  // namespace
+
 void Engine::Compact() {
   if (!needsCompact_) return;
   needsCompact_ = false;
   size_t w = 0;
-  for (size_t i = 0; i < updateList_.size(); ++i) {
-    if (!updateList_[i]) continue;
-    updateList_[i]->updateIndex_ = static_cast<int>(w);
-    updateList_[w++] = updateList_[i];
+  if (WorthPacking(updateHoles_, updateList_.size())) {
+    updateHoles_ = 0;
+    for (size_t i = 0; i < updateList_.size(); ++i) {
+      if (!updateList_[i]) continue;
+      updateList_[i]->updateIndex_ = static_cast<int>(w);
+      updateList_[w++] = updateList_[i];
+    }
+    updateList_.resize(w);
   }
-  updateList_.resize(w);
   for (int k = 0; k < 3; ++k) {
     auto& list = hookLists_[k];
+    if (!WorthPacking(hookHoles_[k], list.size())) continue;
+    hookHoles_[k] = 0;
     w = 0;
     for (size_t i = 0; i < list.size(); ++i) {
       if (!list[i]) continue;
@@ -514,25 +528,32 @@ void Engine::Compact() {
     }
     list.resize(w);
   }
-  w = 0;
-  for (size_t i = 0; i < objects_.size(); ++i) {
-    if (!objects_[i]) continue;
-    objects_[i]->engineIndex_ = static_cast<int>(w);
-    if (w != i) objects_[w] = std::move(objects_[i]);
-    ++w;
+  if (WorthPacking(objectHoles_, objects_.size())) {
+    objectHoles_ = 0;
+    w = 0;
+    for (size_t i = 0; i < objects_.size(); ++i) {
+      if (!objects_[i]) continue;
+      objects_[i]->engineIndex_ = static_cast<int>(w);
+      if (w != i) objects_[w] = std::move(objects_[i]);
+      ++w;
+    }
+    objects_.resize(w);
   }
-  objects_.resize(w);
-  std::erase_if(routines_, [](const std::unique_ptr<RoutineState>& r) { return r->dead && !r->running; });
-  // One stopped while it runs goes at a later sweep.
-  for (const auto& r : routines_) {
-    if (r->dead) needsCompact_ = true;
+  if (WorthPacking(deadRoutines_, routines_.size())) {
+    std::erase_if(routines_, [](const std::unique_ptr<RoutineState>& r) { return r->dead && !r->running; });
+    // One stopped while it runs goes at a later sweep.
+    deadRoutines_ = 0;
+    for (const auto& r : routines_) deadRoutines_ += r->dead ? 1 : 0;
   }
-  // What a call or a hook holds may add calls or hooks as it goes: freed after the sweep.
-  std::vector<std::unique_ptr<InvokeState>> deadInvokes;
-  for (auto& i : invokes_) {
-    if (i->dead) deadInvokes.push_back(std::move(i));
+  if (deadInvokes_ > 0) {
+    deadInvokes_ = 0;
+    // What a call or a hook holds may add calls or hooks as it goes: freed after the sweep.
+    std::vector<std::unique_ptr<InvokeState>> deadInvokes;
+    for (auto& i : invokes_) {
+      if (i->dead) deadInvokes.push_back(std::move(i));
+    }
+    std::erase_if(invokes_, [](const std::unique_ptr<InvokeState>& i) { return !i; });
   }
-  std::erase_if(invokes_, [](const std::unique_ptr<InvokeState>& i) { return !i; });
   std::vector<std::shared_ptr<PhaseHook>> deadHooks;
   for (auto& h : hooks_) {
     if (h->removed) deadHooks.push_back(std::move(h));
@@ -761,6 +782,7 @@ void Engine::ResumeOne(RoutineState& r) {
   r.running = false;
   if (r.h.done() && !r.dead) {
     r.dead = true;
+    ++deadRoutines_;
     needsCompact_ = true;
     r.owner->routineCount_--;
     routineById_.erase(r.id);
@@ -774,6 +796,7 @@ void Engine::StopRoutine(uint64_t id) {
   RoutineState* r = it->second;
   routineById_.erase(it);
   r->dead = true;
+  ++deadRoutines_;
   needsCompact_ = true;
   r->owner->routineCount_--;
   // A routine stopping itself is destroyed once its current step returns.
@@ -865,6 +888,7 @@ void Engine::CancelInvokes(Component* owner, const std::string* key) {
     if (i->dead || i->owner != owner) continue;
     if (key && i->key != *key) continue;
     i->dead = true;
+    ++deadInvokes_;
     needsCompact_ = true;
     owner->invokeCount_--;
   }
@@ -891,6 +915,7 @@ void Engine::RunInvokes() {
       s.frame = frame;
     } else {
       s.dead = true;
+      ++deadInvokes_;
       needsCompact_ = true;
       s.owner->invokeCount_--;
     }

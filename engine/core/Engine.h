@@ -232,6 +232,13 @@ class Engine {
   uint64_t nextRoutineId_ = 1;
   int buildDepth_ = 0;
   bool needsCompact_ = false;
+  // Emptied entries waiting in each list. A list is packed only once they are a fair share
+  // of it: every walk skips them, so packing later changes nothing but the cost.
+  size_t updateHoles_ = 0;
+  size_t hookHoles_[3] = {0, 0, 0};
+  size_t objectHoles_ = 0;
+  size_t deadRoutines_ = 0;
+  size_t deadInvokes_ = 0;
   bool appPaused_ = false;
 
   std::map<std::string, SceneBuilder> scenes_;

@@ -62,6 +62,7 @@ void GameObject::RefreshActive(bool parentActive) {
       for (size_t i = 0; i < components_.size(); ++i) {
         Component* c = components_[i].get();
         if (now) {
+          if (c->activationNotice_) c->MayHaveActivated();
           e.ActivateComponent(c);
         } else {
           e.DeactivateComponent(c);

@@ -6,68 +6,67 @@
 namespace engine {
 namespace {
 
-struct Slot {
-  Object* object = nullptr;
-  uint32_t generation = 1;
-  bool dead = true;
-};
-
-// Slot 0 is never handed out, so a zero handle is always empty.
-std::vector<Slot>& Slots() {
-  // Never freed: handles may be read from static destructors at exit.
-  static auto* slots = new std::vector<Slot>(1);
-  return *slots;
-}
+uint32_t slotCount = 1;
+uint32_t slotCapacity = 1;
 std::vector<uint32_t>& FreeSlots() {
+  // Never freed: objects may be destroyed from static destructors at exit.
   static auto* free = new std::vector<uint32_t>();
   return *free;
 }
 int nextInstanceId = 1;
 
-}  // namespace
+uint32_t NextGeneration(uint32_t g) { return g + 1 == 0 ? 1 : g + 1; }
 
-Object::Object() : instanceId_(nextInstanceId++) {
-  auto& slots = Slots();
+// Takes a slot from the free list or the end of the table, growing it when full. The old
+// table is dropped at once: nothing keeps a pointer into it beyond one read.
+uint32_t TakeSlot() {
   auto& free = FreeSlots();
   if (!free.empty()) {
-    slot_ = free.back();
+    uint32_t slot = free.back();
     free.pop_back();
-  } else {
-    slot_ = static_cast<uint32_t>(slots.size());
-    slots.push_back({});
+    return slot;
   }
-  Slot& s = slots[slot_];
+  if (slotCount == slotCapacity) {
+    const uint32_t capacity = slotCapacity * 2 < 1024 ? 1024 : slotCapacity * 2;
+    auto* grown = new detail::ObjectSlot[capacity];
+    for (uint32_t i = 0; i < slotCount; ++i) grown[i] = detail::objectSlots[i];
+    if (detail::objectSlots != &detail::objectSlotZero) delete[] detail::objectSlots;
+    detail::objectSlots = grown;
+    slotCapacity = capacity;
+  }
+  detail::objectSlots[slotCount].generation = 1;
+  return slotCount++;
+}
+
+}  // namespace
+
+Object::Object() : slot_(TakeSlot()), instanceId_(nextInstanceId++) {
+  detail::ObjectSlot& s = detail::objectSlots[slot_];
   s.object = this;
-  s.dead = false;
   generation_ = s.generation;
 }
 
 Object::Object(const Object&) : Object() {}
 
 Object::~Object() {
-  Slot& s = Slots()[slot_];
+  detail::ObjectSlot& s = detail::objectSlots[slot_];
   s.object = nullptr;
-  s.dead = true;
-  // Generation 0 is reserved for "never set".
-  if (++s.generation == 0) s.generation = 1;
+  if (s.generation == generation_) s.generation = NextGeneration(s.generation);
   FreeSlots().push_back(slot_);
 }
 
-bool Object::IsAlive() const { return !Slots()[slot_].dead; }
+bool Object::IsAlive() const { return detail::objectSlots[slot_].generation == generation_; }
 
-void Object::MarkDead() { Slots()[slot_].dead = true; }
+void Object::MarkDead() {
+  detail::ObjectSlot& s = detail::objectSlots[slot_];
+  if (s.generation == generation_) s.generation = NextGeneration(s.generation);
+}
 
 ObjectRef::ObjectRef(const Object* o) {
   if (o) {
     slot_ = o->slot_;
     generation_ = o->generation_;
   }
-}
-
-Object* ObjectRef::Get() const {
-  if (generation_ == 0) return nullptr;
-  const Slot& s = Slots()[slot_];
-  return (s.generation == generation_ && !s.dead) ? s.object : nullptr;
 }
 
 namespace detail {

@@ -6,6 +6,21 @@
 
 namespace engine {
 
+class Object;
+
+namespace detail {
+// One entry per object slot. The slot's generation equals its object's only while that
+// object is alive; marking it dead or freeing it moves the generation on.
+struct ObjectSlot {
+  Object* object = nullptr;
+  uint32_t generation = 0;
+};
+// Slot 0 (never handed out) has generation 0, the one of an empty reference. Both are
+// constant-initialised, so objects made by static initialisers find the table ready.
+inline ObjectSlot objectSlotZero{};
+inline ObjectSlot* objectSlots = &objectSlotZero;
+}  // namespace detail
+
 // Base of everything a handle can refer to (game objects, components, routines' owners).
 //
 // Every live object owns a slot in one table; a handle remembers the slot and its
@@ -44,7 +59,10 @@ class ObjectRef {
   explicit ObjectRef(const Object* o);
 
   // The object, or null when it was destroyed (or never set).
-  Object* Get() const;
+  Object* Get() const {
+    const detail::ObjectSlot& s = detail::objectSlots[slot_];
+    return s.generation == generation_ ? s.object : nullptr;
+  }
   bool IsSet() const { return generation_ != 0; }
   explicit operator bool() const { return Get() != nullptr; }
   void Reset() {

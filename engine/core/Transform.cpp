@@ -72,6 +72,7 @@ void Transform::TakeMoved(std::vector<Transform*>& into) {
 void Transform::DetachFromParent() {
   if (!parent_) return;
   parent_->RemoveChild(this);
+  MarkWorldStale();
   if (followersBelow_ != 0) {
     for (Transform* t = parent_; t; t = t->parent_) t->followersBelow_ -= followersBelow_;
   }
@@ -81,14 +82,19 @@ void Transform::DetachFromParent() {
 void Transform::AttachTo(Transform* parent) {
   parent_ = parent;
   parent_->children_.push_back(this);
+  MarkWorldStale();
   if (followersBelow_ != 0) {
     for (Transform* t = parent_; t; t = t->parent_) t->followersBelow_ += followersBelow_;
   }
 }
 
 Matrix4x4 Transform::LocalToWorldMatrix() const {
-  Matrix4x4 local = Matrix4x4::TRS(localPosition_, localRotation_, localScale_);
-  return parent_ ? parent_->LocalToWorldMatrix() * local : local;
+  if (stale_ & kStaleMatrix) {
+    Matrix4x4 local = Matrix4x4::TRS(localPosition_, localRotation_, localScale_);
+    world_ = parent_ ? parent_->LocalToWorldMatrix() * local : local;
+    stale_ &= static_cast<unsigned char>(~kStaleMatrix);
+  }
+  return world_;
 }
 
 Vector3 Transform::Position() const {
@@ -101,7 +107,11 @@ void Transform::SetPosition(const Vector3& p) {
 }
 
 Quaternion Transform::Rotation() const {
-  return parent_ ? (parent_->Rotation() * localRotation_).Normalized() : localRotation_;
+  if (stale_ & kStaleRotation) {
+    worldRotation_ = parent_ ? (parent_->Rotation() * localRotation_).Normalized() : localRotation_;
+    stale_ &= static_cast<unsigned char>(~kStaleRotation);
+  }
+  return worldRotation_;
 }
 
 void Transform::SetRotation(const Quaternion& q) {
@@ -110,7 +120,11 @@ void Transform::SetRotation(const Quaternion& q) {
 }
 
 Vector3 Transform::LossyScale() const {
-  return parent_ ? Vector3::Scale(parent_->LossyScale(), localScale_) : localScale_;
+  if (stale_ & kStaleScale) {
+    worldScale_ = parent_ ? Vector3::Scale(parent_->LossyScale(), localScale_) : localScale_;
+    stale_ &= static_cast<unsigned char>(~kStaleScale);
+  }
+  return worldScale_;
 }
 
 void Transform::Translate(const Vector3& delta, Space space) {
@@ -177,6 +191,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     Vector3 ps = parent_ ? parent_->LossyScale() : Vector3::One();
     auto div = [](float a, float b) { return b != 0.0f ? a / b : a; };
     localScale_ = {div(worldScale.x, ps.x), div(worldScale.y, ps.y), div(worldScale.z, ps.z)};
+    MarkWorldStale();
   }
   gameObject->OnParentChanged();
 }

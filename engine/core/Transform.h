@@ -109,7 +109,16 @@ class Transform final : public Component {
   void AddFollowersUp(int delta);
   void Changed() {
     MarkChanged();
+    MarkWorldStale();
     if (followersBelow_ > 0) MarkMoved();
+  }
+  // The world views of this subtree are worked out again when next asked for. A subtree
+  // whose root is all stale is stale throughout (working one out refreshes its ancestors
+  // first), so the walk stops there.
+  void MarkWorldStale() {
+    if (stale_ == kAllStale) return;
+    stale_ = kAllStale;
+    for (Transform* c : children_) c->MarkWorldStale();
   }
   void MarkMoved();
   // This transform alone (its object changed in a way its followers care about).
@@ -126,6 +135,12 @@ class Transform final : public Component {
   int followersBelow_ = 0;
   // Position in the moved list, -1 when not marked.
   int movedIndex_ = -1;
+  // The world views, kept until this transform or an ancestor changes.
+  static constexpr unsigned char kStaleMatrix = 1, kStaleRotation = 2, kStaleScale = 4, kAllStale = 7;
+  mutable unsigned char stale_ = kAllStale;
+  mutable Matrix4x4 world_;
+  mutable Quaternion worldRotation_;
+  mutable Vector3 worldScale_;
   static inline uint64_t changeStamp_ = 1;
 };
 

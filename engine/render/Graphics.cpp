@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <iterator>
 #include <memory>
 
 #include "engine/core/Engine.h"
@@ -16,7 +17,19 @@ namespace {
 
 struct State {
   std::vector<Camera*> cameras;
-  std::vector<Renderer*> renderers;
+  // The renderers that may draw, in creation (serial) order: every enabled renderer on an
+  // object active in the hierarchy is here, with some that stopped drawing since the last
+  // frame (dropped at the next one). A destroyed renderer leaves a null renderer behind.
+  struct Listed {
+    uint64_t serial;
+    Renderer* renderer;
+  };
+  std::vector<Listed> listed;
+  // Renderers that may have started drawing since the last frame, in any order.
+  std::vector<Listed> joining;
+  std::vector<Listed> merged;
+  // Dropped from the list this frame while visible: they become invisible.
+  std::vector<Renderer*> dropped;
   uint64_t nextSerial = 1;
   // The engine hooked, and a token its hook holds: once that engine (and so the hook)
   // is gone the token expires, even if a new engine lands at the same address.
@@ -73,44 +86,6 @@ void RadixSortStable(std::vector<State::Key>& keys, std::vector<State::Key>& scr
   if (from != &keys) keys.swap(*from);
 }
 
-// The same matrix as Transform::LocalToWorldMatrix, built straight from the quaternion
-// (drawing takes one per renderer per frame, so it is on the hot path).
-Matrix4x4 LocalMatrix(const Transform* t) {
-  const Quaternion q = t->LocalRotation();
-  const Vector3 s = t->LocalScale();
-  const Vector3 p = t->LocalPosition();
-  Matrix4x4 r;
-  if (q.x == 0.0f && q.y == 0.0f && q.z == 0.0f) {
-    r.m[0][0] = s.x;
-    r.m[1][1] = s.y;
-    r.m[2][2] = s.z;
-  } else {
-    const float xx = q.x * q.x, yy = q.y * q.y, zz = q.z * q.z;
-    const float xy = q.x * q.y, xz = q.x * q.z, yz = q.y * q.z;
-    const float wx = q.w * q.x, wy = q.w * q.y, wz = q.w * q.z;
-    r.m[0][0] = (1 - 2 * (yy + zz)) * s.x;
-    r.m[1][0] = 2 * (xy + wz) * s.x;
-    r.m[2][0] = 2 * (xz - wy) * s.x;
-    r.m[0][1] = 2 * (xy - wz) * s.y;
-    r.m[1][1] = (1 - 2 * (xx + zz)) * s.y;
-    r.m[2][1] = 2 * (yz + wx) * s.y;
-    r.m[0][2] = 2 * (xz + wy) * s.z;
-    r.m[1][2] = 2 * (yz - wx) * s.z;
-    r.m[2][2] = (1 - 2 * (xx + yy)) * s.z;
-  }
-  r.m[0][3] = p.x;
-  r.m[1][3] = p.y;
-  r.m[2][3] = p.z;
-  return r;
-}
-
-Matrix4x4 WorldMatrix(const Transform* t) {
-  Matrix4x4 m = LocalMatrix(t);
-  // Bounded by the hierarchy's depth (SetParent refuses cycles).
-  for (const Transform* p = t->Parent(); p; p = p->Parent()) m = LocalMatrix(p) * m;
-  return m;
-}
-
 // A key whose order is the draw order; ties keep the order renderers were listed in,
 // which is their creation order. Sorting orders are clamped to 16 bits.
 uint64_t PrimaryKey(int camera, int sortingLayer, int sortingOrder, float z) {
@@ -153,13 +128,32 @@ void Graphics::Record() {
   out.screenHeight = Screen::Height();
 
   std::vector<Camera*> cams = Camera::AllCameras();
-  // One pass over the renderers gathers what culling and sorting need into a compact
-  // list, so the camera loops below touch no scattered objects.
+  if (!s.joining.empty()) {
+    std::sort(s.joining.begin(), s.joining.end(),
+              [](const State::Listed& a, const State::Listed& b) { return a.serial < b.serial; });
+    s.merged.clear();
+    std::merge(s.listed.begin(), s.listed.end(), s.joining.begin(), s.joining.end(), std::back_inserter(s.merged),
+               [](const State::Listed& a, const State::Listed& b) { return a.serial < b.serial; });
+    s.listed.swap(s.merged);
+    s.joining.clear();
+  }
+  // One pass over the renderers that may draw gathers what culling and sorting need into a
+  // compact list, so the camera loops below touch no scattered objects; those that stopped
+  // drawing leave the list here.
   s.items.clear();
-  for (Renderer* r : s.renderers) {
+  s.dropped.clear();
+  size_t kept = 0;
+  for (size_t i = 0; i < s.listed.size(); ++i) {
+    Renderer* r = s.listed[i].renderer;
+    if (!r) continue;
     r->drawnThisFrame_ = false;
-    if (!Draws(r)) continue;
-    r->frameMatrix_ = WorldMatrix(r->transform);
+    if (!Draws(r)) {
+      r->listed_ = false;
+      if (r->visible_) s.dropped.push_back(r);
+      continue;
+    }
+    s.listed[kept++] = s.listed[i];
+    r->frameMatrix_ = r->transform->LocalToWorldMatrix();
     if (r->ownerId_ == 0) {
       r->owner_ = Handle<GameObject>(r->gameObject);
       r->ownerId_ = r->gameObject->InstanceId();
@@ -172,6 +166,7 @@ void Graphics::Record() {
     item.key = PrimaryKey(0, r->sortingLayer_, r->sortingOrder_, r->frameMatrix_.m[2][3]);
     s.items.push_back(item);
   }
+  s.listed.resize(kept);
   // First what each camera shows and in which order, then the commands in that order,
   // so each is written once, in place.
   s.keys.clear();
@@ -204,13 +199,19 @@ void Graphics::Record() {
   }
   out.FinishRecording();
 
-  // Visibility changes, told after the list is complete; a listener may destroy objects
-  // or make renderers, so the registry is not walked while they run.
+  // Visibility changes, told after the list is complete, in creation order; a listener may
+  // destroy objects or make renderers, so no list is walked while they run.
   std::vector<Handle<Renderer>> leaving;
-  for (Renderer* r : s.renderers) {
+  size_t d = 0;
+  for (const State::Listed& e : s.listed) {
+    Renderer* r = e.renderer;
+    for (; d < s.dropped.size() && s.dropped[d]->serial_ < e.serial; ++d) leaving.emplace_back(s.dropped[d]);
     if (r->visible_ && !r->drawnThisFrame_) leaving.emplace_back(r);
     r->visible_ = r->drawnThisFrame_;
   }
+  for (; d < s.dropped.size(); ++d) leaving.emplace_back(s.dropped[d]);
+  for (Renderer* r : s.dropped) r->visible_ = false;
+  s.dropped.clear();
   for (auto& h : leaving) {
     if (Renderer* r = h.Get()) r->becameInvisible.Invoke();
   }
@@ -222,15 +223,29 @@ void Graphics::SetOverlayRecorder(OverlayRecorder recorder) { S().overlay = reco
 
 void Graphics::Add(Camera* c) { S().cameras.push_back(c); }
 void Graphics::Remove(Camera* c) { std::erase(S().cameras, c); }
-void Graphics::Add(Renderer* r) { S().renderers.push_back(r); }
+void Graphics::Add(Renderer* r) {
+  if (r->listed_) return;
+  r->listed_ = true;
+  State& s = S();
+  // A new renderer has the highest serial so far: it goes straight to the end.
+  if (s.listed.empty() || s.listed.back().serial < r->serial_) {
+    s.listed.push_back({r->serial_, r});
+  } else {
+    s.joining.push_back({r->serial_, r});
+  }
+}
 void Graphics::Remove(Renderer* r) {
-  auto& v = S().renderers;
-  // Most removals are of recent renderers (effects), so search from the back.
-  for (size_t i = v.size(); i-- > 0;) {
-    if (v[i] == r) {
-      v.erase(v.begin() + static_cast<long>(i));
-      return;
-    }
+  if (!r->listed_) return;
+  r->listed_ = false;
+  State& s = S();
+  auto it = std::lower_bound(s.listed.begin(), s.listed.end(), r->serial_,
+                             [](const State::Listed& e, uint64_t serial) { return e.serial < serial; });
+  if (it != s.listed.end() && it->renderer == r) {
+    it->renderer = nullptr;
+    return;
+  }
+  for (auto& e : s.joining) {
+    if (e.renderer == r) e.renderer = nullptr;
   }
 }
 uint64_t Graphics::NextSerial() { return S().nextSerial++; }

@@ -37,17 +37,21 @@ const std::string& SortingLayer::NameOf(int value) {
 }
 
 Renderer::Renderer() : serial_(Graphics::NextSerial()) {
+  WantActivationNotice();
   Graphics::Add(this);
   Graphics::EnsureInstalled();
 }
 
 Renderer::Renderer(const Renderer& o)
     : Behaviour(o), sortingLayer_(o.sortingLayer_), sortingOrder_(o.sortingOrder_), serial_(Graphics::NextSerial()) {
+  WantActivationNotice();
   Graphics::Add(this);
   Graphics::EnsureInstalled();
 }
 
 Renderer::~Renderer() { Graphics::Remove(this); }
+
+void Renderer::MayHaveActivated() { Graphics::Add(this); }
 
 void Renderer::SetSortingLayerName(const std::string& name) {
   int v = SortingLayer::ValueOf(name);

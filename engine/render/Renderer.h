@@ -60,10 +60,13 @@ class Renderer : public Behaviour {
 
  private:
   friend class Graphics;
+  void MayHaveActivated() override;
   int sortingLayer_ = 0;
   int sortingOrder_ = 0;
   bool visible_ = false;
   bool drawnThisFrame_ = false;
+  // On the drawing module's list of renderers that may draw (or joining it).
+  bool listed_ = false;
   uint64_t serial_ = 0;
   Matrix4x4 frameMatrix_;
   // The owner, taken once, so recording reads it from here.

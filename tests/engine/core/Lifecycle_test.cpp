@@ -174,3 +174,40 @@ TEST_F(LifecycleTest, AppPauseReachesBehaviours) {
   World().SetApplicationPaused(false);
   EXPECT_EQ(w->seen, (std::vector<bool>{true, false}));
 }
+
+// Destroys leave gaps in the engine's lists that are packed only now and then: whatever
+// mix of frames with and without removals, the survivors and the newcomers update once a
+// frame in creation order, and the object count and searches never see the removed ones.
+TEST_F(LifecycleTest, UpdateOrderHoldsAcrossRemovalsAndLaterPacking) {
+  std::vector<GameObject*> live;
+  int made = 0;
+  auto make = [&] {
+    GameObject* go = GameObject::Create("o" + std::to_string(made));
+    go->AddComponent<Recorder>()->tagName = std::to_string(made++);
+    live.push_back(go);
+  };
+  for (int i = 0; i < 40; ++i) make();
+  const size_t baseObjects = World().ObjectCount() - live.size();
+  for (int frame = 0; frame < 30; ++frame) {
+    // One removal most frames, several on some, and a newcomer every third.
+    const int removals = frame % 5 == 0 ? 4 : (frame % 2);
+    for (int r = 0; r < removals && !live.empty(); ++r) {
+      const size_t at = static_cast<size_t>((frame * 7 + r * 3) % static_cast<int>(live.size()));
+      Engine::Destroy(live[at]);
+      live.erase(live.begin() + static_cast<long>(at));
+    }
+    if (frame % 3 == 0) make();
+    Frame();
+    calls.clear();
+    Frame();
+    std::vector<std::string> expected;
+    for (GameObject* go : live) expected.push_back(go->GetComponent<Recorder>()->tagName + ".Update");
+    std::vector<std::string> updates;
+    for (const auto& c : calls)
+      if (c.size() > 7 && c.compare(c.size() - 7, 7, ".Update") == 0) updates.push_back(c);
+    ASSERT_EQ(updates, expected) << "frame " << frame;
+    ASSERT_EQ(World().ObjectCount(), baseObjects + live.size());
+  }
+  EXPECT_EQ(Engine::Find("o0"), nullptr);
+  EXPECT_EQ(Engine::Find(live.back()->Name()), live.back());
+}

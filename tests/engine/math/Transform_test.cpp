@@ -1,3 +1,7 @@
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "TestWorld.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Random.h"
@@ -62,6 +66,102 @@ TEST_F(TransformTest, SiblingIndexOrdersChildren) {
   kids[2]->transform->SetAsLastSibling();
   EXPECT_EQ(kids[2]->transform->GetSiblingIndex(), 2);
   EXPECT_EQ(p->transform->GetChild(3), nullptr);
+}
+
+namespace {
+// The world views worked out from scratch up the chain, in the same operations as the
+// transform's own, so a remembered view must match them bit for bit.
+Matrix4x4 FreshMatrix(const Transform* t) {
+  Matrix4x4 local = Matrix4x4::TRS(t->LocalPosition(), t->LocalRotation(), t->LocalScale());
+  return t->Parent() ? FreshMatrix(t->Parent()) * local : local;
+}
+Quaternion FreshRotation(const Transform* t) {
+  return t->Parent() ? (FreshRotation(t->Parent()) * t->LocalRotation()).Normalized() : t->LocalRotation();
+}
+Vector3 FreshScale(const Transform* t) {
+  return t->Parent() ? Vector3::Scale(FreshScale(t->Parent()), t->LocalScale()) : t->LocalScale();
+}
+void ExpectFresh(const Transform* t, const std::string& step) {
+  SCOPED_TRACE(step);
+  const Matrix4x4 m = t->LocalToWorldMatrix();
+  const Matrix4x4 f = FreshMatrix(t);
+  for (int i = 0; i < 3; ++i)
+    for (int j = 0; j < 4; ++j) EXPECT_EQ(m.m[i][j], f.m[i][j]) << i << "," << j;
+  const Quaternion q = t->Rotation(), fq = FreshRotation(t);
+  EXPECT_EQ(q.x, fq.x);
+  EXPECT_EQ(q.y, fq.y);
+  EXPECT_EQ(q.z, fq.z);
+  EXPECT_EQ(q.w, fq.w);
+  EXPECT_EQ(t->LossyScale(), FreshScale(t));
+  const Vector3 p = t->Parent() ? FreshMatrix(t->Parent()).MultiplyPoint(t->LocalPosition()) : t->LocalPosition();
+  EXPECT_EQ(t->Position(), p);
+}
+}  // namespace
+
+// The world views are remembered between changes; every change of the object or of any
+// ancestor (placement, rotation, scale, a new parent) shows at the next read.
+TEST_F(TransformTest, RememberedWorldViewsFollowEveryChangeUpTheChain) {
+  GameObject* top = GameObject::Create("top");
+  GameObject* mid = GameObject::Create("mid");
+  GameObject* leaf = GameObject::Create("leaf");
+  GameObject* other = GameObject::Create("other");
+  mid->transform->SetParent(top->transform, false);
+  leaf->transform->SetParent(mid->transform, false);
+  leaf->transform->SetLocalPosition({1, 2, 0});
+  mid->transform->SetLocalPosition({0.5f, 0, 0});
+  other->transform->SetPosition({-3, 1, 2});
+  other->transform->SetEulerAngles({0, 0, 30});
+  ExpectFresh(leaf->transform, "built");
+
+  const std::vector<std::pair<std::string, std::function<void()>>> changes = {
+      {"top moved",
+       [&] {
+         top->transform->SetPosition({4, -1, 0});
+       }},
+      {"top turned",
+       [&] {
+         top->transform->SetEulerAngles({0, 0, 37});
+       }},
+      {"top scaled",
+       [&] {
+         top->transform->SetLocalScale({2, 0.5f, 1});
+       }},
+      {"mid rotated",
+       [&] {
+         mid->transform->Rotate({0, 0, 11});
+       }},
+      {"mid translated",
+       [&] {
+         mid->transform->Translate({1, 1, 0});
+       }},
+      {"mid moved to another parent", [&] { mid->transform->SetParent(other->transform, true); }},
+      {"other turned",
+       [&] {
+         other->transform->SetLocalEulerAngles({0, 0, -70});
+       }},
+      {"leaf placed in the world",
+       [&] {
+         leaf->transform->SetPosition({7, 7, 1});
+       }},
+      {"mid to the root keeping its local values", [&] { mid->transform->SetParent(nullptr, false); }},
+      {"mid back under top", [&] { mid->transform->SetParent(top->transform, false); }},
+      {"top scaled again",
+       [&] {
+         top->transform->SetLocalScale({1, 3, 1});
+       }},
+  };
+  for (const auto& [step, change] : changes) {
+    // Read first so the views are remembered, then change an ancestor and read again.
+    ExpectFresh(leaf->transform, step + " (before)");
+    ExpectFresh(mid->transform, step + " (mid before)");
+    change();
+    ExpectFresh(leaf->transform, step);
+    ExpectFresh(mid->transform, step + " (mid)");
+  }
+  // A copy of the subtree starts from the copied local values under its new parent.
+  GameObject* copy = Engine::Clone(mid, other->transform);
+  ASSERT_NE(copy, nullptr);
+  ExpectFresh(copy->transform->GetChild(0), "copy's leaf");
 }
 
 TEST(MathTest, EulerReadsBackIn0To360AndRoundingIsHalfToEven) {

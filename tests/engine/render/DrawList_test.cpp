@@ -271,4 +271,50 @@ TEST_F(DrawListTest, WithRecordingOffTheListIsEmptyButVisibilityIsStillTold) {
   EXPECT_EQ(Names(), (std::vector<std::string>{"0:shown", "0:leaving"}));
 }
 
+// Pooled objects hang switched off under a parent: the draw phase skips them without
+// looking, and switching the parent (or one of them) back on draws them again in their
+// creation order, also when that happens while a template is being built.
+TEST_F(DrawListTest, SwitchedOffPooledChildrenComeBackInCreationOrder) {
+  MakeCamera(0);
+  auto* pool = GameObject::Create("Pool");
+  std::vector<SpriteRenderer*> kids;
+  for (const char* name : {"a", "b", "c"}) {
+    kids.push_back(MakeSprite(name, {0, 0, 0}));
+    kids.back()->transform->SetParent(pool->transform);
+  }
+  MakeSprite("later", {0, 0, 0});
+  int told = 0;
+  kids[0]->becameInvisible.Add(kids[0], [&] { ++told; });
+  Frame();
+  EXPECT_EQ(Names(), (std::vector<std::string>{"0:a", "0:b", "0:c", "0:later"}));
+
+  pool->SetActive(false);
+  Frame();
+  EXPECT_EQ(Names(), (std::vector<std::string>{"0:later"}));
+  EXPECT_EQ(told, 1);
+  EXPECT_FALSE(kids[0]->IsVisible());
+  kids[1]->SetEnabled(false);
+  Engine::Destroy(kids[2]->gameObject);
+  Frame();
+  EXPECT_EQ(Names(), (std::vector<std::string>{"0:later"}));
+
+  pool->SetActive(true);
+  Frame();
+  EXPECT_EQ(Names(), (std::vector<std::string>{"0:a", "0:later"}));
+  EXPECT_TRUE(kids[0]->IsVisible());
+
+  // Enabled from inside a template builder, it draws from the next frame on.
+  Engine::RegisterTemplate("Test/Enabler", [&](GameObject&) { kids[1]->SetEnabled(true); });
+  Engine::Instantiate("Test/Enabler");
+  Frame();
+  EXPECT_EQ(Names(), (std::vector<std::string>{"0:a", "0:b", "0:later"}));
+
+  // Switched off and on again between two frames: drawn once, in its place.
+  kids[0]->gameObject->SetActive(false);
+  kids[0]->gameObject->SetActive(true);
+  Frame();
+  EXPECT_EQ(Names(), (std::vector<std::string>{"0:a", "0:b", "0:later"}));
+  EXPECT_EQ(told, 1);
+}
+
 }  // namespace
