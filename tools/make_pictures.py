@@ -23,7 +23,8 @@ Written (relative to assets/):
   Art/Hud/*.png, Art/Buttons/*.png, Art/Boards/*.png, Art/Roads/*.png
   Art/Screens/TitleBg<1-3>.png, Art/Screens/MapBg.png  the title's and map screen's backdrops
   map/Land.png (build spot), map/Wall.png, map/Bg*.png (backgrounds) and map/<nameMap>.png
-  (the roads of each shipped map, read from its template)
+  (the roads of each shipped map, read from its template, over a sea with its shore drawn
+  round the map's boat lanes)
 """
 
 import json
@@ -1257,7 +1258,7 @@ def draw_boards():
 ROAD_COLOURS = {"land": (hexc("b39b6b"), hexc("8b7a4e")), "sea": (hexc("3a7ab3"), hexc("2e5e8a")),
                 "sky": (hexc("d9e6f0"), hexc("a8b8c9"))}
 BACKGROUNDS = {"BgGrass": (hexc("5e8a3e"), hexc("6b9a45")), "BgHarbour": (hexc("4a6b5a"), hexc("567a66")),
-               "BgDesert": (hexc("c9a86b"), hexc("d6b87a")), "BgCoast": (hexc("6b8a4a"), hexc("3a7ab3"))}
+               "BgDesert": (hexc("c9a86b"), hexc("d6b87a")), "BgCoast": (hexc("6b8a4a"), hexc("789a55"))}
 
 
 def draw_field():
@@ -1290,8 +1291,6 @@ def draw_field():
             for j in range(-5, 6, 2):
                 r = 0.6 + 0.3 * math.sin(i * 1.7 + j * 2.3)
                 c.paint(*circle(i + 0.5 * math.sin(j), j + 0.4 * math.cos(i), r), b)
-        if name == "BgCoast":
-            c.paint(*box(0, -4.4, 19.2, 2.0), b)
         c.save(f"map/{name}")
     for folder in ("MapNormal", "MapNormalBranch"):
         d = os.path.join(ASSETS, "map", folder)
@@ -1342,17 +1341,112 @@ def squeeze_x(c):
     return half
 
 
+WATER, WATER_DEEP, FOAM = hexc("3f86bf"), hexc("3572a8"), hexc("e6f4fa")
+SAND, SAND_WET = hexc("dcc78e"), hexc("c4ad72")
+VIEW_HALF_H = 5.4  # the battle's view of a map is 19.2 x 10.8 units
+SEA_RADIUS = 1.3  # open water on each side of a boat lane
+COAST_REACH = 2.5  # a boat lane this close to the view's top or bottom edge runs along a coast
+
+
+def is_sea_lane(kind):
+    return kind == "sea" or kind.startswith("seaDropSoldier")
+
+
+def sea_field(c, m, ox, oy):
+    """A signed distance to the map's water (negative inside), read from its boat lanes: open
+    water round every boat lane, narrowing to the landing where a soldier boat's lane ends, and
+    reaching to the view's edge where a lane runs along it."""
+    H, W = c.a.shape
+    ys = (c.h / 2 - (np.arange(H) + 0.5) / c.ss) / c.scale
+    xs = ((np.arange(W) + 0.5) / c.ss - c.w / 2) / c.scale
+    X, Y = np.meshgrid(xs, ys)
+    parts = []
+    for lane in m["roads"]["lanes"]:
+        if not is_sea_lane(lane["kind"]):
+            continue
+        pts = [(x + ox, y + oy) for x, y in lane_points(lane)]
+        landing = lane["kind"] != "sea"
+        field = np.full((H, W), np.inf)
+        n = len(pts) - 1
+        for i, ((x0, y0), (x1, y1)) in enumerate(zip(pts, pts[1:])):
+            # A soldier boat's water narrows to a cove at its landing.
+            r = SEA_RADIUS * (1 - 0.75 * (i / n) ** 2) if landing else SEA_RADIUS
+            sdf, bb = capsule(x0, y0, x1, y1, 2 * r)
+            # Measured a little beyond the water too, where the smooth joins below reach.
+            g = c.grid((bb[0] - 1, bb[1] - 1, bb[2] + 1, bb[3] + 1))
+            if g is None:
+                continue
+            sl, gx, gy = g
+            field[sl] = np.minimum(field[sl], sdf(gx, gy))
+        parts.append(field)
+        if landing:
+            continue
+        # Along a coast the water runs on to the edge of the view.
+        xy = sorted(pts)
+        lx, ly = np.array([p[0] for p in xy]), np.array([p[1] for p in xy])
+        inside = (X >= lx[0]) & (X <= lx[-1])
+        shore_y = np.interp(X, lx, ly)
+        if VIEW_HALF_H + ly.mean() < COAST_REACH:
+            parts.append(np.where(inside, Y - (shore_y + SEA_RADIUS), np.inf))
+        elif VIEW_HALF_H - ly.mean() < COAST_REACH:
+            parts.append(np.where(inside, (shore_y - SEA_RADIUS) - Y, np.inf))
+    if not parts:
+        return None
+    # Joined smoothly, so a cove meets the open water in a curve rather than a corner.
+    field = parts[0]
+    for other in parts[1:]:
+        field = smooth_union(field, other, 0.8)
+    return field
+
+
+def smooth_union(a, b, k):
+    low = np.minimum(a, b)
+    with np.errstate(invalid="ignore"):
+        h = np.maximum(k - np.abs(a - b), 0) / k
+    return np.where(np.isfinite(low), low - np.nan_to_num(h) ** 2 * k / 4, low)
+
+
+def draw_sea(c, field):
+    """A sandy shore, the water with a foam line along it, deeper water further out and a
+    scatter of small wave marks, in the flat style."""
+    every = (slice(None), slice(None))
+    c._blend(every, np.array(SAND_WET), (field < 0.34).astype(float))
+    c._blend(every, np.array(SAND), (field < 0.26).astype(float))
+    c._blend(every, np.array(WATER), (field < 0.0).astype(float))
+    c._blend(every, np.array(FOAM), ((field > -0.17) & (field < -0.09)).astype(float) * 0.85)
+    c._blend(every, np.array(WATER_DEEP), (field < -0.75).astype(float))
+    H, W = field.shape
+    for i in range(-12, 13):
+        for j in range(-12, 13):
+            x = 0.85 * i + 0.3 * math.sin(j * 1.9)
+            y = 0.5 * j + 0.12 * math.cos(i * 1.3)
+            col = int((x * c.scale + c.w / 2) * c.ss)
+            row = int((c.h / 2 - y * c.scale) * c.ss)
+            if not (0 <= row < H and 0 <= col < W) or field[row, col] > -0.45:
+                continue
+            for ax, ay, bx, by in ((x - 0.16, y, x - 0.05, y + 0.045), (x - 0.05, y + 0.045, x + 0.05, y),
+                                   (x + 0.05, y, x + 0.16, y + 0.045)):
+                c.paint(*capsule(ax, ay, bx, by, 0.04), FOAM, 0.55)
+
+
 def draw_map(m):
     # Wide enough for lanes that start and end off screen.
     c = Canvas(2200, 1080, PPU, 2)
     ox, oy = (m.get("position") or [0, 0])[:2]
-    kinds = {"land": "land", "sea": "sea"}
+    field = sea_field(c, m, ox, oy)
+    if field is not None:
+        draw_sea(c, field)
+    # The boats' lanes are calmer channels in the water, without a road's edges.
+    for lane in m["roads"]["lanes"]:
+        if is_sea_lane(lane["kind"]):
+            pts = lane_points(lane)
+            for (x0, y0), (x1, y1) in zip(pts, pts[1:]):
+                c.paint(*capsule(x0 + ox, y0 + oy, x1 + ox, y1 + oy, 0.5), shade(WATER, 1.08), 0.5)
     for layer, width in ((0, 0.9), (1, 0.66)):
         for lane in m["roads"]["lanes"]:
-            terrain = kinds.get(lane["kind"])
-            if terrain is None:
+            if lane["kind"] != "land":
                 continue  # flight paths and drop roads are not painted on the ground
-            col = ROAD_COLOURS[terrain][1 - layer]
+            col = ROAD_COLOURS["land"][1 - layer]
             pts = lane_points(lane)
             for (x0, y0), (x1, y1) in zip(pts, pts[1:]):
                 c.paint(*capsule(x0 + ox, y0 + oy, x1 + ox, y1 + oy, width), col)
