@@ -202,9 +202,12 @@ void BuildLoadoutBoard() {
     script->arr_srToChangColor.emplace_back(Picture(button, "Picture", {0, 0.08f, 0}, spr, 0.86f, kO + 4));
     script->tex_MoneyToBuy = Label(button, "Price", {0, -0.47f, -0.1f}, 0.24f, "", kO + 6);
     script->arr_srLevelCannon = Marks(button, {0, 0.5f, -0.1f}, 1.0f, kO + 6);
-    GameObject* lock =
-        Box(button, "Lock", {0.36f, -0.1f, -0.15f}, {0.34f, 0.4f}, {0.55f, 0.55f, 0.6f, 1}, kO + 7)->gameObject;
-    Box(lock, "Shackle", {0, 0.7f, 0}, {0.6f, 0.5f}, {0.4f, 0.4f, 0.45f, 1}, kO + 7);
+    GameObject* lock = Child(button, "Lock");
+    lock->transform->SetLocalPosition({0.3f, -0.05f, -0.15f});
+    if (!GameArt::AddPicture(lock, "Padlock", GameArt::Mark("Padlock"), {0.46f, 0.46f}, kO + 7)) {
+      Box(lock, "Body", {0, -0.05f, 0}, {0.34f, 0.3f}, {0.55f, 0.55f, 0.6f, 1}, kO + 7);
+      Box(lock, "Shackle", {0, 0.16f, 0}, {0.2f, 0.16f}, {0.4f, 0.4f, 0.45f, 1}, kO + 7);
+    }
     script->objLock = lock;
     Tappable(button, {kCell, kCell});
     AddMover<ObjMoveOnBoardCannon>(button, script, FitScale(spr, 0.86f));
