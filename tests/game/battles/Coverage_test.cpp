@@ -5,7 +5,9 @@
 #include <vector>
 
 #include "ShippedBattle.h"
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "game/enemies/turrets/EnemyCannonAttacked.h"
 #include "game/enemies/unit/Enemy_Data_InObj.h"
 #include "game/enemies/waves/CallEnemyAppear.h"
 #include "game/scenes/EnemyTemplates.h"
@@ -43,6 +45,12 @@ class CoverageTest : public ShippedBattle {
         for (const auto& h : spawner->GetLisEnemyOn(game::TypeTerrain(true, true, true)))
           if (const engine::GameObject* e = h.Get(); e && e->ActiveInHierarchy())
             if (const auto* data = e->GetComponent<game::Enemy_Data_InObj>()) c.enemies.insert(data->indexEnemyGetData);
+      // The turrets and the map-30 boss stand in the scene instead of walking from the
+      // spawner; they count once they can be hit. They stand long, so a look a second does.
+      if (Driver().Frames() % 60 == 0)
+        for (const engine::GameObject* e : engine::Engine::FindGameObjectsWithTag("Enemy"))
+          if (const auto* body = e->GetComponent<game::EnemyCannonAttacked>(); body && body->isAppear)
+            if (const auto* data = e->GetComponent<game::Enemy_Data_InObj>()) c.enemies.insert(data->indexEnemyGetData);
       for (const auto& h : Driver().Towers())
         if (const engine::GameObject* t = h.Get(); t && t->ActiveInHierarchy())
           if (const auto* data = t->GetComponent<game::Cannon::Cannon_Data_InObj>())
@@ -57,8 +65,8 @@ std::string List(const std::set<int>& kinds) {
   return out.str();
 }
 
-// Which played battle shows which enemy and tower kind. Every tower kind stands in one of
-// them; the enemy kinds no played battle brings are listed apart.
+// Which played battle shows which enemy and tower kind. Every enemy kind and every tower
+// kind but the item tower is in one of them.
 TEST_F(CoverageTest, EveryKindIsInAPlayedBattle) {
   game::FixtureMaps::RegisterFixtureMaps();
   std::vector<Covered> battles = {
@@ -72,6 +80,7 @@ TEST_F(CoverageTest, EveryKindIsInAPlayedBattle) {
       {"boss map 55", 55, 1, "fixture_held.txt", {}, {}},
       {"map 3 won", 3, 3, "map3_veryhard_won.txt", {}, {}, 4},
       {"map 5 won", 5, 1, "map5_won.txt", {}, {}, 4},
+      {"map 4 won", 4, 1, "map4_won.txt", {}, {}, 4},
   };
   std::set<int> enemies, towers;
   std::string table;
@@ -96,10 +105,7 @@ TEST_F(CoverageTest, EveryKindIsInAPlayedBattle) {
   // in the game yet.
   const std::set<int> kTowersNotYetCovered = {game::Sub_DataCannon::kIndexItem6};
   EXPECT_EQ(List(towersMissing), List(kTowersNotYetCovered)) << table;
-  // The rocket boss comes only in map 4's last wave, and no script wins map 4 yet; no shipped
-  // wave list names the soldier-dropping boss, the gun boss, the gun post and the fortress.
-  const std::set<int> kNotYetCovered = {1119, 1120, 1126, 1128, 1129};
-  EXPECT_EQ(List(enemiesMissing), List(kNotYetCovered)) << table;
+  EXPECT_EQ(List(enemiesMissing), "") << table;
 }
 
 }  // namespace

@@ -160,8 +160,8 @@ INSTANTIATE_TEST_SUITE_P(
                       Played{3, false, 3, "map3_veryhard_won.txt", 4}, Played{5, false, 1, "map5_won.txt", 4},
                       Played{5, false, 2, "map5_won.txt", 4}, Played{5, false, 3, "map5_veryhard_won.txt", 4},
                       Played{4, false, 1, "map4_won.txt", 4}, Played{4, false, 2, "map4_hard_won.txt", 4},
-                      Played{1, true, 1, "branch1_won.txt"}, Played{1, true, 2, "branch1_won.txt"},
-                      Played{1, true, 3, "branch1_veryhard_won.txt"}),
+                      Played{4, false, 3, "map4_veryhard_won.txt", 4}, Played{1, true, 1, "branch1_won.txt"},
+                      Played{1, true, 2, "branch1_won.txt"}, Played{1, true, 3, "branch1_veryhard_won.txt"}),
     CaseName);
 
 INSTANTIATE_TEST_SUITE_P(Shipped, LostMapsTest,
