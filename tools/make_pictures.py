@@ -1029,8 +1029,8 @@ def draw_shots():
 # --- marks on the battlefield ----------------------------------------------------------
 # Square pictures laid on the battle's small marks: a locked tower's padlock, the arrows round
 # a tower being moved, the stone plate a tower stands on, a boosted tower's hellfire glow, a
-# burning enemy turret's flames, the healer's three charge stages and the map-30 boss's aim
-# dots (waiting and firing).
+# burning enemy turret's or boss's flames, the healer's three charge stages, the map-30 boss's
+# aim dots (waiting and firing) and a big unit's soft ground shadow.
 
 
 def arc(cx, cy, r, width, a0, a1, n=48):
@@ -1142,6 +1142,17 @@ def aim_dot(c, col, hot, ticks):
                  hot, 0.0)
 
 
+def ground_shadow(c):
+    """A soft dark blot, stretched under a big unit as its shadow on the ground."""
+    H, W = c.a.shape
+    ys = (H / 2 - (np.arange(H) + 0.5)) / (c.ss * c.scale)
+    xs = ((np.arange(W) + 0.5) - W / 2) / (c.ss * c.scale)
+    X, Y = np.meshgrid(xs, ys)
+    r = np.hypot(X, Y)
+    c.a = 0.55 * np.clip((1 - r) / 0.45, 0, 1) ** 1.5
+    c.rgb[...] = (0.05, 0.05, 0.07)
+
+
 MARKS = {
     "Padlock": padlock,
     "MoveArrows": move_arrows,
@@ -1153,6 +1164,7 @@ MARKS = {
     "HealCharge3": lambda c: heal_charge(c, 3),
     "AimDot": lambda c: aim_dot(c, hexc("ffb84d"), hexc("fff0c0"), False),
     "AimDotHot": lambda c: aim_dot(c, hexc("ff2a1a"), hexc("fff3a0"), True),
+    "GroundShadow": ground_shadow,
 }
 MARK_SIDES = {"MoveArrows": 256, "HellFireGlow": 256, "Pedestal": 128, "Padlock": 128, "BurnFlame": 128}
 

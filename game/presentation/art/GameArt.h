@@ -52,8 +52,8 @@ std::string Shot(const std::string& name);
 // Square pictures of the battle's small marks, laid on their boxes: a locked tower's
 // "Padlock", the "MoveArrows" round a tower being moved, the "Pedestal" plate a tower stands
 // on, a boosted tower's "HellFireGlow", a burning enemy turret's "BurnFlame", the healer's
-// charge stages "HealCharge1" to "HealCharge3", and the map-30 boss's aim dots, waiting
-// ("AimDot") and firing ("AimDotHot").
+// charge stages "HealCharge1" to "HealCharge3", the map-30 boss's aim dots, waiting
+// ("AimDot") and firing ("AimDotHot"), and a big unit's soft "GroundShadow".
 std::string Mark(const std::string& name);
 // A screen's backdrop, a one-unit square picture stretched over the whole view:
 // "TitleBg1" to "TitleBg3" (the title's), "MapBg" (the map screen's), "AlarmEdge" (the

@@ -135,6 +135,38 @@ TEST_F(MarkPicturesTest, TheMap30BossesAimDotsAreDrawnInBothStages) {
     EXPECT_EQ(line->arrSprPoint[0]->GetTexture().get(), MarkTexture("AimDot"));
     EXPECT_EQ(line->arrSprPoint[1]->GetTexture().get(), MarkTexture("AimDotHot"));
   }
+  GameObject* root = body->gameObject;
+  EXPECT_EQ(Shown(root, "Shadow/Mark"), MarkTexture("GroundShadow"));
+  EXPECT_EQ(Shown(root, "EfxBurned/Flame"), MarkTexture("BurnFlame"));
+}
+
+TEST_F(MarkPicturesTest, TheOtherBossesFlamesPortsAndEmittersAreDrawn) {
+  EnemyTemplates::RegisterEnemyTemplates();
+  EnemyRoleTemplates::RegisterTurretTemplate();
+  BossTemplates::RegisterBossTemplates();
+  GameObject* boss54 = Engine::Instantiate(BossTemplates::kBossMap54Path);
+  ASSERT_NE(boss54, nullptr);
+  // The drawn boss shows its own ports: no plain boxes over them.
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(boss54->transform->Find("PosAppearBullet" + std::to_string(i) + "/Port"), nullptr) << i;
+  }
+  GameObject* rocketLaser = Engine::Instantiate(EnemyTemplates::PathOf(BossTemplates::kLazerRoketId));
+  ASSERT_NE(rocketLaser, nullptr);
+  int flames = 0, emitters = 0;
+  for (auto* sr : rocketLaser->GetComponentsInChildren<SpriteRenderer>(true)) {
+    const std::string& name = sr->gameObject->Name();
+    const Texture* shown = sr->GetSprite() ? sr->GetSprite()->GetTexture().get() : nullptr;
+    if (name == "Flame" && sr->transform->Parent()->gameObject->Name() == "EfxBurned") {
+      ++flames;
+      EXPECT_EQ(shown, MarkTexture("BurnFlame"));
+    }
+    if (name == "Emitter") {
+      ++emitters;
+      EXPECT_EQ(shown, MarkTexture("AimDotHot"));
+    }
+  }
+  EXPECT_EQ(flames, 3) << "the boss and its two parts";
+  EXPECT_EQ(emitters, 2);
 }
 
 // A box that covers the view lies edge to edge over it as the camera zooms and pans.
