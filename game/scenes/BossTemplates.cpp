@@ -71,6 +71,7 @@ bool Drawn(GameObject* parent, const std::string& name, const std::string& pictu
 GameObject* Flame(GameObject* root, engine::Vector2 body, int order) {
   GameObject* burn = SceneKit::Child(root, "EfxBurned", false);
   SceneKit::Box(burn, "Flame", {0, body.y * 0.3f, 0}, {body.x * 0.6f, body.y * 0.3f}, {1, 0.5f, 0.1f, 0.8f}, order);
+  GameArt::WearChild(burn, "Flame", GameArt::Mark("BurnFlame"), {body.x * 0.6f, body.x * 0.6f});
   return burn;
 }
 
@@ -149,7 +150,8 @@ void BuildBossMap30(GameObject& root) {
   efx->fixSizePecent = 2;
 
   GameObject* shadow = SceneKit::Child(&root, "Shadow");
-  SceneKit::Box(shadow, "Mark", {0, -0.35f, 0}, {1.8f, 0.5f}, {0, 0, 0, 0.4f}, kOrderBoss - 3);
+  GameArt::Wear(SceneKit::Box(shadow, "Mark", {0, -0.35f, 0}, {1.8f, 0.5f}, {0, 0, 0, 0.4f}, kOrderBoss - 3),
+                GameArt::Mark("GroundShadow"));
   GameObject* look = SceneKit::Child(&root, "Look", false);
   if (!Drawn(look, "Picture", GameArt::Boss("BossMap30"), {2.2f, 1.6f}, kOrderBoss)) {
     SceneKit::Box(look, "Hull", {0, 0, 0}, body, {0.45f, 0.12f, 0.16f, 1}, kOrderBoss);
@@ -192,7 +194,8 @@ std::shared_ptr<engine::AnimatorController> Boss54Animation() {
 void BuildBoss54(GameObject& root) {
   root.transform->SetPosition({0, 3.4f, 0});
   GameObject* look = SceneKit::Child(&root, "Look");
-  if (!Drawn(look, "Picture", GameArt::Boss("BossMap54"), {3.6f, 1.55f}, kOrderBoss)) {
+  const bool drawn = Drawn(look, "Picture", GameArt::Boss("BossMap54"), {3.6f, 1.55f}, kOrderBoss);
+  if (!drawn) {
     SceneKit::Box(look, "Hull", {0, 0, 0}, {3.2f, 1.1f}, {0.3f, 0.16f, 0.42f, 1}, kOrderBoss);
     SceneKit::Box(look, "Core", {0, -0.1f, 0}, {1.0f, 0.7f}, {0.62f, 0.3f, 0.85f, 1}, kOrderBoss + 1);
   }
@@ -204,7 +207,8 @@ void BuildBoss54(GameObject& root) {
   for (int i = 0; i < 3; ++i) {
     GameObject* p = SceneKit::Child(&root, "PosAppearBullet" + std::to_string(i));
     p->transform->SetLocalPosition(launch[i]);
-    SceneKit::Box(p, "Port", {0, 0, 0}, {0.3f, 0.18f}, {0.15f, 0.08f, 0.2f, 1}, kOrderBoss + 1);
+    // The drawn boss has its ports in its picture.
+    if (!drawn) SceneKit::Box(p, "Port", {0, 0, 0}, {0.3f, 0.18f}, {0.15f, 0.08f, 0.2f, 1}, kOrderBoss + 1);
     attack->lisPosAppearBullet.emplace_back(p->transform);
   }
   auto* ani = root.AddComponent<engine::Animator>();
@@ -252,7 +256,8 @@ GameObject* BuildRocketPool(GameObject& root, AttackTypeRocketHero* launcher) {
 GameObject* BuildBeamGun(GameObject& root, Enemy_Data_InObj* data, const std::string& name, Vector3 at, float side) {
   GameObject* gunObj = SceneKit::Child(&root, name);
   gunObj->transform->SetLocalPosition(at);
-  SceneKit::Box(gunObj, "Emitter", {0, 0, 0}, {0.12f, 0.12f}, {0.55f, 0.1f, 0.15f, 1}, kOrderBoss + 3);
+  GameArt::Wear(SceneKit::Box(gunObj, "Emitter", {0, 0, 0}, {0.16f, 0.16f}, {0.55f, 0.1f, 0.15f, 1}, kOrderBoss + 3),
+                GameArt::Mark("AimDotHot"));
   GameObject* rest = SceneKit::Child(gunObj, "PosToRotateDefault");
   // Ahead of the boss and out to its side.
   rest->transform->SetLocalPosition({3.5f, 3.5f * side, 0});
