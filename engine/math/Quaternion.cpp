@@ -16,20 +16,6 @@ Quaternion Quaternion::Euler(float xDeg, float yDeg, float zDeg) {
   return qy * qx * qz;
 }
 
-Vector3 Quaternion::operator*(const Vector3& v) const {
-  // v' = q v q^-1, expanded.
-  float tx = 2.0f * (y * v.z - z * v.y);
-  float ty = 2.0f * (z * v.x - x * v.z);
-  float tz = 2.0f * (x * v.y - y * v.x);
-  return {v.x + w * tx + (y * tz - z * ty), v.y + w * ty + (z * tx - x * tz), v.z + w * tz + (x * ty - y * tx)};
-}
-
-Quaternion Quaternion::Normalized() const {
-  float n = Mathf::Sqrt(Dot(*this, *this));
-  if (n < 1e-12f) return Identity();
-  return {x / n, y / n, z / n, w / n};
-}
-
 static float Wrap360(float deg) {
   float r = deg - std::floor(deg / 360.0f) * 360.0f;
   if (r >= 360.0f) r -= 360.0f;
@@ -143,49 +129,6 @@ Quaternion Quaternion::RotateTowards(const Quaternion& from, const Quaternion& t
   float angle = Angle(from, to);
   if (angle == 0.0f) return to;
   return SlerpUnclamped(from, to, Mathf::Min(1.0f, maxDegrees / angle));
-}
-
-Matrix4x4 Matrix4x4::TRS(const Vector3& pos, const Quaternion& rot, const Vector3& scale) {
-  Vector3 cx = rot * Vector3(scale.x, 0, 0);
-  Vector3 cy = rot * Vector3(0, scale.y, 0);
-  Vector3 cz = rot * Vector3(0, 0, scale.z);
-  Matrix4x4 r;
-  r.m[0][0] = cx.x;
-  r.m[0][1] = cy.x;
-  r.m[0][2] = cz.x;
-  r.m[0][3] = pos.x;
-  r.m[1][0] = cx.y;
-  r.m[1][1] = cy.y;
-  r.m[1][2] = cz.y;
-  r.m[1][3] = pos.y;
-  r.m[2][0] = cx.z;
-  r.m[2][1] = cy.z;
-  r.m[2][2] = cz.z;
-  r.m[2][3] = pos.z;
-  return r;
-}
-
-Matrix4x4 Matrix4x4::operator*(const Matrix4x4& o) const {
-  Matrix4x4 r;
-  for (int i = 0; i < 3; ++i) {
-    for (int j = 0; j < 4; ++j) {
-      float v = m[i][0] * o.m[0][j] + m[i][1] * o.m[1][j] + m[i][2] * o.m[2][j];
-      if (j == 3) v += m[i][3];
-      r.m[i][j] = v;
-    }
-  }
-  return r;
-}
-
-Vector3 Matrix4x4::MultiplyPoint(const Vector3& p) const {
-  return {m[0][0] * p.x + m[0][1] * p.y + m[0][2] * p.z + m[0][3],
-          m[1][0] * p.x + m[1][1] * p.y + m[1][2] * p.z + m[1][3],
-          m[2][0] * p.x + m[2][1] * p.y + m[2][2] * p.z + m[2][3]};
-}
-
-Vector3 Matrix4x4::MultiplyVector(const Vector3& v) const {
-  return {m[0][0] * v.x + m[0][1] * v.y + m[0][2] * v.z, m[1][0] * v.x + m[1][1] * v.y + m[1][2] * v.z,
-          m[2][0] * v.x + m[2][1] * v.y + m[2][2] * v.z};
 }
 
 Matrix4x4 Matrix4x4::Inverse() const {

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <ctime>
 #include <filesystem>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Application.h"
@@ -443,9 +444,29 @@ bool MoveAside(const std::string& path, const std::string& aside) {
   return true;
 }
 
+// Integer reads are asked every frame by some screens: each answer is remembered until
+// the next call that may change anything in the store (any write, delete, transaction
+// step, open or close), which starts a new epoch.
+uint64_t readEpoch = 1;
+struct RememberedInt {
+  uint64_t epoch = 0;
+  bool found = false;
+  int value = 0;
+};
+std::unordered_map<std::string, RememberedInt>& RememberedInts() {
+  static auto* ints = new std::unordered_map<std::string, RememberedInt>();
+  return *ints;
+}
+void NewEpoch() {
+  ++readEpoch;
+  // Keys seen once stay few; the map is dropped if a run reads very many.
+  if (RememberedInts().size() > 4096) RememberedInts().clear();
+}
+
 }  // namespace
 
 bool Settings::OpenFile(const std::string& path) {
+  NewEpoch();
   std::error_code ec;
   fs::path p(path);
   if (p.has_parent_path()) fs::create_directories(p.parent_path(), ec);
@@ -488,23 +509,37 @@ bool Settings::OpenFile(const std::string& path) {
   return false;
 }
 
-void Settings::UseMemory() { TheStore().OpenMemory(); }
+void Settings::UseMemory() {
+  NewEpoch();
+  TheStore().OpenMemory();
+}
 
 std::string Settings::DefaultPath() { return Application::PersistentDataPath() + "/settings.sqlite"; }
 
 bool Settings::IsPersistent() { return TheStore().persistent_; }
 
-void Settings::Checkpoint() { TheStore().Checkpoint(); }
+void Settings::Checkpoint() {
+  NewEpoch();
+  TheStore().Checkpoint();
+}
 
-void Settings::Close() { TheStore().Close(); }
+void Settings::Close() {
+  NewEpoch();
+  TheStore().Close();
+}
 
 int Settings::GetInt(const std::string& key, int defaultValue) {
   Store& s = TheStore();
+  RememberedInt& known = RememberedInts()[key];
+  if (known.epoch == readEpoch) return known.found ? known.value : defaultValue;
   int kind = -1;
-  int result = defaultValue;
-  if (s.Find(key, &kind) && kind == kInt) result = static_cast<int>(sqlite3_column_int64(s.Row(), 1));
+  known = RememberedInt{readEpoch, false, 0};
+  if (s.Find(key, &kind) && kind == kInt) {
+    known.found = true;
+    known.value = static_cast<int>(sqlite3_column_int64(s.Row(), 1));
+  }
   sqlite3_reset(s.Row());
-  return result;
+  return known.found ? known.value : defaultValue;
 }
 
 float Settings::GetFloat(const std::string& key, float defaultValue) {
@@ -540,13 +575,18 @@ std::string Settings::GetString(const std::string& key, const std::string& defau
   return result;
 }
 
-bool Settings::SetInt(const std::string& key, int value) { return TheStore().Set(key, kInt, value, nullptr); }
+bool Settings::SetInt(const std::string& key, int value) {
+  NewEpoch();
+  return TheStore().Set(key, kInt, value, nullptr);
+}
 bool Settings::SetFloat(const std::string& key, float value) {
+  NewEpoch();
   uint32_t bits = 0;
   std::memcpy(&bits, &value, sizeof bits);
   return TheStore().Set(key, kFloat, static_cast<int64_t>(bits), nullptr);
 }
 bool Settings::SetString(const std::string& key, const std::string& value) {
+  NewEpoch();
   return TheStore().Set(key, kText, 0, &value);
 }
 
@@ -558,18 +598,26 @@ bool Settings::HasKey(const std::string& key) {
   return found;
 }
 
-bool Settings::DeleteKey(const std::string& key) { return TheStore().Delete(key); }
-bool Settings::DeleteAll() { return TheStore().DeleteAll(); }
+bool Settings::DeleteKey(const std::string& key) {
+  NewEpoch();
+  return TheStore().Delete(key);
+}
+bool Settings::DeleteAll() {
+  NewEpoch();
+  return TheStore().DeleteAll();
+}
 
-Settings::Transaction::Transaction() : store_(TheStore().Begin()) {}
+Settings::Transaction::Transaction() : store_((NewEpoch(), TheStore().Begin())) {}
 
 Settings::Transaction::~Transaction() {
+  NewEpoch();
   if (open_) TheStore().End(store_, false);
 }
 
 bool Settings::Transaction::Commit() {
   if (!open_) return false;
   open_ = false;
+  NewEpoch();
   return TheStore().End(store_, true);
 }
 
@@ -577,6 +625,9 @@ bool Settings::Transaction::Failed() { return TheStore().Doomed(); }
 
 bool Settings::InTransaction() { return TheStore().InTransaction(); }
 
-void Settings::FailWriteForTesting(int n) { TheStore().failAfter_ = n > 0 ? n : 0; }
+void Settings::FailWriteForTesting(int n) {
+  NewEpoch();
+  TheStore().failAfter_ = n > 0 ? n : 0;
+}
 
 }  // namespace engine

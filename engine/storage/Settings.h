@@ -26,6 +26,9 @@ namespace engine {
 // writes: a killed process then leaves either all of them or none, and a failed write
 // takes back every write of the action.
 //
+// Integer reads are remembered in memory until this process next changes, opens or
+// closes the store: another process writing the same file meanwhile is not seen.
+//
 // A file that can be read but not written is served read-only: its values are read,
 // this run's changes are kept in memory only. A damaged file is kept aside under a dated
 // name and every row that can still be read is carried over to a fresh file.

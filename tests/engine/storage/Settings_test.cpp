@@ -502,3 +502,68 @@ TEST_F(SettingsTest, ASalvageGoesOnPastADamagedPageOfTheRows) {
   EXPECT_TRUE(Settings::HasKey("Key0"));
   EXPECT_EQ(Settings::GetString("Key1999"), std::string(60, 'a' + 1999 % 26)) << "rows after the damage too";
 }
+
+// Integer reads are remembered between changes: each kind of change, and a reopen of a
+// file changed while the store was closed, shows at the very next read of a key already
+// read (a missing key's default included).
+TEST_F(SettingsTest, RememberedReadsFollowEveryChange) {
+  ASSERT_TRUE(Settings::OpenFile(path_));
+  Settings::SetInt("Zulon", 7);
+  struct Case {
+    const char* name;
+    std::function<void()> change;
+    int expected;
+  };
+  const std::vector<Case> cases = {
+      {"set", [] { Settings::SetInt("Zulon", 8); }, 8},
+      {"another key set", [] { Settings::SetInt("Other", 1); }, 8},
+      {"set as a text", [] { Settings::SetString("Zulon", "x"); }, -1},
+      {"set back", [] { Settings::SetInt("Zulon", 9); }, 9},
+      {"deleted", [] { Settings::DeleteKey("Zulon"); }, -1},
+      {"set again", [] { Settings::SetInt("Zulon", 10); }, 10},
+      {"all deleted", [] { Settings::DeleteAll(); }, -1},
+      {"set in a committed transaction",
+       [] {
+         Settings::Transaction t;
+         Settings::SetInt("Zulon", 11);
+         EXPECT_EQ(Settings::GetInt("Zulon", -1), 11) << "its own write";
+         EXPECT_TRUE(t.Commit());
+       },
+       11},
+      {"set in a transaction left without commit",
+       [] {
+         Settings::Transaction t;
+         Settings::SetInt("Zulon", 12);
+         EXPECT_EQ(Settings::GetInt("Zulon", -1), 12) << "its own write";
+       },
+       11},
+      {"a failed write in a transaction",
+       [] {
+         Settings::Transaction t;
+         Settings::SetInt("Zulon", 13);
+         EXPECT_EQ(Settings::GetInt("Zulon", -1), 13);
+         Settings::FailWriteForTesting(1);
+         Settings::SetInt("Other", 2);
+         EXPECT_EQ(Settings::GetInt("Zulon", -1), 11) << "rolled back at once";
+       },
+       11},
+      {"the file changed while closed",
+       [this] {
+         Settings::Close();
+         sqlite3* db = nullptr;
+         ASSERT_EQ(sqlite3_open(path_.c_str(), &db), SQLITE_OK);
+         ASSERT_EQ(sqlite3_exec(db, "UPDATE settings SET value = 14 WHERE key = 'Zulon'", nullptr, nullptr, nullptr),
+                   SQLITE_OK);
+         sqlite3_close(db);
+         ASSERT_TRUE(Settings::OpenFile(path_));
+       },
+       14},
+      {"a fresh store in memory", [] { Settings::UseMemory(); }, -1},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(Settings::GetInt("Zulon", -1), Settings::GetInt("Zulon", -1)) << c.name;
+    c.change();
+    EXPECT_EQ(Settings::GetInt("Zulon", -1), c.expected) << c.name;
+    EXPECT_EQ(Settings::GetInt("Zulon", -2), c.expected == -1 ? -2 : c.expected) << c.name << ": its own default";
+  }
+}
