@@ -1030,7 +1030,8 @@ def draw_shots():
 # Square pictures laid on the battle's small marks: a locked tower's padlock, the arrows round
 # a tower being moved, the stone plate a tower stands on, a boosted tower's hellfire glow, a
 # burning enemy turret's or boss's flames, the healer's three charge stages, the map-30 boss's
-# aim dots (waiting and firing) and a big unit's soft ground shadow.
+# aim dots (waiting and firing), a big unit's soft ground shadow, the shield bearer's plate and
+# the calling boss's summoning sparks.
 
 
 def arc(cx, cy, r, width, a0, a1, n=48):
@@ -1153,6 +1154,30 @@ def ground_shadow(c):
     c.rgb[...] = (0.05, 0.05, 0.07)
 
 
+def shield_plate(c):
+    """An energy plate bowed outward, drawn square to be stretched long and thin in front of
+    the shield bearer."""
+    def band(half, col, alpha):
+        top = [(x, 0.3 - 0.45 * x * x + half) for x in np.linspace(-1, 1, 41)]
+        low = [(x, 0.3 - 0.45 * x * x - half) for x in np.linspace(1, -1, 41)]
+        draw(c, poly(top + low), col, 0.0, alpha)
+
+    band(0.62, hexc("4fc8ff"), 0.35)
+    band(0.42, hexc("8fe0ff"), 0.85)
+    band(0.16, hexc("e6fbff"), 1.0)
+    for x in (-0.6, -0.2, 0.2, 0.6):
+        y = 0.3 - 0.45 * x * x
+        draw(c, box(x, y, 0.06, 0.8), hexc("4fc8ff"), 0.0, 0.7)
+
+
+def call_spark(c):
+    """The calling boss's summons flying to where its soldiers appear."""
+    draw(c, circle(0, 0, 0.95), hexc("c04fff"), 0.0, 0.3)
+    draw(c, poly(star_pts(0, 0, 0.95, 0.22, 4)), hexc("e69bff"), 0.0)
+    draw(c, poly(star_pts(0, 0, 0.55, 0.16, 4, math.pi / 4)), hexc("f5d9ff"), 0.0, 0.8)
+    draw(c, circle(0, 0, 0.2), (1, 1, 1), 0.0)
+
+
 MARKS = {
     "Padlock": padlock,
     "MoveArrows": move_arrows,
@@ -1165,6 +1190,8 @@ MARKS = {
     "AimDot": lambda c: aim_dot(c, hexc("ffb84d"), hexc("fff0c0"), False),
     "AimDotHot": lambda c: aim_dot(c, hexc("ff2a1a"), hexc("fff3a0"), True),
     "GroundShadow": ground_shadow,
+    "ShieldPlate": shield_plate,
+    "CallSpark": call_spark,
 }
 MARK_SIDES = {"MoveArrows": 256, "HellFireGlow": 256, "Pedestal": 128, "Padlock": 128, "BurnFlame": 128}
 

@@ -119,6 +119,23 @@ TEST_F(MarkPicturesTest, TheTurretsFlamesAndTheHealersChargeAndPulseAreDrawn) {
   EXPECT_EQ(pulse->srSprCircle->GetSprite()->GetTexture(), Sprite::Load(GameArt::Shot("RingHeal"))->GetTexture());
 }
 
+TEST_F(MarkPicturesTest, EnemiesFlamesTheShieldPlateAndTheSummoningSparksAreDrawn) {
+  EnemyTemplates::RegisterEnemyTemplates();
+  for (int id : {111, 117, 221, 331}) {
+    GameObject* enemy = Engine::Instantiate(EnemyTemplates::PathOf(id));
+    ASSERT_NE(enemy, nullptr) << id;
+    EXPECT_EQ(Shown(enemy, "EfxBurned/Flame"), MarkTexture("BurnFlame")) << id;
+  }
+  GameObject* shielded = Engine::Instantiate(EnemyTemplates::PathOf(1125));
+  ASSERT_NE(shielded, nullptr);
+  EXPECT_EQ(Shown(shielded, "Shield/Plate"), MarkTexture("ShieldPlate"));
+  GameObject* caller = Engine::Instantiate(EnemyTemplates::PathOf(1118));
+  ASSERT_NE(caller, nullptr);
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(Shown(caller, "CallEfx" + std::to_string(i) + "/Spark"), MarkTexture("CallSpark")) << i;
+  }
+}
+
 TEST_F(MarkPicturesTest, TheMap30BossesAimDotsAreDrawnInBothStages) {
   EnemyTemplates::RegisterEnemyTemplates();
   EnemyRoleTemplates::RegisterTurretTemplate();
@@ -216,6 +233,7 @@ TEST_F(MarkPicturesTest, APictureOfTheMarksOnTheField) {
   Child(turret, "EfxBurned")->SetActive(true);
   GameObject* healer = Engine::Instantiate(EnemyTemplates::PathOf(339), Vector3{-2.0f, -1.3f, 0});
   ASSERT_NE(healer, nullptr);
+  ASSERT_NE(Engine::Instantiate(EnemyTemplates::PathOf(1125), Vector3{-0.6f, -1.3f, 0}), nullptr);
   const float y = -1.3f;
   for (int i = 0; i < 3; ++i) {
     auto* sr =
