@@ -201,6 +201,7 @@ void BuildEnemy(GameObject& root, const EnemyKindRole& role) {
   deathEfx->fixSizePecent = role.deathEfxSize;
   GameObject* burn = SceneKit::Child(&root, "EfxBurned", false);
   SceneKit::Box(burn, "Flame", {0, body.y * 0.3f, 0}, {body.x * 0.6f, body.y * 0.3f}, {1, 0.5f, 0.1f, 0.8f}, order + 2);
+  GameArt::WearChild(burn, "Flame", GameArt::Mark("BurnFlame"), {body.x * 0.6f, body.x * 0.6f});
   auto* attacked = root.AddComponent<Enemy_Attacked_Parent>();
   attacked->tra_Heart = BuildHealthBar(&root, body.y);
   attacked->objEfxBurned = burn;
