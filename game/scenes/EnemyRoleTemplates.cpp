@@ -292,7 +292,9 @@ void AddShield(GameObject& root, engine::Vector2 body, int order) {
   const engine::Vector2 size{body.x * 1.3f, 0.2f};
   shield->AddComponent<engine::BoxCollider2D>()->SetSize(size);
   auto* part = shield->AddComponent<SubMagicalEnemy>();
-  part->sr = SceneKit::Box(shield, "Plate", {0, 0, 0}, size, {0.55f, 0.85f, 1, 0.9f}, order + 3);
+  part->sr = GameArt::Wear(
+      SceneKit::Box(shield, "Plate", {0, 0, 0}, {size.x, size.y * 1.6f}, {0.55f, 0.85f, 1, 0.9f}, order + 3),
+      GameArt::Mark("ShieldPlate"));
   part->colorAttacked = {1, 0.45f, 0.45f, 1};
   GameObject* wall = SceneKit::Child(shield, "Wall");
   wall->SetLayer(Static_Function::GetNameToLayer(TypeLayer::WallEnemy));
@@ -335,7 +337,8 @@ void AddCallSoldier(GameObject& root, int order) {
   call->indexSoliderMinMax = {1, 5};
   for (int i = 0; i < 3; ++i) {
     GameObject* efx = SceneKit::Child(&root, "CallEfx" + std::to_string(i), false);
-    SceneKit::Box(efx, "Spark", {0, 0, 0}, {0.25f, 0.25f}, {0.9f, 0.3f, 1, 1}, order + 4);
+    GameArt::Wear(SceneKit::Box(efx, "Spark", {0, 0, 0}, {0.3f, 0.3f}, {0.9f, 0.3f, 1, 1}, order + 4),
+                  GameArt::Mark("CallSpark"));
     auto* slide = efx->AddComponent<MoveObjToPos>();
     slide->typeMoveObj.typeMoving = TypeMoving::typeMoveToWar;
     slide->speedMove = 0.08f;
