@@ -1031,7 +1031,7 @@ def draw_shots():
 # a tower being moved, the stone plate a tower stands on, a boosted tower's hellfire glow, a
 # burning enemy turret's or boss's flames, the healer's three charge stages, the map-30 boss's
 # aim dots (waiting and firing), a big unit's soft ground shadow, the shield bearer's plate and
-# the calling boss's summoning sparks.
+# the calling boss's summoning sparks, and the supergun's barrel, resting and firing.
 
 
 def arc(cx, cy, r, width, a0, a1, n=48):
@@ -1178,6 +1178,18 @@ def call_spark(c):
     draw(c, circle(0, 0, 0.2), (1, 1, 1), 0.0)
 
 
+def supergun_barrel(c, hot):
+    """The supergun's stubby barrel pointing up, its muzzle glowing while it fires."""
+    metal = hexc("c9a23a") if not hot else hexc("e0b040")
+    draw(c, box(0, -0.1, 1.1, 1.7, 0, 0.25), shade(metal, 0.7), 0.08)
+    draw(c, box(-0.2, -0.1, 0.3, 1.5, 0, 0.1), shade(metal, 1.2), 0.0)
+    draw(c, box(0, 0.72, 1.5, 0.42, 0, 0.12), metal, 0.08)
+    draw(c, box(0, -0.55, 1.4, 0.25, 0, 0.08), shade(metal, 0.55), 0.06)
+    draw(c, ellipse(0, 0.72, 0.38, 0.12), hexc("ff8a1f") if hot else OUTLINE, 0.0)
+    if hot:
+        draw(c, ellipse(0, 0.72, 0.22, 0.07), hexc("fff3a0"), 0.0)
+
+
 MARKS = {
     "Padlock": padlock,
     "MoveArrows": move_arrows,
@@ -1192,6 +1204,8 @@ MARKS = {
     "GroundShadow": ground_shadow,
     "ShieldPlate": shield_plate,
     "CallSpark": call_spark,
+    "SuperGun": lambda c: supergun_barrel(c, False),
+    "SuperGunHot": lambda c: supergun_barrel(c, True),
 }
 MARK_SIDES = {"MoveArrows": 256, "HellFireGlow": 256, "Pedestal": 128, "Padlock": 128, "BurnFlame": 128}
 

@@ -20,7 +20,7 @@ constexpr const char* kShots[] = {"BeamLaser",       "BeamMultiLaser", "BeamLigh
                                   "LockLit",         "LockDim",        "FlagOpen",      "FlagLocked"};
 constexpr const char* kMarks[] = {"Padlock",      "MoveArrows",  "Pedestal",    "HellFireGlow", "BurnFlame",
                                   "HealCharge1",  "HealCharge2", "HealCharge3", "AimDot",       "AimDotHot",
-                                  "GroundShadow", "ShieldPlate", "CallSpark"};
+                                  "GroundShadow", "ShieldPlate", "CallSpark",   "SuperGun",     "SuperGunHot"};
 constexpr int kItems[] = {1, 2, 3, 4, 5, 7, 8, 111, 112};
 constexpr const char* kScreens[] = {"TitleBg1", "TitleBg2", "TitleBg3", "MapBg", "AlarmEdge"};
 constexpr const char* kBosses[] = {"BossMap30", "BossMap54", "Bullet54", "LazerRoketPart", "Wreck"};

@@ -54,7 +54,8 @@ std::string Shot(const std::string& name);
 // on, a boosted tower's "HellFireGlow", a burning enemy turret's "BurnFlame", the healer's
 // charge stages "HealCharge1" to "HealCharge3", the map-30 boss's aim dots, waiting
 // ("AimDot") and firing ("AimDotHot"), a big unit's soft "GroundShadow", the shield
-// bearer's "ShieldPlate" (drawn to be stretched long) and the calling boss's "CallSpark".
+// bearer's "ShieldPlate" (drawn to be stretched long), the calling boss's "CallSpark" and
+// the supergun's barrel, resting ("SuperGun") and firing ("SuperGunHot").
 std::string Mark(const std::string& name);
 // A screen's backdrop, a one-unit square picture stretched over the whole view:
 // "TitleBg1" to "TitleBg3" (the title's), "MapBg" (the map screen's), "AlarmEdge" (the

@@ -22,6 +22,7 @@
 #include "game/scenes/EnemyTemplates.h"
 #include "game/scenes/SceneKit.h"
 #include "game/scenes/TowerTemplates.h"
+#include "game/towers/attacks/Cannon_GunLightingAttack.h"
 #include "game/towers/boost/Cannon_Hellfire_Base.h"
 #include "game/towers/health/Cannon_Lock.h"
 #include "game/towers/relocation/Cannon_ChangePosition_Base.h"
@@ -87,6 +88,11 @@ TEST_F(MarkPicturesTest, ATowersLockMoveArrowsPedestalAndHellfireGlowAreDrawn) {
     EXPECT_EQ(Shown(tower, "ChangPosPicture/Arrows"), MarkTexture("MoveArrows")) << kind;
     EXPECT_EQ(Shown(tower, "Pedestal/Plate"), MarkTexture("Pedestal")) << kind;
     EXPECT_EQ(Shown(tower, "EfxHellFire/Glow"), MarkTexture("HellFireGlow")) << kind;
+    if (auto* gun = tower->GetComponent<Cannon::Cannon_Item6_Attack>()) {
+      ASSERT_EQ(gun->sprGun.size(), 2u);
+      EXPECT_EQ(gun->sprGun[0]->GetTexture().get(), MarkTexture("SuperGun"));
+      EXPECT_EQ(gun->sprGun[1]->GetTexture().get(), MarkTexture("SuperGunHot"));
+    }
     // No plain pieces stay behind the drawn ones.
     EXPECT_EQ(tower->transform->Find("Lock/Shackle"), nullptr) << kind;
     EXPECT_EQ(tower->transform->Find("ChangPosPicture/Arrow0"), nullptr) << kind;
@@ -234,6 +240,7 @@ TEST_F(MarkPicturesTest, APictureOfTheMarksOnTheField) {
   GameObject* healer = Engine::Instantiate(EnemyTemplates::PathOf(339), Vector3{-2.0f, -1.3f, 0});
   ASSERT_NE(healer, nullptr);
   ASSERT_NE(Engine::Instantiate(EnemyTemplates::PathOf(1125), Vector3{-0.6f, -1.3f, 0}), nullptr);
+  ASSERT_NE(Engine::Instantiate(TowerTemplates::PathOf(106), Vector3{4.0f, -1.3f, 0}), nullptr);
   const float y = -1.3f;
   for (int i = 0; i < 3; ++i) {
     auto* sr =
