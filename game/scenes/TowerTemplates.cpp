@@ -724,7 +724,8 @@ void BuildTimedShot(GameObject& root, const TowerKindLook& look, const std::vect
   engine::SpriteRenderer* sr =
       SceneKit::Box(turrets.back(), "Gun", {0, s * 0.3f, 0}, {s * 0.22f, s * 0.3f}, Color::White(), kOrder + 5);
   gun->srItem6 = sr;
-  gun->sprGun = {SceneKit::ColourSprite({0.55f, 0.45f, 0.15f, 1.0f}), SceneKit::ColourSprite({1.0f, 0.5f, 0.1f, 1.0f})};
+  gun->sprGun = {GameArt::Backdrop(GameArt::Mark("SuperGun"), SceneKit::ColourSprite({0.55f, 0.45f, 0.15f, 1.0f})),
+                 GameArt::Backdrop(GameArt::Mark("SuperGunHot"), SceneKit::ColourSprite({1.0f, 0.5f, 0.1f, 1.0f}))};
   sr->SetSprite(gun->sprGun[0]);
 }
 
