@@ -1018,12 +1018,17 @@ SHOT_SIDES = {"RingLightning": 256, "RingHeal": 256, "LockWave": 256, "Blast": 1
               "FlagOpen": 128, "FlagLocked": 128}
 
 
-def draw_shots():
-    for name, fn in SHOTS.items():
-        side = SHOT_SIDES.get(name, 64)
+def draw_square_set(pictures, sides, folder):
+    """Square pictures filling their canvas, 64 pixels a side unless the sides say more."""
+    for name, fn in pictures.items():
+        side = sides.get(name, 64)
         c = Canvas(side, side, side / 2)
         fn(c)
-        c.save(f"Art/Shots/{name}")
+        c.save(f"{folder}/{name}")
+
+
+def draw_shots():
+    draw_square_set(SHOTS, SHOT_SIDES, "Art/Shots")
 
 
 # --- marks on the battlefield ----------------------------------------------------------
@@ -1032,6 +1037,14 @@ def draw_shots():
 # burning enemy turret's or boss's flames, the healer's three charge stages, the map-30 boss's
 # aim dots (waiting and firing), a big unit's soft ground shadow, the shield bearer's plate and
 # the calling boss's summoning sparks, and the supergun's barrel, resting and firing.
+
+
+def sample_grid(c):
+    """The coordinates of every sample of the canvas, in its units."""
+    H, W = c.a.shape
+    ys = (H / 2 - (np.arange(H) + 0.5)) / (c.ss * c.scale)
+    xs = ((np.arange(W) + 0.5) - W / 2) / (c.ss * c.scale)
+    return np.meshgrid(xs, ys)
 
 
 def arc(cx, cy, r, width, a0, a1, n=48):
@@ -1088,10 +1101,7 @@ def pedestal(c):
 def hellfire_glow(c):
     """A ring of fire round the boosted tower: flames lick outward from under its base, yellow
     at their roots and red at their tips."""
-    H, W = c.a.shape
-    ys = (H / 2 - (np.arange(H) + 0.5)) / (c.ss * c.scale)
-    xs = ((np.arange(W) + 0.5) - W / 2) / (c.ss * c.scale)
-    X, Y = np.meshgrid(xs, ys)
+    X, Y = sample_grid(c)
     r, ang = np.hypot(X, Y), np.arctan2(Y, X)
     # Eleven tongues of uneven height; the tips reach the edge. The tower's base covers the
     # middle, so the flames are yellow from just outside it to orange, red at their tips.
@@ -1145,10 +1155,7 @@ def aim_dot(c, col, hot, ticks):
 
 def ground_shadow(c):
     """A soft dark blot, stretched under a big unit as its shadow on the ground."""
-    H, W = c.a.shape
-    ys = (H / 2 - (np.arange(H) + 0.5)) / (c.ss * c.scale)
-    xs = ((np.arange(W) + 0.5) - W / 2) / (c.ss * c.scale)
-    X, Y = np.meshgrid(xs, ys)
+    X, Y = sample_grid(c)
     r = np.hypot(X, Y)
     c.a = 0.55 * np.clip((1 - r) / 0.45, 0, 1) ** 1.5
     c.rgb[...] = (0.05, 0.05, 0.07)
@@ -1211,11 +1218,7 @@ MARK_SIDES = {"MoveArrows": 256, "HellFireGlow": 256, "Pedestal": 128, "Padlock"
 
 
 def draw_marks():
-    for name, fn in MARKS.items():
-        side = MARK_SIDES.get(name, 64)
-        c = Canvas(side, side, side / 2)
-        fn(c)
-        c.save(f"Art/Marks/{name}")
+    draw_square_set(MARKS, MARK_SIDES, "Art/Marks")
 
 
 # --- interface -------------------------------------------------------------------------
@@ -1410,9 +1413,7 @@ def sea_field(c, m, ox, oy):
     water round every boat lane, narrowing to the landing where a soldier boat's lane ends, and
     reaching to the view's edge where a lane runs along it."""
     H, W = c.a.shape
-    ys = (c.h / 2 - (np.arange(H) + 0.5) / c.ss) / c.scale
-    xs = ((np.arange(W) + 0.5) / c.ss - c.w / 2) / c.scale
-    X, Y = np.meshgrid(xs, ys)
+    X, Y = sample_grid(c)
     parts = []
     for lane in m["roads"]["lanes"]:
         if not is_sea_lane(lane["kind"]):

@@ -2,7 +2,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "TestWorld.h"
+#include "PictureWorld.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
@@ -20,20 +20,11 @@ namespace {
 // Written next to the test program (the build folder) for a look by eye.
 const fs::path kOut = fs::current_path() / "art_sheets";
 
-class ContactSheetTest : public TestWorld {
+class ContactSheetTest : public PictureWorld {
  protected:
   void SetUp() override {
-    TestWorld::SetUp();
-    Screen::SetSize(1280, 720);
-    auto* camObj = GameObject::Create("Main Camera");
-    camObj->transform->SetPosition({0, 0, -10});
-    cam = camObj->AddComponent<Camera>();
-    cam->SetBackgroundColor({0.36f, 0.5f, 0.27f, 1});
+    PictureWorld::SetUp();
     fs::create_directories(kOut);
-  }
-  void TearDown() override {
-    Screen::Reset();
-    TestWorld::TearDown();
   }
   void Put(const std::string& path, float x, float y, int order = 0) {
     auto* go = GameObject::Create(path);
@@ -52,7 +43,6 @@ class ContactSheetTest : public TestWorld {
     std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     return Texture::Decode(bytes);
   }
-  Camera* cam = nullptr;
 };
 
 // Share of pixels that differ from the background: the sheet is not empty.

@@ -2,6 +2,7 @@
 #include <set>
 #include <string>
 
+#include "PictureWorld.h"
 #include "TestWorld.h"
 #include "engine/assets/Assets.h"
 #include "engine/render/Sprite.h"
@@ -130,16 +131,14 @@ TEST_F(GameAssetsTest, EveryPictureTheGameNamesDecodes) {
 
 TEST_F(GameAssetsTest, EveryShippedMapHasItsPictureAndBackground) {
   int maps = 0;
-  for (const char* folder : {"map/MapNormal", "map/MapNormalBranch"}) {
-    for (const std::string& path : Assets::ListFolder(folder, AssetType::Json)) {
-      SCOPED_TRACE(path);
-      auto json = Assets::LoadJson(path);
-      ASSERT_TRUE(json);
-      ++maps;
-      EXPECT_TRUE(Sprite::Load("map/" + (*json)["nameMap"].get<std::string>())->HasPicture());
-      if (json->contains("background")) {
-        EXPECT_TRUE(Sprite::Load("map/" + (*json)["background"].get<std::string>())->HasPicture());
-      }
+  for (const std::string& path : ShippedMaps()) {
+    SCOPED_TRACE(path);
+    auto json = Assets::LoadJson(path);
+    ASSERT_TRUE(json);
+    ++maps;
+    EXPECT_TRUE(Sprite::Load("map/" + (*json)["nameMap"].get<std::string>())->HasPicture());
+    if (json->contains("background")) {
+      EXPECT_TRUE(Sprite::Load("map/" + (*json)["background"].get<std::string>())->HasPicture());
     }
   }
   EXPECT_GT(maps, 0);

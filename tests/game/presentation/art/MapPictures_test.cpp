@@ -1,6 +1,7 @@
 #include <cmath>
 #include <string>
 
+#include "PictureWorld.h"
 #include "TestWorld.h"
 #include "engine/assets/Assets.h"
 #include "engine/render/Sprite.h"
@@ -35,30 +36,28 @@ class MapPicturesTest : public TestWorld {
 // is drawn from its own boat lanes.
 TEST_F(MapPicturesTest, BoatLanesRunOverWaterAndLandRoadsOverLand) {
   int boatPoints = 0;
-  for (const char* folder : {"map/MapNormal", "map/MapNormalBranch"}) {
-    for (const std::string& path : Assets::ListFolder(folder, AssetType::Json)) {
-      SCOPED_TRACE(path);
-      auto map = MapTemplate::Load(path);
-      ASSERT_TRUE(map);
-      auto sprite = Sprite::Load("map/" + map->nameMap);
-      ASSERT_TRUE(sprite->HasPicture());
-      for (const MapTemplate::Lane& lane : map->lanes) {
-        const bool boat = lane.kind == TypeRoadDraw::sea || IsRoadSeaDropSoldier(lane.kind);
-        if (!boat && lane.kind != TypeRoadDraw::land) continue;
-        for (const MapTemplate::Point& p : lane.points) {
-          if (!OnView(p.pos)) continue;
-          int rgb[3];
-          ASSERT_TRUE(ColourAt(*sprite, p.pos, rgb)) << p.pos.x << ", " << p.pos.y;
-          EXPECT_EQ(IsWater(rgb), boat) << TypeRoadDrawName(lane.kind) << " at " << p.pos.x << ", " << p.pos.y << ": "
-                                        << rgb[0] << " " << rgb[1] << " " << rgb[2];
-          boatPoints += boat;
-          if (lane.kind != TypeRoadDraw::sea) continue;
-          // Open water on both sides of the lane, wider than any road.
-          for (float dy : {-0.8f, 0.8f}) {
-            const Vector3 beside{p.pos.x, p.pos.y + dy, 0};
-            if (!OnView(beside) || !ColourAt(*sprite, beside, rgb)) continue;
-            EXPECT_TRUE(IsWater(rgb)) << beside.x << ", " << beside.y;
-          }
+  for (const std::string& path : ShippedMaps()) {
+    SCOPED_TRACE(path);
+    auto map = MapTemplate::Load(path);
+    ASSERT_TRUE(map);
+    auto sprite = Sprite::Load("map/" + map->nameMap);
+    ASSERT_TRUE(sprite->HasPicture());
+    for (const MapTemplate::Lane& lane : map->lanes) {
+      const bool boat = lane.kind == TypeRoadDraw::sea || IsRoadSeaDropSoldier(lane.kind);
+      if (!boat && lane.kind != TypeRoadDraw::land) continue;
+      for (const MapTemplate::Point& p : lane.points) {
+        if (!OnView(p.pos)) continue;
+        int rgb[3];
+        ASSERT_TRUE(ColourAt(*sprite, p.pos, rgb)) << p.pos.x << ", " << p.pos.y;
+        EXPECT_EQ(IsWater(rgb), boat) << TypeRoadDrawName(lane.kind) << " at " << p.pos.x << ", " << p.pos.y << ": "
+                                      << rgb[0] << " " << rgb[1] << " " << rgb[2];
+        boatPoints += boat;
+        if (lane.kind != TypeRoadDraw::sea) continue;
+        // Open water on both sides of the lane, wider than any road.
+        for (float dy : {-0.8f, 0.8f}) {
+          const Vector3 beside{p.pos.x, p.pos.y + dy, 0};
+          if (!OnView(beside) || !ColourAt(*sprite, beside, rgb)) continue;
+          EXPECT_TRUE(IsWater(rgb)) << beside.x << ", " << beside.y;
         }
       }
     }

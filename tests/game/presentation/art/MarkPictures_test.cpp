@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "TestWorld.h"
+#include "PictureWorld.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
@@ -39,21 +39,11 @@ const fs::path kOut = fs::current_path() / "art_sheets";
 const std::vector<std::string> kMarks = {"Padlock",     "MoveArrows",  "Pedestal",    "HellFireGlow", "BurnFlame",
                                          "HealCharge1", "HealCharge2", "HealCharge3", "AimDot",       "AimDotHot"};
 
-class MarkPicturesTest : public TestWorld {
+class MarkPicturesTest : public PictureWorld {
  protected:
   void SetUp() override {
-    TestWorld::SetUp();
-    Screen::SetSize(1280, 720);
-    auto* camObj = GameObject::Create("Main Camera");
-    camObj->SetTag("MainCamera");
-    camObj->transform->SetPosition({0, 0, -10});
-    cam = camObj->AddComponent<Camera>();
-    cam->SetBackgroundColor({0.36f, 0.5f, 0.27f, 1});
+    PictureWorld::SetUp();
     fs::create_directories(kOut);
-  }
-  void TearDown() override {
-    Screen::Reset();
-    TestWorld::TearDown();
   }
   static const Texture* MarkTexture(const std::string& name) {
     return Sprite::Load(GameArt::Mark(name))->GetTexture().get();
@@ -68,15 +58,12 @@ class MarkPicturesTest : public TestWorld {
     Transform* t = root->transform->Find(path);
     return t ? t->gameObject : nullptr;
   }
-  Camera* cam = nullptr;
 };
 
 TEST_F(MarkPicturesTest, EveryMarkIsDrawnAndSquare) {
-  for (const std::string& name : kMarks) {
-    auto sprite = Sprite::Load(GameArt::Mark(name));
-    ASSERT_TRUE(sprite->HasPicture()) << name;
-    EXPECT_EQ(sprite->GetTexture()->Width(), sprite->GetTexture()->Height()) << name << " stretches evenly";
-  }
+  std::vector<std::string> paths;
+  for (const std::string& name : kMarks) paths.push_back(GameArt::Mark(name));
+  ExpectDrawnAndSquare(paths);
 }
 
 TEST_F(MarkPicturesTest, ATowersLockMoveArrowsPedestalAndHellfireGlowAreDrawn) {

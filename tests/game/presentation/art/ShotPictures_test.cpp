@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "PictureWorld.h"
 #include "TestWorld.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -39,11 +40,9 @@ class ShotPicturesTest : public TestWorld {
 };
 
 TEST_F(ShotPicturesTest, EveryShotPictureIsDrawnAndSquare) {
-  for (const std::string& name : kNames) {
-    auto sprite = Sprite::Load(GameArt::Shot(name));
-    ASSERT_TRUE(sprite->HasPicture()) << name;
-    EXPECT_EQ(sprite->GetTexture()->Width(), sprite->GetTexture()->Height()) << name << " stretches evenly";
-  }
+  std::vector<std::string> paths;
+  for (const std::string& name : kNames) paths.push_back(GameArt::Shot(name));
+  ExpectDrawnAndSquare(paths);
 }
 
 TEST_F(ShotPicturesTest, EachTowerKindsShotsWearTheirPictures) {
