@@ -1,6 +1,7 @@
 #include "engine/core/Component.h"
 
 #include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 
 namespace engine {
@@ -30,9 +31,7 @@ void Component::SetEnabled(bool enabled) {
   }
 }
 
-bool Component::IsActiveAndEnabled() const {
-  return enabled_ && !destroyed_ && gameObject && gameObject->ActiveInHierarchy();
-}
+bool Component::IsActiveAndEnabled() const { return GameObject::IsActiveAndEnabled(*this); }
 
 const std::string& Component::Name() const { return gameObject->Name(); }
 const std::string& Component::Tag() const { return gameObject->Tag(); }

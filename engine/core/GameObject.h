@@ -71,6 +71,11 @@ class GameObject final : public Object {
 
   const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
 
+  // Component::IsActiveAndEnabled, inline for the engine's walks over many components.
+  static bool IsActiveAndEnabled(const Component& c) {
+    return c.enabled_ && !c.destroyed_ && c.gameObject && c.gameObject->activeInHierarchy_;
+  }
+
  private:
   friend class Engine;
   friend class Transform;

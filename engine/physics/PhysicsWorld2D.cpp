@@ -1,5 +1,6 @@
 #include "engine/physics/PhysicsWorld2D.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/GameObject.h"
@@ -96,6 +97,22 @@ bool ShapesContain(const ColliderState2D& s, b2Vec2 point) {
   return false;
 }
 
+namespace {
+// The distance from a point outside a convex polygon to it (the nearest of its edges).
+float DistanceOutside(const b2PolygonShape& p, b2Vec2 point) {
+  float best = b2_maxFloat;
+  for (int i = 0; i < p.m_count; ++i) {
+    const b2Vec2 a = p.m_vertices[i];
+    const b2Vec2 ab = p.m_vertices[i + 1 < p.m_count ? i + 1 : 0] - a;
+    const float len2 = b2Dot(ab, ab);
+    float t = len2 > 0.0f ? b2Dot(point - a, ab) / len2 : 0.0f;
+    t = t < 0.0f ? 0.0f : (t > 1.0f ? 1.0f : t);
+    best = std::min(best, b2DistanceSquared(point, a + t * ab));
+  }
+  return std::sqrt(best);
+}
+}  // namespace
+
 bool ShapesOverlapCircle(const ColliderState2D& s, b2Vec2 center, float radius) {
   for (const auto& c : s.circles) {
     float r = c.m_radius + radius;
@@ -105,8 +122,15 @@ bool ShapesOverlapCircle(const ColliderState2D& s, b2Vec2 center, float radius) 
   b2CircleShape q;
   q.m_p = center;
   q.m_radius = radius;
+  // Box2D's own test decides only the near ties: anywhere clearly inside or outside the
+  // reach, the plain distance gives the same answer at a fraction of the cost.
+  const float tie = 1e-4f * (1.0f + radius);
   for (const auto& p : s.polygons) {
-    if (p.TestPoint(Identity(), center) || b2TestOverlap(&q, 0, &p, 0, Identity(), Identity())) return true;
+    if (p.TestPoint(Identity(), center)) return true;
+    const float d = DistanceOutside(p, center);
+    if (d < radius - tie) return true;
+    if (d > radius + tie) continue;
+    if (b2TestOverlap(&q, 0, &p, 0, Identity(), Identity())) return true;
   }
   for (const auto& e : s.edges) {
     if (b2TestOverlap(&q, 0, &e, 0, Identity(), Identity())) return true;

@@ -72,7 +72,7 @@ class PhysicsWorld2D {
 
   // Whether the collider can be a result for this mask at all.
   static bool Eligible(const Collider2D* c, LayerMask mask) {
-    return c->gameObject && c->IsActiveAndEnabled() && mask.Contains(c->gameObject->Layer());
+    return GameObject::IsActiveAndEnabled(*c) && mask.Contains(c->gameObject->Layer());
   }
   // Brings up to date the colliders whose transforms moved or whose values or activity
   // changed since the last sync, and only those.

@@ -59,7 +59,7 @@ State& S() {
   return s;
 }
 
-bool Draws(const Renderer* r) { return r->IsActiveAndEnabled(); }
+bool Draws(const Renderer* r) { return GameObject::IsActiveAndEnabled(*r); }
 
 // Least-significant-digit radix sort on the 64-bit primary key, a byte a pass; passes
 // whose byte is the same in every key are skipped (camera and layer mostly are).
