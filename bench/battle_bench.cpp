@@ -33,8 +33,10 @@
 #include "game/towers/attacks/Bullet_Lightning.h"
 #include "game/towers/attacks/Bullet_Rocket.h"
 #include "game/towers/attacks/Cannon_GunLightingAttack.h"
+#include "game/towers/attacks/Cannon_MachineLighting_Attack.h"
 #include "game/towers/control/Sub_Cannon.h"
 #include "game/towers/kinds/Sub_DataCannon.h"
+#include "game/towers/unit/Cannon_Data_InObj.h"
 
 using game::BattleDriver::Battle;
 using game::BattleDriver::BattleSetup;
@@ -57,7 +59,8 @@ double PeakMemoryMiB() {
 }
 
 // The towers' shots out on the field: rockets (which leave their holders for the scene
-// root), lightning balls and bombs on their way, and the contact zones on the shot layer.
+// root), the machine-lightning balls, the timed shots' bombs and shells on their way, and
+// the contact zones on the shot layer.
 int ShotsOut(const engine::Engine& engine, const std::vector<engine::GameObject*>& towers) {
   static std::vector<engine::Collider2D*> found;
   int n = engine::Physics2D::OverlapCircleAll(
@@ -65,11 +68,18 @@ int ShotsOut(const engine::Engine& engine, const std::vector<engine::GameObject*
       engine::LayerMask::Of(game::Static_Function::GetNameToLayer(game::TypeLayer::BulletCannon)));
   for (const engine::GameObject* root : engine.Roots())
     if (root->ActiveSelf() && root->GetComponent<game::Cannon::Bullet_Rocket>()) ++n;
+  auto flying = [](const std::vector<engine::Handle<engine::GameObject>>& pool) {
+    int k = 0;
+    for (const auto& shot : pool) k += shot && shot->ActiveSelf() ? 1 : 0;
+    return k;
+  };
   for (const engine::GameObject* tower : towers) {
-    for (const game::Cannon::Bullet_Lightning* ball : tower->GetComponentsInChildren<game::Cannon::Bullet_Lightning>())
-      n += ball ? 1 : 0;
+    if (const auto* balls = tower->GetComponent<game::Cannon::Cannon_MachineLighting_Attack>())
+      for (const auto& ball : balls->arr_BulletScript) n += ball && ball->gameObject->ActiveSelf() ? 1 : 0;
     if (const auto* bombs = tower->GetComponent<game::Cannon::Cannon_GunLightingAttack>())
-      for (const auto& bomb : bombs->arr_ObjBullet) n += bomb && bomb->ActiveSelf() ? 1 : 0;
+      n += flying(bombs->arr_ObjBullet);
+    if (const auto* shells = tower->GetComponent<game::Cannon::Cannon_Item6_Attack>())
+      n += flying(shells->arr_ObjBullet);
   }
   return n;
 }
@@ -154,10 +164,12 @@ void BM_WholeBattleMap1(benchmark::State& state) {
 }
 BENCHMARK(BM_WholeBattleMap1)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
-// A battle in full swing at a size beyond the late maps: map 5 loaded headless, 40 towers of
-// every kind at their top level over the field, N enemies of the land kinds and the flyers
-// walking the map's own roads (a killed or escaped one is replaced between frames, so N
-// stay out) and the towers' shots in flight. One iteration is one frame of the whole game.
+// A battle in full swing at a size beyond the late maps: map 5 loaded headless, 40 towers at
+// their top level over the field (every kind, most of them machine lightning) boosting
+// themselves with hellfire whenever charged, N enemies of the late maps' land kinds and
+// flyers walking the map's own roads (a killed or escaped one is replaced between frames,
+// so N stay out) and the towers' shots in flight. One iteration is one frame of the whole
+// game, draw list included.
 void BM_BattleFrame(benchmark::State& state) {
   engine::Log::SetEcho(false);
   engine::Audio::Init(true);
@@ -170,16 +182,23 @@ void BM_BattleFrame(benchmark::State& state) {
     state.SkipWithError(fault.c_str());
     return;
   }
-  const std::vector<int>& kinds = game::TowerTemplates::Kinds();
+  // Every kind once, the rest machine-lightning towers: a ball stays on its target chaining
+  // for up to 8 s, so their pools of five keep the most shots in the air of any kind
+  // (rocket flights last well under a second, bombs and shells about as long).
+  std::vector<int> kinds = game::TowerTemplates::Kinds();
+  while (kinds.size() < 40) kinds.push_back(10);
   std::vector<engine::GameObject*> towers;
   for (int i = 0; i < 40; ++i) {
-    const int kind = kinds[static_cast<size_t>(i) % kinds.size()];
+    const int kind = kinds[static_cast<size_t>(i)];
     const engine::Vector3 pos(-8.4f + 2.4f * static_cast<float>(i % 8), -3.6f + 1.8f * static_cast<float>(i / 8), 5);
     engine::GameObject* tower =
         engine::Engine::Instantiate(game::TowerTemplates::PathOf(kind), engine::Vector3(0, 0, 0));
     auto* sub = tower->GetComponent<game::Sub_Cannon>();
     sub->Appear(pos);
     if (kind != game::Sub_DataCannon::kIndexItem6) sub->Setlevel(4);
+    // The player's automatic hellfire: each tower boosts itself whenever charged.
+    auto* data = tower->GetComponent<game::Cannon::Cannon_Data_InObj>();
+    if (data && !data->GetIsAutoHellFire()) data->SetAutoHellfire(true);
     towers.push_back(tower);
   }
   game::CallEnemyAppear* spawner = game::CallEnemyAppear::instan.Get();
@@ -189,8 +208,9 @@ void BM_BattleFrame(benchmark::State& state) {
       if (const engine::GameObject* e = h.Get(); e && e->ActiveInHierarchy()) ++n;
     return n;
   };
-  const int landIds[] = {111, 112, 113, 114, 115, 116, 117, 118, 119, 1110, 1117, 1122, 1124};
-  const int flyIds[] = {331, 333, 334, 335, 336};
+  // The land kinds and flyers of the late maps' waves.
+  const int landIds[] = {118, 119, 1110, 1111, 1112, 1113, 1114, 1115, 1117, 1122, 1123, 1128, 1124};
+  const int flyIds[] = {334, 335, 336, 337, 338};
   int sent = 0;
   auto topUp = [&] {
     for (int n = live(); n < enemies; ++n, ++sent) {
