@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <utility>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -55,7 +58,17 @@ Collider2D* Run(const b2AABB& box, LayerMask mask, Test test, std::vector<Collid
     tree.Query(&q, box);
   });
   if (all) {
-    std::sort(all->begin(), all->end(), [](const Collider2D* a, const Collider2D* b) { return Earlier(a, b); });
+    // Sorted on the creation numbers gathered side by side (they are unique), so the sort
+    // reads no collider; a short list is sorted in place.
+    if (all->size() > 8) {
+      static std::vector<std::pair<uint64_t, Collider2D*>> keyed;
+      keyed.clear();
+      for (Collider2D* c : *all) keyed.emplace_back(c->CreationOrder(), c);
+      std::sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+      for (size_t i = 0; i < keyed.size(); ++i) (*all)[i] = keyed[i].second;
+    } else {
+      std::sort(all->begin(), all->end(), [](const Collider2D* a, const Collider2D* b) { return Earlier(a, b); });
+    }
     return all->empty() ? nullptr : all->front();
   }
   return q.first;
