@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "game/enemies/auras/ScaleAddHeartEnemy.h"
 #include "game/enemies/bosses/EnemyBossMap30.h"
 #include "game/enemies/bosses/Enemy_BossMap30_Line.h"
+#include "game/presentation/art/AlarmFlash.h"
 #include "game/presentation/art/CoverView.h"
 #include "game/presentation/art/GameArt.h"
 #include "game/presentation/art/GamePicture.h"
@@ -199,6 +201,41 @@ TEST_F(MarkPicturesTest, ACoveringBoxFollowsTheCamerasZoomAndPlace) {
     EXPECT_NEAR(p.z, 1.0f, 1e-4f) << "keeps its depth";
     EXPECT_NEAR(s.y, 2 * c.size, 1e-3f) << c.size;
     EXPECT_NEAR(s.x, 2 * c.size * 1280.0f / 720.0f, 1e-3f) << c.size;
+  }
+}
+
+// The alarm's glow swells and fades once, then hides until the alarm shows it again.
+TEST_F(MarkPicturesTest, TheAlarmGlowFlashesOnceAndHidesUntilCalledAgain) {
+  GameObject* shown = GameObject::Create("AlarmShown");
+  engine::SpriteRenderer* glow = SceneKit::Box(shown, "AlarmEdge", {0, 0, 1}, {2, 2}, Color::White(), 0);
+  auto* flash = shown->AddComponent<GameArt::AlarmFlash>();
+  flash->glow = glow;
+  flash->seconds = 1.0f;
+  shown->SetActive(false);
+  shown->SetActive(true);
+  EXPECT_NEAR(glow->GetColor().a, 0.3f, 1e-3f) << "red from the first frame";
+  float most = 0;
+  for (int i = 0; i < 40; ++i) {
+    Frame(0.02);
+    most = std::max(most, glow->GetColor().a);
+  }
+  EXPECT_TRUE(shown->ActiveSelf()) << "still flashing after 0.8 s";
+  EXPECT_GT(most, 0.95f) << "at full strength midway";
+  EXPECT_LT(glow->GetColor().a, 0.8f) << "fading toward its end";
+  for (int i = 0; i < 15; ++i) Frame(0.02);
+  EXPECT_FALSE(shown->ActiveSelf()) << "gone once the flash is over";
+  shown->SetActive(true);
+  EXPECT_NEAR(glow->GetColor().a, 0.3f, 1e-3f) << "a new alarm flashes again from the start";
+
+  // A faint plain box keeps its own strength as the most.
+  glow->SetColor({0.9f, 0.1f, 0.1f, 0.2f});
+  auto* plainFlash = GameObject::Create("PlainAlarm")->AddComponent<GameArt::AlarmFlash>();
+  plainFlash->glow = glow;
+  plainFlash->gameObject->SetActive(false);
+  plainFlash->gameObject->SetActive(true);
+  for (int i = 0; i < 25; ++i) {
+    Frame(0.02);
+    EXPECT_LE(glow->GetColor().a, 0.2f + 1e-4f);
   }
 }
 
