@@ -42,6 +42,7 @@
 #include "game/foundation/store/Data_MapExpStar.h"
 #include "game/foundation/time/TimeFromToGoogle.h"
 #include "game/online/achievements/Sub_Achivement.h"
+#include "game/presentation/art/AlarmFlash.h"
 #include "game/presentation/art/CoverView.h"
 #include "game/presentation/art/GameArt.h"
 #include "game/presentation/art/GameClips.h"
@@ -223,6 +224,7 @@ void BuildPlayGame() {
   }
   // The battle opens wider than the scene is built and may zoom: the glow follows the view.
   alarmEdge->gameObject->AddComponent<GameArt::CoverView>();
+  alarmShown->AddComponent<GameArt::AlarmFlash>()->glow = alarmEdge;
   alarmObj->AddComponent<Alarm>()->objAlarm = alarmShown;
   GameObject::Create("Sub_InforEnemy")->AddComponent<Sub_InforEnemy>();
 
