@@ -102,8 +102,10 @@ Vector3 Transform::Position() const {
 }
 
 void Transform::SetPosition(const Vector3& p) {
+  const Vector3 local = parent_ ? parent_->LocalToWorldMatrix().Inverse().MultiplyPoint(p) : p;
+  if (SameBits(localPosition_, local)) return;
   Changed();
-  localPosition_ = parent_ ? parent_->LocalToWorldMatrix().Inverse().MultiplyPoint(p) : p;
+  localPosition_ = local;
 }
 
 Quaternion Transform::Rotation() const {
@@ -115,8 +117,10 @@ Quaternion Transform::Rotation() const {
 }
 
 void Transform::SetRotation(const Quaternion& q) {
+  const Quaternion local = parent_ ? (Quaternion::Inverse(parent_->Rotation()) * q).Normalized() : q.Normalized();
+  if (SameBits(localRotation_, local)) return;
   Changed();
-  localRotation_ = parent_ ? (Quaternion::Inverse(parent_->Rotation()) * q).Normalized() : q.Normalized();
+  localRotation_ = local;
 }
 
 Vector3 Transform::LossyScale() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -33,22 +34,30 @@ class Transform final : public Component {
   static void TakeMoved(std::vector<Transform*>& into);
 
   Vector3 LocalPosition() const { return localPosition_; }
+  // Setting the value a transform already holds (bit for bit) changes nothing and marks
+  // nothing: objects placed again where they stand keep their world views.
   void SetLocalPosition(const Vector3& p) {
+    if (SameBits(localPosition_, p)) return;
     localPosition_ = p;
     Changed();
   }
   Quaternion LocalRotation() const { return localRotation_; }
   void SetLocalRotation(const Quaternion& q) {
-    localRotation_ = q.Normalized();
+    const Quaternion n = q.Normalized();
+    if (SameBits(localRotation_, n)) return;
+    localRotation_ = n;
     Changed();
   }
   Vector3 LocalEulerAngles() const { return localRotation_.EulerAngles(); }
   void SetLocalEulerAngles(const Vector3& e) {
-    localRotation_ = Quaternion::Euler(e);
+    const Quaternion q = Quaternion::Euler(e);
+    if (SameBits(localRotation_, q)) return;
+    localRotation_ = q;
     Changed();
   }
   Vector3 LocalScale() const { return localScale_; }
   void SetLocalScale(const Vector3& s) {
+    if (SameBits(localScale_, s)) return;
     localScale_ = s;
     Changed();
   }
@@ -107,6 +116,10 @@ class Transform final : public Component {
   void DetachFromParent();
   void AttachTo(Transform* parent);
   void AddFollowersUp(int delta);
+  template <class T>
+  static bool SameBits(const T& a, const T& b) {
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
+  }
   void Changed() {
     MarkChanged();
     MarkWorldStale();
