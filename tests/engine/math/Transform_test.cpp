@@ -149,6 +149,18 @@ TEST_F(TransformTest, RememberedWorldViewsFollowEveryChangeUpTheChain) {
        [&] {
          top->transform->SetLocalScale({1, 3, 1});
        }},
+      // Set to what it holds already: nothing changes, the views stay right.
+      {"mid placed where it stands", [&] { mid->transform->SetPosition(mid->transform->Position()); }},
+      {"mid turned as it stands", [&] { mid->transform->SetRotation(mid->transform->Rotation()); }},
+      {"top given its own local values",
+       [&] {
+         top->transform->SetLocalPosition(top->transform->LocalPosition());
+         top->transform->SetLocalScale(top->transform->LocalScale());
+       }},
+      {"top moved after all that",
+       [&] {
+         top->transform->SetLocalPosition({-2, 5, 0});
+       }},
   };
   for (const auto& [step, change] : changes) {
     // Read first so the views are remembered, then change an ancestor and read again.
