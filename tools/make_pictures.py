@@ -1400,7 +1400,7 @@ def squeeze_x(c):
 WATER, WATER_DEEP, FOAM = hexc("3f86bf"), hexc("3572a8"), hexc("e6f4fa")
 SAND, SAND_WET = hexc("dcc78e"), hexc("c4ad72")
 VIEW_HALF_H = 5.4  # the battle's view of a map is 19.2 x 10.8 units
-SEA_RADIUS = 1.3  # open water on each side of a boat lane
+SEA_RADIUS = 0.8  # open water on each side of a boat lane
 COAST_REACH = 2.5  # a boat lane this close to the view's top or bottom edge runs along a coast
 
 
