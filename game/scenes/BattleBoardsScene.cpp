@@ -286,8 +286,10 @@ void BuildVictory(GameObject* victoryRoot) {
   for (int i = 1; i <= 5; ++i) {
     GameObject* star = Child(board, "Star" + std::to_string(i), false);
     star->transform->SetLocalPosition({-3.0f + 1.5f * static_cast<float>(i - 1), 2.3f, 0});
-    GameArt::Wear(Box(star, "Shape", {0, 0, 0}, {0.9f, 0.9f}, kGold, kOrderBoardTop + 1), GameArt::HudIcon("Star"));
-    Label(star, "Mark", {0, 0, 0}, 0.45f, "★", kOrderBoardTop + 2, {0.5f, 0.3f, 0.05f, 1});
+    if (!GameArt::AddPicture(star, "Shape", GameArt::HudIcon("Star"), {0.9f, 0.9f}, kOrderBoardTop + 2)) {
+      Box(star, "Shape", {0, 0, 0}, {0.9f, 0.9f}, kGold, kOrderBoardTop + 1);
+      Label(star, "Mark", {0, 0, 0}, 0.45f, "★", kOrderBoardTop + 2, {0.5f, 0.3f, 0.05f, 1});
+    }
     star->AddComponent<engine::Animator>()->SetController(EndGameVictory::StarAnimation::MakeController());
     auto* anim = star->AddComponent<EndGameVictory::StarAnimation>();
     anim->indexStar = i;
@@ -295,9 +297,14 @@ void BuildVictory(GameObject* victoryRoot) {
     anim->arrClipStar = {Clip("ZulonPlus")};
     ui->arrObjStar.emplace_back(star);
   }
-  for (int i = 1; i <= 5; ++i)
-    Box(board, "StarSlot" + std::to_string(i), {-3.0f + 1.5f * (i - 1), 2.3f, 0.1f}, {0.95f, 0.95f},
-        {0.25f, 0.28f, 0.38f, 1}, kOrderBoardTop);
+  // An unearned star shows as a dark star in its slot.
+  for (int i = 1; i <= 5; ++i) {
+    GameObject* slot = Box(board, "StarSlot" + std::to_string(i), {-3.0f + 1.5f * (i - 1), 2.3f, 0.1f}, {0.95f, 0.95f},
+                           {0.25f, 0.28f, 0.38f, 1}, kOrderBoardTop)
+                           ->gameObject;
+    if (auto* empty = GameArt::AddPicture(slot, "Empty", GameArt::HudIcon("Star"), {0.95f, 0.95f}, kOrderBoardTop + 1))
+      empty->SetColor({0.6f, 0.65f, 0.85f, 0.35f});
+  }
   GameObject* flick = Child(board, "FlickRate", false);
   Box(flick, "Glow", {0, 2.3f, 0.05f}, {7.6f, 1.25f}, {1, 0.85f, 0.3f, 0.35f}, kOrderBoardTop);
   ui->objFlickRate = flick;
