@@ -93,17 +93,23 @@ class LoadoutRunTest : public SceneWorld {
     return out;
   }
 
+  // From the title through the map screen to map 1's loadout board, open.
+  void OpenMap1Board() {
+    World().LoadSceneImmediately(game::kStartupScene);
+    WaitOpen("StartGame");
+    Tap({0.0f, -3.9f, 0});
+    WaitOpen("ChooseMap");
+    // Map 1 opens its board after 0.15 s; the buttons take their icons 0.68 s after that.
+    Tap({-4.5f, -0.4f, 0});
+    Frames(60);
+    ASSERT_FALSE(game::Sub_UISelectBeginPlay::isOffUISelect);
+  }
+
   engine::InputScript in;
 };
 
 TEST_F(LoadoutRunTest, TheCardsShowNoBlankPiecesUntilAKindIsChosen) {
-  World().LoadSceneImmediately(game::kStartupScene);
-  WaitOpen("StartGame");
-  Tap({0.0f, -3.9f, 0});
-  WaitOpen("ChooseMap");
-  Tap({-4.5f, -0.4f, 0});
-  Frames(60);
-  ASSERT_FALSE(game::Sub_UISelectBeginPlay::isOffUISelect);
+  ASSERT_NO_FATAL_FAILURE(OpenMap1Board());
   auto shown = [](const std::string& piece) {
     GameObject* board = Engine::Find("UISelectBeginPlay");
     const engine::Transform* t = board ? board->transform->Find("Board/" + piece) : nullptr;
@@ -131,15 +137,7 @@ TEST_F(LoadoutRunTest, TwoTowersAndAnItemChosenOnTheBoardComeToTheBattleBar) {
   // Tower 1 is owned from the start; tower 4 was unlocked earlier, tower 5 never.
   ASSERT_GE(game::Sub_DataCannon::GetLevelCannon(kTowerA), 0);
   game::Sub_DataCannon::SetLevelCannon(kTowerB, 1);
-  World().LoadSceneImmediately(game::kStartupScene);
-  WaitOpen("StartGame");
-  Tap({0.0f, -3.9f, 0});
-  WaitOpen("ChooseMap");
-
-  // Map 1 opens its board after 0.15 s; the buttons take their icons 0.68 s after that.
-  Tap({-4.5f, -0.4f, 0});
-  Frames(60);
-  ASSERT_FALSE(game::Sub_UISelectBeginPlay::isOffUISelect);
+  ASSERT_NO_FATAL_FAILURE(OpenMap1Board());
   EXPECT_EQ(game::Sub_UISelectBeginPlay::indexMapChoose, 1);
   EXPECT_EQ(game::Sub_DataMapPlay::GetLevelMapPlay(), 1);
   Tap(PosOf("UISelectBeginPlay/Board/BtnCannon" + std::to_string(kTowerA)));
