@@ -1,6 +1,7 @@
 #include "game/heroes/Data_Hero_Parent.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 #include "engine/storage/Settings.h"
@@ -17,31 +18,47 @@ int AddClamped(int a, int b) {
   return static_cast<int>(std::clamp(wide, -2147483648LL, 2147483647LL));
 }
 
+// A stored upgrade level far outside 0 to 10 is held where the formulas' integer cubes
+// still fit an int.
+int FormulaLevel(int level) { return std::clamp(level, -200, 200); }
+
 }  // namespace
 
 std::vector<int> Data_Hero_Parent::GetLisExpToUp() const {
-  static const std::vector<int> kHero1 = {
-      0,    300,  500,   800,   1200,  1500,  1800,  2100,  2680,  3500,  4000,  4500,  5000,  5800,  6600,     7400,
-      8200, 9000, 10000, 11000, 13500, 15000, 16500, 18000, 20000, 22000, 25000, 30000, 35000, 40000, 999999999};
-  static const std::vector<int> kHero2 = {
-      0,     300,   500,   800,   1200,  1500,  1800,  2100,  2680,  3500,  4000,  5000,  6000,  7000,  8000,     9000,
-      10000, 11500, 13000, 14500, 16000, 18000, 20000, 22000, 25000, 30000, 35000, 40000, 50000, 60000, 999999999};
-  static const std::vector<int> kHero3 = {
-      0,     500,   900,   1400,  1800,  2300,  2800,  3500,  4300,  5500,  6800,  9000,  11000, 12000, 14000,    15000,
-      16000, 17000, 18000, 19000, 20000, 24000, 28000, 32000, 36000, 40000, 45000, 50000, 55000, 68000, 999999999};
-  static const std::vector<int> kHero456 = {
-      0,     500,   1000,  1500,  2000,  2600,  3200,  4200,  5500,  7000,  9000,  11000, 12500, 15000, 17000,    19000,
-      21000, 23000, 25000, 28000, 31000, 34000, 38000, 42000, 46000, 50000, 55000, 60000, 75000, 88000, 999999999};
-  switch (indexHero) {
-    case 1:
-      return kHero1;
-    case 2:
-      return kHero2;
-    case 3:
-      return kHero3;
-    default:
-      return kHero456;
-  }
+  const auto& table = Table().expToUp;
+  return std::vector<int>(table.begin(), table.end());
+}
+
+float Data_Hero_Parent::GetDamageHero() const { return Table().damageHero(FormulaLevel(GetLevelDamageHero())); }
+float Data_Hero_Parent::GetDamageSkill1() const { return Table().damageSkill1(FormulaLevel(GetLevelDamageSkill1())); }
+float Data_Hero_Parent::GetDamageSkill2() const { return Table().damageSkill2(FormulaLevel(GetLevelDamageSkill2())); }
+
+IntityHero Data_Hero_Parent::GetIntityHero(int level) const {
+  const HeroKindTable& table = Table();
+  const TypeTerrain all(true, true, true);
+  const auto skill = [&](float damage, const HeroSkillConst& c) {
+    return IntitySkillHero(damage, c.ranger, c.timeLoad, c.timeAttack, c.numberAttackMax, all,
+                           TypeDamageAttack::pk_Heart, c.typeClickSkill, false);
+  };
+  const IntitySkillHero skill1 = skill(GetDamageSkill1(), table.skill1);
+  const IntitySkillHero skill2 = skill(GetDamageSkill2(), table.skill2);
+  if (level == -1) level = GetLevelHero();
+  const bool inBands = level >= 1 && level <= HeroKindTable::kLevels;
+  const IntityParameterLevel band = inBands ? table.bands[static_cast<size_t>(level - 1)] : table.bandOutOfRange;
+  // No entry outside the table: such a level has nothing to reach.
+  const int expToUp = level >= 0 && level <= HeroKindTable::kLevels ? table.expToUp[static_cast<size_t>(level)] : 0;
+  return IntityHero(GetDamageHero(), band.heart, expToUp, band.ranger, static_cast<float>(band.speedMove), level, all,
+                    TypeDamageAttack::pk_Heart, skill1, skill2);
+}
+
+float Data_Hero_Parent::RoundDamage(float value) {
+  if (!std::isfinite(value)) return 0.0f;
+  // Ties to even, whatever rounding mode the process runs in.
+  const float lower = std::floor(value);
+  const float diff = value - lower;
+  if (diff > 0.5f) return lower + 1.0f;
+  if (diff < 0.5f) return lower;
+  return std::fmod(lower, 2.0f) == 0.0f ? lower : lower + 1.0f;
 }
 
 std::string Data_Hero_Parent::KeyHero(const char* key, int indexHero) { return key + std::to_string(indexHero); }
@@ -60,13 +77,13 @@ void Data_Hero_Parent::SetStored(const char* key, int indexHero, int value) {
   Settings::SetInt(KeyHero(key, indexHero), value);
 }
 
-void Data_Hero_Parent::SetHeroIsBuyed() { SetStored(kKeyCanUseHero, indexHero, 1); }
+void Data_Hero_Parent::SetHeroIsBuyed() const { SetStored(kKeyCanUseHero, indexHero, 1); }
 bool Data_Hero_Parent::GetIsBuyThisHero() const { return GetStored(kKeyCanUseHero, indexHero) != 0; }
-void Data_Hero_Parent::SetExpCurrent(int exp) { SetStored(kKeyExpHerroCurrent, indexHero, exp); }
+void Data_Hero_Parent::SetExpCurrent(int exp) const { SetStored(kKeyExpHerroCurrent, indexHero, exp); }
 int Data_Hero_Parent::GetExpCurrent() const { return GetStored(kKeyExpHerroCurrent, indexHero); }
-void Data_Hero_Parent::SetLevelHero(int level) { SetStored(kKeyLevelHero, indexHero, level); }
+void Data_Hero_Parent::SetLevelHero(int level) const { SetStored(kKeyLevelHero, indexHero, level); }
 
-void Data_Hero_Parent::UplevelHero() {
+void Data_Hero_Parent::UplevelHero() const {
   // The level and its point agree after a failed write too.
   engine::Settings::Transaction writes;
   SetStored(kKeyLevelHero, indexHero, AddClamped(GetLevelHero(), 1));
@@ -76,11 +93,11 @@ void Data_Hero_Parent::UplevelHero() {
 
 int Data_Hero_Parent::GetLevelHero() const { return GetStored(kKeyLevelHero, indexHero); }
 
-void Data_Hero_Parent::AddNumberToUpDate(int n) {
+void Data_Hero_Parent::AddNumberToUpDate(int n) const {
   SetStored(kKeyNumberToUpDateHero, indexHero, AddClamped(GetNumberToUpDate(), n));
 }
 
-void Data_Hero_Parent::ResetNumberToUpDate() {
+void Data_Hero_Parent::ResetNumberToUpDate() const {
   // The refunded points and the cleared upgrades are written together or not at all.
   engine::Settings::Transaction writes;
   SetStored(kKeyNumberToUpDateHero, indexHero, GetLevelHero());
@@ -92,23 +109,23 @@ void Data_Hero_Parent::ResetNumberToUpDate() {
 
 int Data_Hero_Parent::GetNumberToUpDate() const { return GetStored(kKeyNumberToUpDateHero, indexHero); }
 
-void Data_Hero_Parent::UplevelDamageHero() {
+void Data_Hero_Parent::UplevelDamageHero() const {
   SetStored(kKeyLevelDamageHero, indexHero, AddClamped(GetLevelDamageHero(), 1));
 }
 int Data_Hero_Parent::GetLevelDamageHero() const { return GetStored(kKeyLevelDamageHero, indexHero); }
-void Data_Hero_Parent::ResetLevelDamageHero() { SetStored(kKeyLevelDamageHero, indexHero, 0); }
+void Data_Hero_Parent::ResetLevelDamageHero() const { SetStored(kKeyLevelDamageHero, indexHero, 0); }
 
-void Data_Hero_Parent::UplevelDamageSkill1() {
+void Data_Hero_Parent::UplevelDamageSkill1() const {
   SetStored(kKeyLevelDamageSkill1, indexHero, AddClamped(GetLevelDamageSkill1(), 1));
 }
 int Data_Hero_Parent::GetLevelDamageSkill1() const { return GetStored(kKeyLevelDamageSkill1, indexHero); }
-void Data_Hero_Parent::ResetLevelDamageSkill1() { SetStored(kKeyLevelDamageSkill1, indexHero, 0); }
+void Data_Hero_Parent::ResetLevelDamageSkill1() const { SetStored(kKeyLevelDamageSkill1, indexHero, 0); }
 
-void Data_Hero_Parent::UplevelDamageSkill2() {
+void Data_Hero_Parent::UplevelDamageSkill2() const {
   SetStored(kKeyLevelDamageSkill2, indexHero, AddClamped(GetLevelDamageSkill2(), 1));
 }
 int Data_Hero_Parent::GetLevelDamageSkill2() const { return GetStored(kKeyLevelDamageSkill2, indexHero); }
-void Data_Hero_Parent::ResetLevelDamageSkill2() { SetStored(kKeyLevelDamageSkill2, indexHero, 0); }
+void Data_Hero_Parent::ResetLevelDamageSkill2() const { SetStored(kKeyLevelDamageSkill2, indexHero, 0); }
 
 int Data_Hero_Parent::GetIndexHeroUse() { return Settings::GetInt(kKeyHeroUsing, 1); }
 void Data_Hero_Parent::SetIndexHeroUse(int indexHero) { Settings::SetInt(kKeyHeroUsing, indexHero); }

@@ -73,7 +73,7 @@ void DisplayExpHeroEndGame::CaculateSaveAndDisplayExp(int mapIndex, int, int exp
     Sub_DataHero::UplevelHero();
     CheckHeroUpStatic::isHeroUped = true;
   }
-  Data_Hero_Parent hero = Sub_DataHero::GetDataHeroScript();
+  const Data_Hero_Parent& hero = Sub_DataHero::GetDataHeroScript();
   hero.SetExpCurrent(static_cast<int>(total));
   hero.SetLevelHero(level);
   StartRoutine(RunExp(expCurrent, gain, levelHeroCurrent, lisExpFlowLevel));
@@ -115,7 +115,7 @@ void DisplayExpHeroEndGame::StartAfterVictory(int levelMap, int star) {
 }
 
 engine::Routine DisplayExpHeroEndGame::AfterVictory(int levelMap, int star) {
-  Data_Hero_Parent hero = Sub_DataHero::GetDataHeroScript();
+  const Data_Hero_Parent& hero = Sub_DataHero::GetDataHeroScript();
   const int exp = hero.GetExpCurrent();
   const int level = hero.GetLevelHero();
   const std::vector<int> table = hero.GetLisExpToUp();

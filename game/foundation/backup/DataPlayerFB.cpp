@@ -117,7 +117,7 @@ std::string DataPlayerFB::GetNumberHero() {
   // Hero 1 is always there; every other owned hero counts too.
   int count = 1;
   for (int i = 2; i <= 6; ++i)
-    if (Data_Hero_Parent(i).GetIsBuyThisHero()) ++count;
+    if (Data_Hero_Parent::GetStored(Data_Hero_Parent::kKeyCanUseHero, i) != 0) ++count;
   return std::to_string(count);
 }
 

@@ -4,6 +4,8 @@
 
 #include "TestWorld.h"
 #include "engine/storage/Settings.h"
+#include "game/heroes/data/Data_Heroes.h"
+#include "game/heroes/data/Sub_DataHero.h"
 
 using game::Data_Hero_Parent;
 
@@ -11,9 +13,11 @@ namespace {
 
 class Data_Hero_ParentTest : public TestWorld {};
 
+const Data_Hero_Parent& Hero(int id) { return game::Sub_DataHero::GetDataHero(id); }
+
 TEST_F(Data_Hero_ParentTest, AFreshStoreOwnsHero1AtLevel1WithOnePoint) {
   for (int id = 1; id <= 6; ++id) {
-    Data_Hero_Parent hero(id);
+    const Data_Hero_Parent& hero = Hero(id);
     EXPECT_EQ(hero.GetIsBuyThisHero(), id == 1) << id;
     EXPECT_EQ(hero.GetLevelHero(), 1);
     EXPECT_EQ(hero.GetNumberToUpDate(), 1);
@@ -25,19 +29,19 @@ TEST_F(Data_Hero_ParentTest, AFreshStoreOwnsHero1AtLevel1WithOnePoint) {
 
 TEST_F(Data_Hero_ParentTest, OwnershipReadsAnyStoredValueButZero) {
   engine::Settings::SetInt("CanUseHero1", 0);
-  EXPECT_FALSE(Data_Hero_Parent(1).GetIsBuyThisHero());
+  EXPECT_FALSE(Hero(1).GetIsBuyThisHero());
   engine::Settings::SetInt("CanUseHero4", 7);
-  EXPECT_TRUE(Data_Hero_Parent(4).GetIsBuyThisHero());
-  Data_Hero_Parent(6).SetHeroIsBuyed();
+  EXPECT_TRUE(Hero(4).GetIsBuyThisHero());
+  Hero(6).SetHeroIsBuyed();
   EXPECT_EQ(engine::Settings::GetInt("CanUseHero6"), 1);
 }
 
 TEST_F(Data_Hero_ParentTest, LevelsAndPointsAreWrittenAtOnceAndRefundedWhole) {
-  Data_Hero_Parent hero(3);
+  const Data_Hero_Parent& hero = Hero(3);
   hero.SetLevelHero(11);
   hero.UplevelHero();
   EXPECT_EQ(engine::Settings::GetInt("LevelHero3"), 12);
-  EXPECT_EQ(Data_Hero_Parent(3).GetNumberToUpDate(), 2) << "a level brings a point; another object agrees";
+  EXPECT_EQ(game::Data_Hero3().GetNumberToUpDate(), 2) << "a level brings a point; another object agrees";
   hero.AddNumberToUpDate(1);
   for (int i = 0; i < 5; ++i) hero.UplevelDamageHero();
   for (int i = 0; i < 4; ++i) hero.UplevelDamageSkill1();
@@ -60,7 +64,7 @@ TEST_F(Data_Hero_ParentTest, LevelsAndPointsAreWrittenAtOnceAndRefundedWhole) {
 namespace {
 
 TEST_F(Data_Hero_ParentTest, AFailedWriteLeavesLevelPointsAndUpgradesAsTheyWere) {
-  Data_Hero_Parent hero(2);
+  const Data_Hero_Parent& hero = Hero(2);
   hero.SetLevelHero(5);
   hero.AddNumberToUpDate(3);
   hero.UplevelDamageHero();

@@ -74,7 +74,7 @@ TEST_F(HeroExpTest, ShowsTheStateBeforeTheGain) {
 
 TEST_F(HeroExpTest, TwoLevelUpsKeepTheRemainderAndAnimateLevelByLevel) {
   // Level 1 with 250, a gain of 600 (map 60, 1 star, normal): 850 - 300 - 500 = 50 at level 3.
-  Data_Hero_Parent hero = Sub_DataHero::GetDataHeroScript();
+  const Data_Hero_Parent& hero = Sub_DataHero::GetDataHeroScript();
   const int points = hero.GetNumberToUpDate();
   panel->CaculateSaveAndDisplayExp(60, 0, 250, 1, 1, Table());
   EXPECT_EQ(hero.GetLevelHero(), 3);
@@ -110,7 +110,7 @@ TEST_F(HeroExpTest, TheSmallestGainMovesInStepsOfSix) {
 }
 
 TEST_F(HeroExpTest, AtLevelThirtyTheValueShowsOverTheTopNeed) {
-  Data_Hero_Parent hero = Sub_DataHero::GetDataHeroScript();
+  const Data_Hero_Parent& hero = Sub_DataHero::GetDataHeroScript();
   hero.SetLevelHero(30);
   panel->DisplayTex(9, 0, 40, 30, Table());
   panel->CaculateSaveAndDisplayExp(9, 0, 40, 2, 30, Table());

@@ -8,16 +8,16 @@
 #include "engine/codecs/Json.h"
 #include "engine/platform/Clock.h"
 #include "engine/storage/Settings.h"
+#include "game/foundation/backup/JsonParse.h"
+#include "game/foundation/startup/LoadSceneStart.h"
 #include "game/foundation/store/Data_CircleWhell.h"
 #include "game/foundation/store/Data_MapExpStar.h"
 #include "game/foundation/store/Data_MoneyGame.h"
-#include "game/foundation/backup/JsonParse.h"
-#include "game/foundation/startup/LoadSceneStart.h"
 #include "game/foundation/time/TimeInGame.h"
-#include "game/heroes/Data_Hero_Parent.h"
 #include "game/heroes/Data_Item.h"
-#include "game/presentation/text/Tex.h"
+#include "game/heroes/data/Data_Heroes.h"
 #include "game/presentation/guide/Tutorial_ChooseMap.h"
+#include "game/presentation/text/Tex.h"
 #include "game/progression/Data_GiftStar.h"
 #include "game/progression/VipManager.h"
 #include "game/towers/kinds/Sub_DataCannon.h"
@@ -124,14 +124,14 @@ TEST_F(DataPlayerFBTest, ARestoreOfTwelveNormalStarsWritesTheStoreAndSettlesTheR
   EXPECT_EQ(game::Sub_DataCannon::GetLevelCannon(1), 4);
   EXPECT_EQ(game::Sub_DataCannon::GetLevelCannon(6), -1);
   EXPECT_EQ(game::Sub_DataCannon::GetLevelCannon(10), 1);
-  game::Data_Hero_Parent hero2(2);
+  const game::Data_Hero2 hero2;
   EXPECT_TRUE(hero2.GetIsBuyThisHero());
   EXPECT_EQ(hero2.GetLevelHero(), 6);
   EXPECT_EQ(hero2.GetExpCurrent(), 20);
   EXPECT_EQ(hero2.GetLevelDamageHero(), 2);
   EXPECT_EQ(hero2.GetNumberToUpDate(), 2);
   EXPECT_EQ(hero2.GetLevelDamageSkill1(), 1);
-  EXPECT_FALSE(game::Data_Hero_Parent(3).GetIsBuyThisHero());
+  EXPECT_FALSE(game::Data_Hero3().GetIsBuyThisHero());
   EXPECT_EQ(game::Data_Item::GetNumberItem(8), 28);
   EXPECT_EQ(game::VipManager::vipPoint(), 900);
   EXPECT_EQ(Settings::GetString("DataIAP"), "{\"listIAP\":[\"pack_zulon_1\",\"starter\"]}");
@@ -224,8 +224,8 @@ TEST_F(DataPlayerFBTest, ReadsThePayloadAsWrittenElsewhere) {
   EXPECT_EQ(game::Data_Item::GetNumberItem(1), 0);
   EXPECT_EQ(game::Data_Item::GetNumberItem(2), 2) << "what the payload does not carry starts from its default";
   EXPECT_EQ(game::Sub_DataCannon::GetLevelCannon(2), -1);
-  EXPECT_TRUE(game::Data_Hero_Parent(1).GetIsBuyThisHero());
-  EXPECT_EQ(game::Data_Hero_Parent(2).GetLevelHero(), 4);
+  EXPECT_TRUE(game::Data_Hero1().GetIsBuyThisHero());
+  EXPECT_EQ(game::Data_Hero2().GetLevelHero(), 4);
 }
 
 TEST_F(DataPlayerFBTest, BoughtProductsAreRecordedOnceInOrder) {
@@ -244,8 +244,8 @@ TEST_F(DataPlayerFBTest, ProfileFigures) {
   EXPECT_EQ(DataPlayerFB::GetStringMapMax(1), "9");
   EXPECT_EQ(DataPlayerFB::GetStringMapMax(3), "9");
   EXPECT_EQ(DataPlayerFB::GetNumberHero(), "1");
-  game::Data_Hero_Parent(3).SetHeroIsBuyed();
-  game::Data_Hero_Parent(6).SetHeroIsBuyed();
+  game::Data_Hero3().SetHeroIsBuyed();
+  game::Data_Hero6().SetHeroIsBuyed();
   EXPECT_EQ(DataPlayerFB::GetNumberHero(), "3");
 }
 

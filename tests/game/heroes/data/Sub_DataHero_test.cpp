@@ -1,6 +1,7 @@
 #include "game/heroes/data/Sub_DataHero.h"
 
 #include "TestWorld.h"
+#include "game/heroes/data/Data_Heroes.h"
 
 using game::Sub_DataHero;
 
@@ -15,10 +16,10 @@ TEST_F(SubDataHeroTest, ShownHeroAndItsLevel) {
   const int before = Sub_DataHero::GetIntityHero().level;
   Sub_DataHero::UplevelHero();
   EXPECT_EQ(Sub_DataHero::GetIntityHero().level, before + 1);
-  EXPECT_EQ(Sub_DataHero::GetIntityHero().indexHero, 4);
+  EXPECT_EQ(Sub_DataHero::GetDataHeroScript().indexHero, 4);
   // The hero in use is another key: a victory's level goes to the shown hero.
   EXPECT_EQ(Sub_DataHero::GetIndexHeroUse(), 1);
-  EXPECT_EQ(Sub_DataHero::GetIntityHero(1).level, game::Data_Hero_Parent(1).GetLevelHero());
+  EXPECT_EQ(Sub_DataHero::GetIntityHero(1).level, game::Data_Hero1().GetLevelHero());
 }
 
 }  // namespace
