@@ -5,12 +5,12 @@
 #include <set>
 #include <vector>
 
+#include "BattlefieldWorld.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/render/LineRenderer.h"
 #include "game/battlefield/roads/RoundController.h"
-#include "tests/game/battlefield/BattlefieldWorld.h"
 
 using engine::GameObject;
 using engine::Vector3;

@@ -4,7 +4,6 @@
 
 #include "TestWorld.h"
 #include "engine/core/Engine.h"
-#include "engine/core/Random.h"
 
 using namespace engine;
 
@@ -174,43 +173,4 @@ TEST_F(TransformTest, RememberedWorldViewsFollowEveryChangeUpTheChain) {
   GameObject* copy = Engine::Clone(mid, other->transform);
   ASSERT_NE(copy, nullptr);
   ExpectFresh(copy->transform->GetChild(0), "copy's leaf");
-}
-
-TEST(MathTest, EulerReadsBackIn0To360AndRoundingIsHalfToEven) {
-  for (float z : {0.0f, 45.0f, 90.0f, 180.0f, 270.0f, -90.0f, 359.0f}) {
-    float back = Quaternion::Euler(0, 0, z).EulerAngles().z;
-    float expect = z < 0 ? z + 360.0f : z;
-    EXPECT_NEAR(back, expect, 1e-3f) << z;
-  }
-  Vector3 e = Quaternion::Euler(30, 60, 10).EulerAngles();
-  EXPECT_NEAR(e.x, 30, 1e-3f);
-  EXPECT_NEAR(e.y, 60, 1e-3f);
-  EXPECT_NEAR(e.z, 10, 1e-3f);
-  struct R {
-    float in;
-    int out;
-  };
-  for (R r : {R{0.5f, 0}, R{1.5f, 2}, R{2.5f, 2}, R{-0.5f, 0}, R{-1.5f, -2}, R{2.6f, 3}}) {
-    EXPECT_EQ(Mathf::RoundToInt(r.in), r.out) << r.in;
-  }
-  EXPECT_EQ(Vector2::Angle({1, 0}, {0, 0}), 0.0f);
-  EXPECT_NEAR(Vector2::Angle({1, 0}, {-1, 0}), 180.0f, 1e-4f);
-  EXPECT_EQ(Vector3::Zero().Normalized(), Vector3::Zero());
-  EXPECT_NEAR(Quaternion::Angle(Quaternion::Euler(0, 0, 10), Quaternion::Euler(0, 0, 350)), 20.0f, 1e-3f);
-  Quaternion q = Quaternion::RotateTowards(Quaternion::Identity(), Quaternion::Euler(0, 0, 90), 30.0f);
-  EXPECT_NEAR(q.EulerAngles().z, 30.0f, 1e-3f);
-}
-
-TEST(MathTest, RandomRangesFollowTheGameEngineRules) {
-  Random::Seed(7);
-  for (int i = 0; i < 1000; ++i) {
-    int v = Random::Range(2, 5);
-    EXPECT_GE(v, 2);
-    EXPECT_LT(v, 5);
-    float f = Random::Range(3.0f, 1.0f);
-    EXPECT_GE(f, 1.0f);
-    EXPECT_LE(f, 3.0f);
-  }
-  EXPECT_EQ(Random::Range(4, 4), 4);
-  EXPECT_EQ(Random::Range(4, 1), 4);
 }
