@@ -6,6 +6,7 @@
 #include <sys/socket.h>
 
 #include <algorithm>
+#include <cctype>
 #include <fstream>
 #include <tuple>
 
@@ -227,8 +228,30 @@ std::shared_ptr<WebRequest> Web::PostForm(const std::string& url, const WebField
   return Start(url, options, &body, owner, std::move(onDone));
 }
 
+std::shared_ptr<WebRequest> Web::SendJson(const std::string& method, const std::string& url, const std::string& body,
+                                          const WebOptions& options, ObjectRef owner, Callback onDone) {
+  static constexpr const char* kMethods[] = {"GET", "POST", "PUT", "PATCH", "DELETE"};
+  const char* known = "";  // refused in Start
+  for (const char* m : kMethods) {
+    if (method == m) known = m;
+  }
+  WebOptions withType = options;
+  bool hasType = false;
+  for (const auto& [name, value] : options.headers) {
+    std::string lower = name;
+    for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    hasType = hasType || lower == "content-type";
+  }
+  const std::string_view m = method;
+  const bool sendsBody = !body.empty() || m == "POST" || m == "PUT" || m == "PATCH";
+  if (sendsBody && !hasType) withType.headers.emplace_back("Content-Type", "application/json");
+  withType.headers.emplace_back("Accept", "application/json");
+  if (!*known) Log::Error("Web: unknown request method " + method + " for " + url);
+  return Start(url, withType, sendsBody ? &body : nullptr, owner, std::move(onDone), known);
+}
+
 std::shared_ptr<WebRequest> Web::Start(const std::string& url, const WebOptions& options, const std::string* post,
-                                       ObjectRef owner, Callback onDone) {
+                                       ObjectRef owner, Callback onDone, const char* method) {
   WebState& s = State();
   EnsurePoller();
   std::shared_ptr<WebRequest> r(new WebRequest());
@@ -245,6 +268,7 @@ std::shared_ptr<WebRequest> Web::Start(const std::string& url, const WebOptions&
     return r;
   };
 
+  if (method && !*method) return failNow(WebResult::ConnectionError, "Unknown request method");
   if (StartsWith(url, "file://")) {
     if (post) return failNow(WebResult::ConnectionError, "Cannot post to a file address");
     // The game builds these as "file://" + a plain path; a percent-escaped path is read too.
@@ -304,6 +328,9 @@ std::shared_ptr<WebRequest> Web::Start(const std::string& url, const WebOptions&
     t->postBody = *post;
     curl_easy_setopt(e, CURLOPT_POSTFIELDS, t->postBody.c_str());
     curl_easy_setopt(e, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(t->postBody.size()));
+  }
+  if (method && std::string_view(method) != "GET" && std::string_view(method) != "POST") {
+    curl_easy_setopt(e, CURLOPT_CUSTOMREQUEST, method);
   }
   if (curl_multi_add_handle(s.multi, e) != CURLM_OK)
     return failNow(WebResult::ConnectionError, "Cannot start a transfer");

@@ -124,6 +124,13 @@ class Web {
   static std::shared_ptr<WebRequest> PostForm(const std::string& url, const WebFields& fields,
                                               const WebOptions& options, ObjectRef owner, Callback onDone);
 
+  // A JSON request: `method` ("GET", "POST", "PUT", "PATCH", "DELETE"), `body` sent as given
+  // with "Content-Type: application/json" (no body for an empty one), the options' headers and
+  // time-out. An unknown method fails at the next Poll without sending anything.
+  static std::shared_ptr<WebRequest> SendJson(const std::string& method, const std::string& url,
+                                              const std::string& body, const WebOptions& options, ObjectRef owner,
+                                              Callback onDone);
+
   // Drives transfers and delivers finished requests; once a frame.
   static void Poll();
   // Transfers started and not yet delivered.
@@ -143,7 +150,7 @@ class Web {
 
  private:
   static std::shared_ptr<WebRequest> Start(const std::string& url, const WebOptions& options, const std::string* post,
-                                           ObjectRef owner, Callback onDone);
+                                           ObjectRef owner, Callback onDone, const char* method = nullptr);
 };
 
 }  // namespace engine

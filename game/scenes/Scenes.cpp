@@ -42,6 +42,7 @@
 #include "game/foundation/store/Data_MapExpStar.h"
 #include "game/foundation/time/TimeFromToGoogle.h"
 #include "game/online/achievements/Sub_Achivement.h"
+#include "game/online/backend/MyPlayFabManager.h"
 #include "game/presentation/art/AlarmFlash.h"
 #include "game/presentation/art/CoverView.h"
 #include "game/presentation/art/GameArt.h"
@@ -98,6 +99,8 @@ void BuildStartup() {
   timeObj->AddComponent<TimeFromToGoogle>()->urlTime = engine::Settings::GetString(TimeFromToGoogle::kKeyUrlTime, "");
   GameObject::Create("VipManager")->AddComponent<VipManager>();
   GameObject::Create("Sub_Achivement")->AddComponent<Sub_Achivement>();
+  // The backend connection; it logs in by itself once a login has succeeded on the install.
+  GameObject::Create("MyPlayFabManager")->AddComponent<MyPlayFabManager>();
 
   BuildPersistentServices();
   // The first start of an install takes the device's language.

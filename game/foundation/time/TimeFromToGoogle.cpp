@@ -77,7 +77,11 @@ engine::Routine TimeFromToGoogle::FetchTime() {
     hasTimeGoogle = false;
     co_return;
   }
-  GoogleTimeGMT = *parsed;
+  SetNetworkTime(*parsed);
+}
+
+void TimeFromToGoogle::SetNetworkTime(const DateTime& utc) {
+  GoogleTimeGMT = utc;
   realTimeAtFetch_ = engine::Time::RealtimeAsDouble();
   double deffer = ToSeconds(engine::Clock::NowLocal()) - ToSeconds(GoogleTimeGMT);
   engine::Settings::SetFloat(kKeyDeffer, static_cast<float>(deffer));

@@ -33,6 +33,10 @@ class TimeFromToGoogle : public engine::Behaviour {
   void Start() override;
   void OnApplicationPause(bool paused) override;
 
+  // A network date learnt elsewhere (the game server's clock after a login), used when no
+  // page's date was fetched; moved on with real time from now.
+  void SetNetworkTime(const engine::DateTime& utc);
+
   // Local time now.
   static engine::DateTime Now();
   static engine::DateTime UtcNow();

@@ -39,6 +39,17 @@ class WebTest : public ::testing::Test {
       res.set_header("X-Content-Type", req.get_header_value("Content-Type"));
       res.set_content(req.body, "text/plain");
     });
+    auto echoJson = [](const httplib::Request& req, httplib::Response& res) {
+      res.set_header("X-Method", req.method);
+      res.set_header("X-Content-Type", req.get_header_value("Content-Type"));
+      res.set_header("X-Accept", req.get_header_value("Accept"));
+      res.set_header("X-Token", req.get_header_value("Authorization"));
+      res.set_content(req.body, "application/json");
+    };
+    server_.server.Post("/json", echoJson);
+    server_.server.Put("/json", echoJson);
+    server_.server.Delete("/json", echoJson);
+    server_.server.Get("/json", echoJson);
     server_.server.Get("/missing", [](const httplib::Request&, httplib::Response& res) {
       res.status = 404;
       res.set_content("nope", "text/plain");
@@ -147,6 +158,41 @@ TEST_F(WebTest, FormPostSendsEscapedFieldsInOrder) {
   EXPECT_EQ(r->Result(), WebResult::Success);
   EXPECT_EQ(r->Text(), "entry.1=a+b%2Bc%26d%3De&name=%C4%90%C3%A0&empty=");
   EXPECT_EQ(r->ResponseHeader("x-content-type"), "application/x-www-form-urlencoded");
+}
+
+TEST_F(WebTest, JsonRequestsSendMethodBodyHeadersAndTimeOut) {
+  struct Case {
+    const char* method;
+    std::string body;
+    const char* contentType;
+  };
+  for (const Case& c :
+       {Case{"POST", R"({"a":[1,2]})", "application/json"}, Case{"PUT", R"({"b":true})", "application/json"},
+        Case{"DELETE", "", ""}, Case{"GET", "", ""}}) {
+    WebOptions options;
+    options.headers = {{"Authorization", "Bearer abc"}};
+    std::string got;
+    auto r = Web::SendJson(c.method, server_.Url("/json"), c.body, options, ObjectRef(),
+                           [&](const WebRequest& done) { got = std::string(done.Text()); });
+    ASSERT_TRUE(PollUntil([&] { return r->IsDone(); })) << c.method;
+    EXPECT_EQ(r->Result(), WebResult::Success) << c.method;
+    EXPECT_EQ(r->ResponseHeader("x-method"), c.method);
+    EXPECT_EQ(r->ResponseHeader("x-content-type"), c.contentType) << c.method;
+    EXPECT_EQ(r->ResponseHeader("x-accept"), "application/json");
+    EXPECT_EQ(r->ResponseHeader("x-token"), "Bearer abc");
+    EXPECT_EQ(got, c.body) << c.method;
+  }
+  // An unknown method sends nothing and fails like a refused connection, at the next poll.
+  auto bad = Web::SendJson("BREW", server_.Url("/json"), "{}", {}, ObjectRef(), nullptr);
+  EXPECT_FALSE(bad->IsDone());
+  ASSERT_TRUE(PollUntil([&] { return bad->IsDone(); }));
+  EXPECT_EQ(bad->Result(), WebResult::ConnectionError);
+  // The time-out of the options holds for JSON requests too.
+  WebOptions quick;
+  quick.timeoutSeconds = 0.2f;
+  auto slow = Web::SendJson("GET", server_.Url("/slow"), "", quick, ObjectRef(), nullptr);
+  ASSERT_TRUE(PollUntil([&] { return slow->IsDone(); }));
+  EXPECT_EQ(slow->Result(), WebResult::TimedOut);
 }
 
 TEST_F(WebTest, RefusedConnectionIsANetworkError) {

@@ -1,0 +1,639 @@
+#include "server/GameServer.h"
+
+#include <httplib.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <ctime>
+#include <iostream>
+#include <nlohmann/json.hpp>
+#include <optional>
+
+#include "server/Crypto.h"
+#include "server/RateLimiter.h"
+#include "server/Storage.h"
+
+namespace server {
+
+namespace {
+
+using nlohmann::json;
+
+constexpr const char* kTournament = "Tournament";
+constexpr const char* kHallOfFame = "HallOfFame";
+constexpr const char* kGiftCode = "GiftCode";
+constexpr const char* kMessage = "Message";
+
+// A refused request: status, a short machine word and a sentence for the log.
+struct ApiError {
+  int status;
+  std::string error;
+  std::string message;
+};
+
+void SendJson(httplib::Response& res, int status, const json& body) {
+  res.status = status;
+  res.set_content(body.dump(-1, ' ', false, json::error_handler_t::replace), "application/json");
+}
+
+void SendError(httplib::Response& res, const ApiError& e) {
+  SendJson(res, e.status, json{{"error", e.error}, {"message", e.message}});
+}
+
+// Nesting depth of a JSON text, strings skipped; stops counting past `limit`.
+bool DepthWithin(const std::string& text, int limit) {
+  int depth = 0;
+  bool inString = false;
+  bool escaped = false;
+  for (char c : text) {
+    if (inString) {
+      if (escaped) {
+        escaped = false;
+      } else if (c == '\\') {
+        escaped = true;
+      } else if (c == '"') {
+        inString = false;
+      }
+      continue;
+    }
+    if (c == '"') {
+      inString = true;
+    } else if (c == '[' || c == '{') {
+      if (++depth > limit) return false;
+    } else if (c == ']' || c == '}') {
+      --depth;
+    }
+  }
+  return true;
+}
+
+std::string UtcDate(int64_t unix) {
+  std::time_t t = static_cast<std::time_t>(unix);
+  std::tm tm{};
+  gmtime_r(&t, &tm);
+  char buf[32];
+  std::strftime(buf, sizeof buf, "%Y-%m-%d", &tm);
+  return buf;
+}
+
+std::string UtcTime(int64_t unix) {
+  std::time_t t = static_cast<std::time_t>(unix);
+  std::tm tm{};
+  gmtime_r(&t, &tm);
+  char buf[32];
+  std::strftime(buf, sizeof buf, "%Y-%m-%dT%H:%M:%SZ", &tm);
+  return buf;
+}
+
+bool IsDate(const std::string& s) {
+  if (s.size() != 10 || s[4] != '-' || s[7] != '-') return false;
+  for (size_t i : {0, 1, 2, 3, 5, 6, 8, 9}) {
+    if (s[i] < '0' || s[i] > '9') return false;
+  }
+  return true;
+}
+
+json RowJson(const LeaderboardRow& r) {
+  return json{{"playerId", r.playerId}, {"displayName", r.displayName}, {"position", r.position},
+              {"value", r.value},       {"avatarUrl", r.avatarUrl},     {"country", r.country}};
+}
+
+// One request in flight: the parsed body and the checks every handler shares.
+class Call {
+ public:
+  Call(const httplib::Request& req, const ServerConfig& config) : req_(req), config_(config) {}
+
+  // The body as a JSON object; an empty body is an empty object.
+  const json& Body() {
+    if (parsed_) return body_;
+    parsed_ = true;
+    if (req_.body.size() > config_.maxBodyBytes) throw ApiError{413, "TooLarge", "request body over the limit"};
+    if (req_.body.empty()) {
+      body_ = json::object();
+      return body_;
+    }
+    if (!DepthWithin(req_.body, config_.maxJsonDepth)) throw ApiError{400, "TooDeep", "request nested too deeply"};
+    body_ = json::parse(req_.body, nullptr, false);
+    if (body_.is_discarded() || !body_.is_object()) throw ApiError{400, "BadJson", "request body is not a JSON object"};
+    return body_;
+  }
+
+  std::string Text(const char* name, size_t max, bool required = true) {
+    const json& b = Body();
+    auto it = b.find(name);
+    if (it == b.end() || it->is_null()) {
+      if (required) throw ApiError{400, "MissingField", std::string("missing field ") + name};
+      return {};
+    }
+    if (!it->is_string()) throw ApiError{400, "BadField", std::string("field ") + name + " is not text"};
+    std::string v = it->get<std::string>();
+    if (v.size() > max) throw ApiError{400, "FieldTooLong", std::string("field ") + name + " too long"};
+    if (required && v.empty()) throw ApiError{400, "MissingField", std::string("empty field ") + name};
+    return v;
+  }
+
+  std::optional<std::string> OptionalText(const char* name, size_t max) {
+    if (!Body().contains(name) || Body()[name].is_null()) return std::nullopt;
+    return Text(name, max, false);
+  }
+
+  int64_t Int(const char* name, int64_t lo, int64_t hi, std::optional<int64_t> fallback = std::nullopt) {
+    const json& b = Body();
+    auto it = b.find(name);
+    if (it == b.end() || it->is_null()) {
+      if (fallback) return *fallback;
+      throw ApiError{400, "MissingField", std::string("missing field ") + name};
+    }
+    if (!it->is_number_integer())
+      throw ApiError{400, "BadField", std::string("field ") + name + " is not a whole number"};
+    int64_t v = it->get<int64_t>();
+    if (v < lo || v > hi) throw ApiError{400, "OutOfRange", std::string("field ") + name + " out of range"};
+    return v;
+  }
+
+ private:
+  const httplib::Request& req_;
+  const ServerConfig& config_;
+  json body_;
+  bool parsed_ = false;
+};
+
+double SteadySeconds() {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+struct MailCheck {
+  bool ok = false;
+  json list;
+};
+
+// The written list must be the stored one with mails removed or marked opened: same mails in
+// the same order, nothing added, nothing changed but "isOpen" going from false to true.
+MailCheck CheckMailWrite(const json& stored, const json& written) {
+  MailCheck out;
+  out.list = json::array();
+  size_t j = 0;
+  for (const auto& mail : written) {
+    if (!mail.is_object()) return out;
+    bool matched = false;
+    while (j < stored.size() && !matched) {
+      const json& s = stored[j++];
+      bool same = s.is_object();
+      for (const char* field : {"id", "content", "date", "message", "title", "endDate"}) {
+        same = same && s.value(field, json("")) == mail.value(field, json(""));
+      }
+      bool storedOpen = s.value("isOpen", false);
+      bool open = mail.contains("isOpen") && mail["isOpen"].is_boolean() ? mail["isOpen"].get<bool>() : false;
+      if (same && (open || !storedOpen)) {
+        json kept = s;
+        kept["isOpen"] = open;
+        kept["index"] = static_cast<int>(out.list.size());
+        out.list.push_back(std::move(kept));
+        matched = true;
+      }
+    }
+    if (!matched) return out;
+  }
+  out.ok = true;
+  return out;
+}
+
+json StoredMailList(const std::map<std::string, std::string>& internal) {
+  auto it = internal.find(kMessage);
+  if (it == internal.end() || it->second.empty()) return json::array();
+  json parsed = json::parse(it->second, nullptr, false);
+  if (parsed.is_object() && parsed.contains("list") && parsed["list"].is_array()) return parsed["list"];
+  return json::array();
+}
+
+}  // namespace
+
+GameServer::GameServer(std::shared_ptr<Storage> storage, ServerConfig config)
+    : storage_(std::move(storage)),
+      config_(std::move(config)),
+      http_(std::make_unique<httplib::Server>()),
+      limiter_(std::make_unique<RateLimiter>(config_.ratePerSecond, config_.rateBurst)) {
+  Route();
+}
+
+GameServer::~GameServer() { Stop(); }
+
+std::string GameServer::AdminKeyFromEnvironment() {
+  const char* key = std::getenv("TD_ADMIN_KEY");
+  return key ? key : "";
+}
+
+int64_t GameServer::Now() const {
+  if (config_.now) return config_.now();
+  return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+}
+
+int GameServer::Start(const std::string& host, int port) {
+  if (thread_.joinable()) return port_;
+  http_->set_payload_max_length(config_.maxBodyBytes);
+  http_->set_read_timeout(10, 0);
+  http_->set_write_timeout(10, 0);
+  // A short keep-alive, so a stop never waits long for an idle connection.
+  http_->set_keep_alive_timeout(1);
+  int bound = port == 0 ? http_->bind_to_any_port(host) : (http_->bind_to_port(host, port) ? port : -1);
+  if (bound < 0) return -1;
+  port_ = bound;
+  thread_ = std::thread([this] { http_->listen_after_bind(); });
+  auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+  while (!http_->is_running() && std::chrono::steady_clock::now() < until) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  return port_;
+}
+
+void GameServer::Stop() {
+  if (!thread_.joinable()) return;
+  http_->stop();
+  thread_.join();
+}
+
+void GameServer::Route() {
+  auto& http = *http_;
+  http.set_error_handler([](const httplib::Request&, httplib::Response& res) {
+    if (!res.body.empty()) return;
+    std::string word = res.status == 413 ? "TooLarge" : res.status == 404 ? "NotFound" : "BadRequest";
+    SendJson(res, res.status,
+             json{{"error", word}, {"message", "request refused (" + std::to_string(res.status) + ")"}});
+  });
+  http.set_exception_handler([](const httplib::Request& req, httplib::Response& res, std::exception_ptr ep) {
+    // The text of a storage failure stays in the server's log; the client gets a plain answer.
+    try {
+      std::rethrow_exception(ep);
+    } catch (const std::exception& e) {
+      std::cerr << "server: " << req.path << " failed: " << e.what() << "\n";
+    } catch (...) {
+      std::cerr << "server: " << req.path << " failed\n";
+    }
+    SendJson(res, 500, json{{"error", "Internal"}, {"message", "the server failed"}});
+  });
+
+  // Wraps a handler: JSON errors, rate limits, the session's player.
+  using Handler = std::function<json(Call&, const std::string& player)>;
+  auto authed = [this](Handler h) {
+    return [this, h](const httplib::Request& req, httplib::Response& res) {
+      try {
+        std::string auth = req.get_header_value("Authorization");
+        const std::string prefix = "Bearer ";
+        if (auth.rfind(prefix, 0) != 0 || auth.size() - prefix.size() != 32) {
+          throw ApiError{401, "NotLoggedIn", "missing session"};
+        }
+        auto player = storage_->SessionPlayer(Sha256Hex(auth.substr(prefix.size())), Now());
+        if (!player) throw ApiError{401, "NotLoggedIn", "unknown or expired session"};
+        if (!limiter_->Allow("p:" + *player, SteadySeconds())) throw ApiError{429, "RateLimited", "too many requests"};
+        Call call(req, config_);
+        SendJson(res, 200, h(call, *player));
+      } catch (const ApiError& e) {
+        SendError(res, e);
+      }
+    };
+  };
+  using OpenHandler = std::function<json(Call&)>;
+  auto open = [this](OpenHandler h) {
+    return [this, h](const httplib::Request& req, httplib::Response& res) {
+      try {
+        Call call(req, config_);
+        SendJson(res, 200, h(call));
+      } catch (const ApiError& e) {
+        SendError(res, e);
+      }
+    };
+  };
+  auto admin = [this](OpenHandler h) {
+    return [this, h](const httplib::Request& req, httplib::Response& res) {
+      try {
+        if (config_.adminKey.empty() || !ConstantTimeEquals(req.get_header_value("X-Admin-Key"), config_.adminKey)) {
+          throw ApiError{403, "Forbidden", "admin key refused"};
+        }
+        Call call(req, config_);
+        SendJson(res, 200, h(call));
+      } catch (const ApiError& e) {
+        SendError(res, e);
+      }
+    };
+  };
+
+  auto startSession = [this](const std::string& player, bool created) {
+    std::string token = RandomHex(16);
+    int64_t expires = Now() + config_.sessionSeconds;
+    storage_->AddSession(Sha256Hex(token), player, expires);
+    return json{
+        {"playerId", player}, {"sessionTicket", token}, {"newlyCreated", created}, {"expires", UtcTime(expires)}};
+  };
+  auto deviceDigest = [](const std::string& deviceId) { return Sha256Hex("device:" + deviceId); };
+
+  http.Post("/api/login/device", open([this, startSession, deviceDigest](Call& c) {
+              std::string digest = deviceDigest(c.Text("deviceId", config_.maxFieldBytes));
+              if (!limiter_->Allow("d:" + digest, SteadySeconds()))
+                throw ApiError{429, "RateLimited", "too many logins"};
+              LoginOutcome login = storage_->LoginDevice(digest, Now());
+              return startSession(login.playerId, login.newlyCreated);
+            }));
+
+  http.Post("/api/login/account", open([this, startSession](Call& c) {
+              std::string name = c.Text("name", 32);
+              std::string password = c.Text("password", 128);
+              bool create = c.Body().value("create", false);
+              if (!limiter_->Allow("a:" + name, SteadySeconds())) throw ApiError{429, "RateLimited", "too many logins"};
+              for (char ch : name) {
+                if (static_cast<unsigned char>(ch) < 32)
+                  throw ApiError{400, "BadName", "name holds control characters"};
+              }
+              if (create) {
+                if (password.size() < 6) throw ApiError{400, "WeakPassword", "password shorter than 6"};
+                if (storage_->FindAccount(name)) throw ApiError{409, "NameTaken", "that name is taken"};
+                std::string player = storage_->NewPlayer(Now());
+                if (!storage_->CreateAccount(name, HashPassword(password, config_.passwordIterations), player, Now())) {
+                  throw ApiError{409, "NameTaken", "that name is taken"};
+                }
+                storage_->UpdateProfile(player, name, std::nullopt, std::nullopt);
+                json out = startSession(player, true);
+                out["name"] = name;
+                return out;
+              }
+              auto account = storage_->FindAccount(name);
+              if (!account || !VerifyPassword(password, account->first)) {
+                throw ApiError{401, "WrongNameOrPassword", "wrong name or password"};
+              }
+              json out = startSession(account->second, false);
+              out["name"] = name;
+              return out;
+            }));
+
+  http.Post("/api/link/device", authed([this, deviceDigest](Call& c, const std::string& player) {
+              storage_->LinkDevice(deviceDigest(c.Text("deviceId", config_.maxFieldBytes)), player);
+              return json::object();
+            }));
+
+  http.Get("/api/time", [this](const httplib::Request&, httplib::Response& res) {
+    int64_t now = Now();
+    SendJson(res, 200, json{{"time", UtcTime(now)}, {"unix", now}});
+  });
+
+  // The address's country; a loopback or private address has none.
+  http.Get("/json/", [](const httplib::Request&, httplib::Response& res) {
+    SendJson(res, 200, json{{"countryCode", ""}});
+  });
+
+  http.Post("/api/profile/update", authed([this](Call& c, const std::string& player) {
+              auto name = c.OptionalText("displayName", 64);
+              auto avatar = c.OptionalText("avatarUrl", config_.maxFieldBytes);
+              auto country = c.OptionalText("country", 8);
+              storage_->UpdateProfile(player, name, avatar, country);
+              return json::object();
+            }));
+
+  http.Post(
+      "/api/statistics/update", authed([this](Call& c, const std::string& player) {
+        const json& list = c.Body().value("statistics", json());
+        if (!list.is_array() || list.empty() || list.size() > config_.maxKeysPerWrite) {
+          throw ApiError{400, "BadField", "statistics must be a short list"};
+        }
+        // All checked before anything is stored.
+        std::vector<std::pair<std::string, int64_t>> values;
+        for (const auto& e : list) {
+          if (!e.is_object() || !e.value("name", json()).is_string() || !e.value("value", json()).is_number_integer()) {
+            throw ApiError{400, "BadField", "a statistic needs a name and a whole value"};
+          }
+          std::string name = e["name"];
+          int64_t value = e["value"];
+          if (name != kTournament) throw ApiError{403, "NotWritable", "statistic " + name + " is not writable"};
+          if (value < 0 || value > config_.maxScore) throw ApiError{400, "OutOfRange", "score out of range"};
+          values.emplace_back(name, value);
+        }
+        for (const auto& [name, value] : values) {
+          Season season = storage_->CurrentSeason(name, Now(), config_.seasonSeconds);
+          storage_->PostStatistic(name, season.version, player, value);
+        }
+        return json::object();
+      }));
+
+  auto seasonOf = [this](const std::string& name) {
+    if (name == kHallOfFame) return Season{0, 0};
+    return storage_->CurrentSeason(name, Now(), config_.seasonSeconds);
+  };
+  auto checkStatistic = [](const std::string& name) {
+    if (name != kTournament && name != kHallOfFame) throw ApiError{404, "NoSuchStatistic", "unknown statistic"};
+  };
+
+  http.Post("/api/leaderboard", authed([this, seasonOf, checkStatistic](Call& c, const std::string& player) {
+              std::string name = c.Text("name", 64);
+              checkStatistic(name);
+              int start = static_cast<int>(c.Int("start", 0, 1'000'000, 0));
+              int max = static_cast<int>(c.Int("max", 1, config_.maxLeaderboardRows, 10));
+              bool friendsOnly = c.Body().value("friendsOnly", false);
+              Season season = seasonOf(name);
+              std::vector<std::string> friends;
+              if (friendsOnly) {
+                friends = storage_->Friends(player);
+                friends.push_back(player);
+              }
+              json entries = json::array();
+              for (const auto& r :
+                   storage_->Leaderboard(name, season.version, start, max, friendsOnly ? &friends : nullptr)) {
+                entries.push_back(RowJson(r));
+              }
+              return json{{"entries", entries}, {"version", season.version}};
+            }));
+
+  http.Post("/api/leaderboard/around", authed([this, seasonOf, checkStatistic](Call& c, const std::string& player) {
+              std::string name = c.Text("name", 64);
+              checkStatistic(name);
+              int max = static_cast<int>(c.Int("max", 1, config_.maxLeaderboardRows, 1));
+              Season season = seasonOf(name);
+              int version = static_cast<int>(c.Int("version", 0, season.version, season.version));
+              json entries = json::array();
+              if (auto own = storage_->LeaderboardEntry(name, version, player)) {
+                int from = std::max(0, own->position - 1 - (max - 1) / 2);
+                for (const auto& r : storage_->Leaderboard(name, version, from, max, nullptr))
+                  entries.push_back(RowJson(r));
+              }
+              json out{{"entries", entries}, {"version", version}};
+              if (season.nextReset > 0) out["nextReset"] = UtcTime(season.nextReset);
+              return out;
+            }));
+
+  http.Post("/api/data/get", authed([this](Call& c, const std::string& player) {
+              auto all = storage_->PlayerData(player, false);
+              json data = json::object();
+              const json& keys = c.Body().value("keys", json());
+              if (keys.is_array()) {
+                for (const auto& k : keys) {
+                  if (k.is_string() && all.count(k.get<std::string>()))
+                    data[k.get<std::string>()] = all[k.get<std::string>()];
+                }
+              } else {
+                for (const auto& [k, v] : all) data[k] = v;
+              }
+              return json{{"data", data}};
+            }));
+
+  http.Post("/api/data/update", authed([this](Call& c, const std::string& player) {
+              const json& data = c.Body().value("data", json());
+              if (!data.is_object() || data.empty() || data.size() > config_.maxKeysPerWrite) {
+                throw ApiError{400, "BadField", "data must be a short map of texts"};
+              }
+              std::map<std::string, std::string> values;
+              for (const auto& [k, v] : data.items()) {
+                if (k.empty() || k.size() > config_.maxKeyBytes)
+                  throw ApiError{400, "BadKey", "key length out of range"};
+                if (!v.is_string()) throw ApiError{400, "BadField", "value of " + k + " is not text"};
+                if (v.get_ref<const std::string&>().size() > config_.maxValueBytes) {
+                  throw ApiError{413, "TooLarge", "value of " + k + " over the limit"};
+                }
+                values[k] = v.get<std::string>();
+              }
+              storage_->SetPlayerData(player, false, values);
+              return json::object();
+            }));
+
+  http.Post("/api/title/get", authed([this](Call& c, const std::string&) {
+              auto all = storage_->TitleData();
+              all.erase(kGiftCode);  // codes are checked here, never handed out
+              json data = json::object();
+              const json& keys = c.Body().value("keys", json());
+              for (const auto& [k, v] : all) {
+                bool wanted = !keys.is_array();
+                if (keys.is_array()) {
+                  for (const auto& want : keys) wanted = wanted || want == k;
+                }
+                if (wanted) data[k] = v;
+              }
+              return json{{"data", data}};
+            }));
+
+  http.Post("/api/codes/redeemed", authed([this](Call&, const std::string& player) {
+              return json{{"keys", storage_->RedeemedCodes(player)}};
+            }));
+
+  http.Post("/api/codes/redeem", authed([this](Call& c, const std::string& player) {
+              std::string code = c.Text("code", 64);
+              std::string requestId = c.Text("requestId", 64);
+              std::string answer;
+              switch (storage_->Redeem(player, code, requestId, UtcDate(Now()), answer)) {
+                case RedeemResult::Redeemed:
+                case RedeemResult::Replayed: {
+                  json gifts = json::parse(answer, nullptr, false);
+                  return json{{"code", code}, {"listGift", gifts.is_array() ? gifts : json::array()}};
+                }
+                case RedeemResult::AlreadyUsed:
+                  throw ApiError{409, "CodeUsed", "code already redeemed"};
+                case RedeemResult::Expired:
+                  throw ApiError{410, "CodeExpired", "code has ended"};
+                case RedeemResult::Unknown:
+                  break;
+              }
+              throw ApiError{404, "CodeInvalid", "no such code"};
+            }));
+
+  http.Post("/api/mail/get", authed([this](Call&, const std::string& player) {
+              auto internal = storage_->PlayerData(player, true);
+              json out = json::object();
+              if (auto it = internal.find(kMessage); it != internal.end()) out[kMessage] = it->second;
+              return out;
+            }));
+
+  http.Post("/api/mail/update", authed([this](Call& c, const std::string& player) {
+              const json& list = c.Body().value("list", json());
+              if (!list.is_array()) throw ApiError{400, "MissingField", "mail write needs its list"};
+              auto internal = storage_->PlayerData(player, true);
+              std::optional<std::string> before;
+              if (auto it = internal.find(kMessage); it != internal.end()) before = it->second;
+              MailCheck check = CheckMailWrite(StoredMailList(internal), list);
+              if (!check.ok) throw ApiError{403, "MailRefused", "mail write is not the stored list"};
+              std::string text = check.list.empty() ? std::string() : json{{"list", check.list}}.dump();
+              if (!storage_->ReplaceInternal(player, kMessage, before, text)) {
+                throw ApiError{409, "MailChanged", "mail changed meanwhile"};
+              }
+              return json::object();
+            }));
+
+  // Operators only.
+  http.Post("/admin/title", admin([this](Call& c) {
+              std::string key = c.Text("key", config_.maxKeyBytes);
+              storage_->SetTitleData(key, c.OptionalText("value", config_.maxValueBytes));
+              return json::object();
+            }));
+  http.Post("/admin/code", admin([this](Call& c) {
+              std::string code = c.Text("code", 64);
+              std::string endDate = c.Text("endDate", 10);
+              if (!IsDate(endDate)) throw ApiError{400, "BadField", "endDate must be yyyy-MM-dd"};
+              const json& gifts = c.Body().value("listGift", json());
+              if (!gifts.is_array()) throw ApiError{400, "BadField", "listGift must be a list"};
+              for (const auto& g : gifts) {
+                if (!g.is_object() || !g.value("key", json()).is_string() || !g.value("value", json()).is_string()) {
+                  throw ApiError{400, "BadField", "a gift needs a key and a value text"};
+                }
+              }
+              storage_->PutGiftCode(GiftCodeRecord{code, endDate, gifts.dump()});
+              return json::object();
+            }));
+  http.Post("/admin/mail", admin([this](Call& c) {
+              const json& mail = c.Body().value("mail", json());
+              if (!mail.is_object()) throw ApiError{400, "BadField", "mail must be an object"};
+              json m = json::object();
+              for (const char* f : {"id", "content", "date", "message", "title", "endDate"}) {
+                json v = mail.value(f, json(""));
+                if (!v.is_string()) throw ApiError{400, "BadField", std::string(f) + " is not text"};
+                m[f] = v;
+              }
+              m["isOpen"] = false;
+              std::string to = c.Text("playerId", 64);
+              std::vector<std::string> players = to == "*" ? storage_->AllPlayers() : std::vector<std::string>{to};
+              int sent = 0;
+              for (const auto& p : players) {
+                if (!storage_->FindPlayer(p)) throw ApiError{404, "NoSuchPlayer", "unknown player"};
+                for (int attempt = 0; attempt < 5; ++attempt) {
+                  auto internal = storage_->PlayerData(p, true);
+                  std::optional<std::string> before;
+                  if (auto it = internal.find(kMessage); it != internal.end()) before = it->second;
+                  json list = StoredMailList(internal);
+                  json added = m;
+                  added["index"] = static_cast<int>(list.size());
+                  list.push_back(added);
+                  if (storage_->ReplaceInternal(p, kMessage, before, json{{"list", list}}.dump())) {
+                    ++sent;
+                    break;
+                  }
+                }
+              }
+              return json{{"sent", sent}};
+            }));
+  http.Post("/admin/halloffame", admin([this](Call& c) {
+              std::string player = c.Text("playerId", 64);
+              if (!storage_->FindPlayer(player)) throw ApiError{404, "NoSuchPlayer", "unknown player"};
+              storage_->PostStatistic(kHallOfFame, 0, player, c.Int("value", 0, config_.maxScore));
+              return json::object();
+            }));
+  http.Post("/admin/season/roll", admin([this](Call& c) {
+              std::string name = c.Text("name", 64);
+              if (name != kTournament) throw ApiError{404, "NoSuchStatistic", "only Tournament has seasons"};
+              Season now = storage_->CurrentSeason(name, Now(), config_.seasonSeconds);
+              // An early roll keeps the schedule: the new season ends when the old one would have.
+              int64_t nextReset = now.nextReset > Now() ? now.nextReset : Now() + config_.seasonSeconds;
+              Season next = storage_->RollSeason(name, nextReset);
+              return json{{"version", next.version}, {"nextReset", UtcTime(next.nextReset)}};
+            }));
+  http.Post("/admin/friends", admin([this](Call& c) {
+              std::string a = c.Text("playerId", 64);
+              std::string b = c.Text("friendId", 64);
+              if (!storage_->FindPlayer(a) || !storage_->FindPlayer(b))
+                throw ApiError{404, "NoSuchPlayer", "unknown player"};
+              storage_->AddFriend(a, b);
+              return json::object();
+            }));
+  http.Post("/admin/players", admin([this](Call&) {
+              json out = json::array();
+              for (const auto& id : storage_->AllPlayers()) {
+                auto p = storage_->FindPlayer(id);
+                out.push_back(json{{"playerId", id}, {"displayName", p ? p->displayName : ""}});
+              }
+              return json{{"players", out}};
+            }));
+}
+
+}  // namespace server

@@ -1,0 +1,533 @@
+#include "server/SqliteStorage.h"
+
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "server/Crypto.h"
+
+namespace server {
+
+namespace {
+
+// Each entry brings the schema from version i to i + 1. Never edit a shipped entry: add one.
+const char* const kMigrations[] = {
+    // 1: players, devices, accounts, sessions, data, title data, codes, statistics.
+    R"sql(
+CREATE TABLE players (id TEXT PRIMARY KEY, display_name TEXT NOT NULL DEFAULT '',
+  avatar_url TEXT NOT NULL DEFAULT '', country TEXT NOT NULL DEFAULT '', created INTEGER NOT NULL);
+CREATE TABLE devices (digest TEXT PRIMARY KEY, player_id TEXT NOT NULL REFERENCES players(id));
+CREATE TABLE accounts (name TEXT PRIMARY KEY, password_hash TEXT NOT NULL,
+  player_id TEXT NOT NULL UNIQUE REFERENCES players(id), created INTEGER NOT NULL);
+CREATE TABLE sessions (token_digest TEXT PRIMARY KEY, player_id TEXT NOT NULL REFERENCES players(id),
+  expires INTEGER NOT NULL);
+CREATE INDEX sessions_expires ON sessions(expires);
+CREATE TABLE player_data (player_id TEXT NOT NULL, internal INTEGER NOT NULL, key TEXT NOT NULL,
+  value TEXT NOT NULL, PRIMARY KEY (player_id, internal, key));
+CREATE TABLE title_data (key TEXT PRIMARY KEY, value TEXT NOT NULL);
+CREATE TABLE gift_codes (code TEXT PRIMARY KEY, end_date TEXT NOT NULL, gifts TEXT NOT NULL);
+CREATE TABLE redemptions (player_id TEXT NOT NULL, code TEXT NOT NULL, request_id TEXT NOT NULL,
+  answer TEXT NOT NULL, PRIMARY KEY (player_id, code), UNIQUE (player_id, request_id));
+CREATE TABLE seasons (statistic TEXT PRIMARY KEY, version INTEGER NOT NULL, next_reset INTEGER NOT NULL);
+CREATE TABLE statistics (statistic TEXT NOT NULL, version INTEGER NOT NULL, player_id TEXT NOT NULL,
+  value INTEGER NOT NULL, seq INTEGER NOT NULL, PRIMARY KEY (statistic, version, player_id));
+CREATE INDEX statistics_rank ON statistics(statistic, version, value DESC, seq);
+CREATE TABLE counters (name TEXT PRIMARY KEY, value INTEGER NOT NULL);
+)sql",
+    // 2: friends for the friends leaderboard.
+    R"sql(
+CREATE TABLE friends (player_id TEXT NOT NULL, friend_id TEXT NOT NULL, PRIMARY KEY (player_id, friend_id));
+)sql",
+};
+
+constexpr int kLatest = static_cast<int>(sizeof kMigrations / sizeof kMigrations[0]);
+constexpr const char* kHallOfFame = "HallOfFame";
+
+}  // namespace
+
+class SqliteStorage::Statement {
+ public:
+  Statement(sqlite3* db, const char* sql) : db_(db) {
+    if (sqlite3_prepare_v2(db, sql, -1, &stmt_, nullptr) != SQLITE_OK) {
+      throw std::runtime_error(std::string("sqlite prepare: ") + sqlite3_errmsg(db));
+    }
+  }
+  ~Statement() { sqlite3_finalize(stmt_); }
+  Statement(const Statement&) = delete;
+  Statement& operator=(const Statement&) = delete;
+
+  Statement& Bind(int i, const std::string& text) {
+    sqlite3_bind_text(stmt_, i, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
+    return *this;
+  }
+  Statement& Bind(int i, int64_t value) {
+    sqlite3_bind_int64(stmt_, i, value);
+    return *this;
+  }
+  // True while a row is there.
+  bool Step() {
+    int rc = sqlite3_step(stmt_);
+    if (rc == SQLITE_ROW) return true;
+    if (rc == SQLITE_DONE) return false;
+    throw std::runtime_error(std::string("sqlite step: ") + sqlite3_errmsg(db_));
+  }
+  // Runs a write; false when a unique constraint refused it.
+  bool Run() {
+    int rc = sqlite3_step(stmt_);
+    if (rc == SQLITE_DONE || rc == SQLITE_ROW) return true;
+    if (rc == SQLITE_CONSTRAINT) return false;
+    throw std::runtime_error(std::string("sqlite write: ") + sqlite3_errmsg(db_));
+  }
+  std::string Text(int i) {
+    auto* p = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, i));
+    return p ? std::string(p, static_cast<size_t>(sqlite3_column_bytes(stmt_, i))) : std::string();
+  }
+  int64_t Int(int i) { return sqlite3_column_int64(stmt_, i); }
+  bool IsNull(int i) { return sqlite3_column_type(stmt_, i) == SQLITE_NULL; }
+
+ private:
+  sqlite3* db_;
+  sqlite3_stmt* stmt_ = nullptr;
+};
+
+// Rolls back unless committed, so an exception leaves nothing half written.
+class SqliteStorage::Transaction {
+ public:
+  explicit Transaction(SqliteStorage& s) : s_(s) { s_.Exec("BEGIN IMMEDIATE"); }
+  ~Transaction() {
+    if (!done_) sqlite3_exec(s_.db_, "ROLLBACK", nullptr, nullptr, nullptr);
+  }
+  void Commit() {
+    s_.Exec("COMMIT");
+    done_ = true;
+  }
+
+ private:
+  SqliteStorage& s_;
+  bool done_ = false;
+};
+
+SqliteStorage::SqliteStorage(const std::string& path) {
+  if (sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX,
+                      nullptr) != SQLITE_OK) {
+    std::string message = db_ ? sqlite3_errmsg(db_) : "out of memory";
+    sqlite3_close(db_);
+    db_ = nullptr;
+    throw std::runtime_error("cannot open database: " + message);
+  }
+  sqlite3_busy_timeout(db_, 5000);
+  try {
+    Exec("PRAGMA journal_mode=WAL");
+    Exec("PRAGMA synchronous=FULL");
+    Exec("PRAGMA foreign_keys=ON");
+    Migrate();
+  } catch (...) {
+    sqlite3_close(db_);
+    db_ = nullptr;
+    throw;
+  }
+}
+
+SqliteStorage::~SqliteStorage() { sqlite3_close(db_); }
+
+void SqliteStorage::Exec(const char* sql) {
+  char* error = nullptr;
+  if (sqlite3_exec(db_, sql, nullptr, nullptr, &error) != SQLITE_OK) {
+    std::string message = error ? error : "unknown error";
+    sqlite3_free(error);
+    throw std::runtime_error("sqlite: " + message);
+  }
+}
+
+int SqliteStorage::SchemaVersion() {
+  std::lock_guard lock(mutex_);
+  Statement st(db_, "PRAGMA user_version");
+  return st.Step() ? static_cast<int>(st.Int(0)) : 0;
+}
+
+int SqliteStorage::LatestSchemaVersion() { return kLatest; }
+
+void SqliteStorage::Migrate() {
+  int version = SchemaVersion();
+  if (version > kLatest) throw std::runtime_error("database schema is newer than this server");
+  for (int v = version; v < kLatest; ++v) {
+    Transaction tx(*this);
+    Exec(kMigrations[v]);
+    Exec(("PRAGMA user_version=" + std::to_string(v + 1)).c_str());
+    tx.Commit();
+  }
+}
+
+LoginOutcome SqliteStorage::LoginDevice(const std::string& deviceDigest, int64_t now) {
+  std::lock_guard lock(mutex_);
+  Transaction tx(*this);
+  LoginOutcome out;
+  {
+    Statement st(db_, "SELECT player_id FROM devices WHERE digest = ?");
+    st.Bind(1, deviceDigest);
+    if (st.Step()) out.playerId = st.Text(0);
+  }
+  if (out.playerId.empty()) {
+    out.playerId = NewPlayer(now);
+    out.newlyCreated = true;
+    Statement st(db_, "INSERT INTO devices (digest, player_id) VALUES (?, ?)");
+    st.Bind(1, deviceDigest).Bind(2, out.playerId).Run();
+  }
+  tx.Commit();
+  return out;
+}
+
+void SqliteStorage::LinkDevice(const std::string& deviceDigest, const std::string& playerId) {
+  std::lock_guard lock(mutex_);
+  Statement st(db_,
+               "INSERT INTO devices (digest, player_id) VALUES (?, ?) "
+               "ON CONFLICT(digest) DO UPDATE SET player_id = excluded.player_id");
+  st.Bind(1, deviceDigest).Bind(2, playerId).Run();
+}
+
+bool SqliteStorage::CreateAccount(const std::string& name, const std::string& passwordHash, const std::string& playerId,
+                                  int64_t now) {
+  std::lock_guard lock(mutex_);
+  Statement st(db_, "INSERT INTO accounts (name, password_hash, player_id, created) VALUES (?, ?, ?, ?)");
+  return st.Bind(1, name).Bind(2, passwordHash).Bind(3, playerId).Bind(4, now).Run();
+}
+
+std::optional<std::pair<std::string, std::string>> SqliteStorage::FindAccount(const std::string& name) {
+  std::lock_guard lock(mutex_);
+  Statement st(db_, "SELECT password_hash, player_id FROM accounts WHERE name = ?");
+  st.Bind(1, name);
+  if (!st.Step()) return std::nullopt;
+  return std::make_pair(st.Text(0), st.Text(1));
+}
+
+std::string SqliteStorage::NewPlayer(int64_t now) {
+  std::lock_guard lock(mutex_);
+  for (int attempt = 0; attempt < 8; ++attempt) {
+    std::string id = RandomHex(8);
+    Statement st(db_, "INSERT INTO players (id, created) VALUES (?, ?)");
+    if (st.Bind(1, id).Bind(2, now).Run()) return id;
+  }
+  throw std::runtime_error("cannot make a player id");
+}
+
+std::optional<PlayerRecord> SqliteStorage::FindPlayer(const std::string& playerId) {
+  std::lock_guard lock(mutex_);
+  Statement st(db_, "SELECT id, display_name, avatar_url, country FROM players WHERE id = ?");
+  st.Bind(1, playerId);
+  if (!st.Step()) return std::nullopt;
+  return PlayerRecord{st.Text(0), st.Text(1), st.Text(2), st.Text(3)};
+}
+
+void SqliteStorage::UpdateProfile(const std::string& playerId, const std::optional<std::string>& displayName,
+                                  const std::optional<std::string>& avatarUrl,
+                                  const std::optional<std::string>& country) {
+  std::lock_guard lock(mutex_);
+  Transaction tx(*this);
+  auto set = [&](const char* sql, const std::optional<std::string>& v) {
+    if (!v) return;
+    Statement st(db_, sql);
+    st.Bind(1, *v).Bind(2, playerId).Run();
+  };
+  set("UPDATE players SET display_name = ? WHERE id = ?", displayName);
+  set("UPDATE players SET avatar_url = ? WHERE id = ?", avatarUrl);
+  set("UPDATE players SET country = ? WHERE id = ?", country);
+  tx.Commit();
+}
+
+void SqliteStorage::AddSession(const std::string& tokenDigest, const std::string& playerId, int64_t expires) {
+  std::lock_guard lock(mutex_);
+  Statement st(db_, "INSERT INTO sessions (token_digest, player_id, expires) VALUES (?, ?, ?)");
+  if (!st.Bind(1, tokenDigest).Bind(2, playerId).Bind(3, expires).Run()) {
+    throw std::runtime_error("session token collision");
+  }
+}
+
+std::optional<std::string> SqliteStorage::SessionPlayer(const std::string& tokenDigest, int64_t now) {
+  std::lock_guard lock(mutex_);
+  {
+    Statement drop(db_, "DELETE FROM sessions WHERE expires <= ?");
+    drop.Bind(1, now).Run();
+  }
+  Statement st(db_, "SELECT player_id FROM sessions WHERE token_digest = ?");
+  st.Bind(1, tokenDigest);
+  if (!st.Step()) return std::nullopt;
+  return st.Text(0);
+}
+
+Season SqliteStorage::LoadSeason(const std::string& statistic) {
+  Statement st(db_, "SELECT version, next_reset FROM seasons WHERE statistic = ?");
+  st.Bind(1, statistic);
+  if (!st.Step()) return Season{-1, 0};
+  return Season{static_cast<int>(st.Int(0)), st.Int(1)};
+}
+
+Season SqliteStorage::CurrentSeason(const std::string& statistic, int64_t now, int64_t seasonSeconds) {
+  std::lock_guard lock(mutex_);
+  Season season = LoadSeason(statistic);
+  if (season.version < 0) {
+    // Seasons line up on whole periods since the epoch's first Monday (1970-01-05).
+    constexpr int64_t kFirstMonday = 4 * 86400;
+    int64_t next = 0;  // no resets
+    if (seasonSeconds > 0) next = kFirstMonday + ((now - kFirstMonday) / seasonSeconds + 1) * seasonSeconds;
+    Statement st(db_, "INSERT OR IGNORE INTO seasons (statistic, version, next_reset) VALUES (?, 0, ?)");
+    st.Bind(1, statistic).Bind(2, next).Run();
+    return LoadSeason(statistic);
+  }
+  if (seasonSeconds > 0 && season.nextReset > 0 && now >= season.nextReset) {
+    // One roll closes the season however long the server was away; the missed ones were empty.
+    int64_t periods = (now - season.nextReset) / seasonSeconds + 1;
+    return RollSeason(statistic, season.nextReset + periods * seasonSeconds);
+  }
+  return season;
+}
+
+Season SqliteStorage::RollSeason(const std::string& statistic, int64_t nextReset) {
+  std::lock_guard lock(mutex_);
+  Transaction tx(*this);
+  Season season = LoadSeason(statistic);
+  if (season.version < 0) season.version = 0;
+  {
+    // Each player's season best raises their hall of fame value.
+    Statement st(db_,
+                 "INSERT INTO statistics (statistic, version, player_id, value, seq) "
+                 "SELECT ?1, 0, s.player_id, s.value, s.seq FROM statistics s "
+                 "WHERE s.statistic = ?2 AND s.version = ?3 AND true "
+                 "ON CONFLICT(statistic, version, player_id) DO UPDATE SET "
+                 "value = excluded.value, seq = excluded.seq WHERE excluded.value > statistics.value");
+    st.Bind(1, std::string(kHallOfFame)).Bind(2, statistic).Bind(3, static_cast<int64_t>(season.version)).Run();
+  }
+  {
+    Statement st(db_,
+                 "INSERT INTO seasons (statistic, version, next_reset) VALUES (?1, ?2, ?3) "
+                 "ON CONFLICT(statistic) DO UPDATE SET version = excluded.version, next_reset = excluded.next_reset");
+    st.Bind(1, statistic).Bind(2, static_cast<int64_t>(season.version + 1)).Bind(3, nextReset).Run();
+  }
+  tx.Commit();
+  return Season{season.version + 1, nextReset};
+}
+
+void SqliteStorage::PostStatistic(const std::string& statistic, int version, const std::string& playerId,
+                                  int64_t value) {
+  std::lock_guard lock(mutex_);
+  Transaction tx(*this);
+  int64_t seq = 0;
+  {
+    Statement st(db_,
+                 "INSERT INTO counters (name, value) VALUES ('statistics', 1) "
+                 "ON CONFLICT(name) DO UPDATE SET value = value + 1 RETURNING value");
+    if (st.Step()) seq = st.Int(0);
+  }
+  {
+    // The best value stands; an equal later value keeps the earlier time, so ties go to the
+    // player who got there first.
+    Statement st(db_,
+                 "INSERT INTO statistics (statistic, version, player_id, value, seq) VALUES (?, ?, ?, ?, ?) "
+                 "ON CONFLICT(statistic, version, player_id) DO UPDATE SET value = excluded.value, "
+                 "seq = excluded.seq WHERE excluded.value > statistics.value");
+    st.Bind(1, statistic).Bind(2, static_cast<int64_t>(version)).Bind(3, playerId).Bind(4, value).Bind(5, seq).Run();
+  }
+  tx.Commit();
+}
+
+std::vector<LeaderboardRow> SqliteStorage::Leaderboard(const std::string& statistic, int version, int start, int max,
+                                                       const std::vector<std::string>* onlyPlayers) {
+  std::lock_guard lock(mutex_);
+  std::vector<LeaderboardRow> rows;
+  if (!onlyPlayers) {
+    // Walks the rank index from the page's first row.
+    Statement st(db_,
+                 "SELECT s.player_id, p.display_name, p.avatar_url, p.country, s.value FROM statistics s "
+                 "JOIN players p ON p.id = s.player_id WHERE s.statistic = ? AND s.version = ? "
+                 "ORDER BY s.value DESC, s.seq ASC LIMIT ? OFFSET ?");
+    st.Bind(1, statistic).Bind(2, static_cast<int64_t>(version)).Bind(3, static_cast<int64_t>(max));
+    st.Bind(4, static_cast<int64_t>(start));
+    int position = start;
+    while (st.Step())
+      rows.push_back(LeaderboardRow{st.Text(0), st.Text(1), st.Text(2), st.Text(3), ++position, st.Int(4)});
+    return rows;
+  }
+  // A friends board: positions among the listed players.
+  std::vector<LeaderboardRow> all;
+  for (const auto& id : *onlyPlayers) {
+    Statement st(db_,
+                 "SELECT s.player_id, p.display_name, p.avatar_url, p.country, s.value, s.seq FROM statistics s "
+                 "JOIN players p ON p.id = s.player_id WHERE s.statistic = ? AND s.version = ? AND s.player_id = ?");
+    st.Bind(1, statistic).Bind(2, static_cast<int64_t>(version)).Bind(3, id);
+    if (st.Step()) {
+      all.push_back(
+          LeaderboardRow{st.Text(0), st.Text(1), st.Text(2), st.Text(3), static_cast<int>(st.Int(5)), st.Int(4)});
+    }
+  }
+  std::sort(all.begin(), all.end(), [](const LeaderboardRow& a, const LeaderboardRow& b) {
+    return a.value != b.value ? a.value > b.value : a.position < b.position;  // position holds seq here
+  });
+  for (size_t i = 0; i < all.size(); ++i) {
+    all[i].position = static_cast<int>(i) + 1;
+    if (static_cast<int>(i) >= start && static_cast<int>(rows.size()) < max) rows.push_back(all[i]);
+  }
+  return rows;
+}
+
+std::optional<LeaderboardRow> SqliteStorage::LeaderboardEntry(const std::string& statistic, int version,
+                                                              const std::string& playerId) {
+  std::lock_guard lock(mutex_);
+  Statement st(db_,
+               "SELECT s.value, s.seq, p.display_name, p.avatar_url, p.country FROM statistics s "
+               "JOIN players p ON p.id = s.player_id WHERE s.statistic = ? AND s.version = ? AND s.player_id = ?");
+  st.Bind(1, statistic).Bind(2, static_cast<int64_t>(version)).Bind(3, playerId);
+  if (!st.Step()) return std::nullopt;
+  LeaderboardRow row{playerId, st.Text(2), st.Text(3), st.Text(4), 0, st.Int(0)};
+  int64_t seq = st.Int(1);
+  Statement rank(db_,
+                 "SELECT COUNT(*) FROM statistics WHERE statistic = ? AND version = ? AND "
+                 "(value > ? OR (value = ? AND seq < ?))");
+  rank.Bind(1, statistic).Bind(2, static_cast<int64_t>(version)).Bind(3, row.value).Bind(4, row.value).Bind(5, seq);
+  row.position = rank.Step() ? static_cast<int>(rank.Int(0)) + 1 : 1;
+  return row;
+}
+
+std::vector<std::string> SqliteStorage::Friends(const std::string& playerId) {
+  std::lock_guard lock(mutex_);
+  std::vector<std::string> out;
+  Statement st(db_, "SELECT friend_id FROM friends WHERE player_id = ? ORDER BY friend_id");
+  st.Bind(1, playerId);
+  while (st.Step()) out.push_back(st.Text(0));
+  return out;
+}
+
+void SqliteStorage::AddFriend(const std::string& playerId, const std::string& friendId) {
+  std::lock_guard lock(mutex_);
+  Transaction tx(*this);
+  for (auto [a, b] : {std::pair{playerId, friendId}, std::pair{friendId, playerId}}) {
+    Statement st(db_, "INSERT OR IGNORE INTO friends (player_id, friend_id) VALUES (?, ?)");
+    st.Bind(1, a).Bind(2, b).Run();
+  }
+  tx.Commit();
+}
+
+std::map<std::string, std::string> SqliteStorage::PlayerData(const std::string& playerId, bool internal) {
+  std::lock_guard lock(mutex_);
+  std::map<std::string, std::string> out;
+  Statement st(db_, "SELECT key, value FROM player_data WHERE player_id = ? AND internal = ?");
+  st.Bind(1, playerId).Bind(2, static_cast<int64_t>(internal ? 1 : 0));
+  while (st.Step()) out[st.Text(0)] = st.Text(1);
+  return out;
+}
+
+void SqliteStorage::SetPlayerData(const std::string& playerId, bool internal,
+                                  const std::map<std::string, std::string>& values) {
+  std::lock_guard lock(mutex_);
+  Transaction tx(*this);
+  for (const auto& [key, value] : values) {
+    Statement st(db_,
+                 "INSERT INTO player_data (player_id, internal, key, value) VALUES (?, ?, ?, ?) "
+                 "ON CONFLICT(player_id, internal, key) DO UPDATE SET value = excluded.value");
+    st.Bind(1, playerId).Bind(2, static_cast<int64_t>(internal ? 1 : 0)).Bind(3, key).Bind(4, value).Run();
+  }
+  tx.Commit();
+}
+
+bool SqliteStorage::ReplaceInternal(const std::string& playerId, const std::string& key,
+                                    const std::optional<std::string>& expected, const std::string& value) {
+  std::lock_guard lock(mutex_);
+  Transaction tx(*this);
+  std::optional<std::string> stored;
+  {
+    Statement st(db_, "SELECT value FROM player_data WHERE player_id = ? AND internal = 1 AND key = ?");
+    st.Bind(1, playerId).Bind(2, key);
+    if (st.Step()) stored = st.Text(0);
+  }
+  if (stored != expected) return false;
+  Statement st(db_,
+               "INSERT INTO player_data (player_id, internal, key, value) VALUES (?, 1, ?, ?) "
+               "ON CONFLICT(player_id, internal, key) DO UPDATE SET value = excluded.value");
+  st.Bind(1, playerId).Bind(2, key).Bind(3, value).Run();
+  tx.Commit();
+  return true;
+}
+
+std::vector<std::string> SqliteStorage::AllPlayers() {
+  std::lock_guard lock(mutex_);
+  std::vector<std::string> out;
+  Statement st(db_, "SELECT id FROM players ORDER BY created, id");
+  while (st.Step()) out.push_back(st.Text(0));
+  return out;
+}
+
+std::map<std::string, std::string> SqliteStorage::TitleData() {
+  std::lock_guard lock(mutex_);
+  std::map<std::string, std::string> out;
+  Statement st(db_, "SELECT key, value FROM title_data");
+  while (st.Step()) out[st.Text(0)] = st.Text(1);
+  return out;
+}
+
+void SqliteStorage::SetTitleData(const std::string& key, const std::optional<std::string>& value) {
+  std::lock_guard lock(mutex_);
+  if (!value) {
+    Statement st(db_, "DELETE FROM title_data WHERE key = ?");
+    st.Bind(1, key).Run();
+    return;
+  }
+  Statement st(db_,
+               "INSERT INTO title_data (key, value) VALUES (?, ?) "
+               "ON CONFLICT(key) DO UPDATE SET value = excluded.value");
+  st.Bind(1, key).Bind(2, *value).Run();
+}
+
+void SqliteStorage::PutGiftCode(const GiftCodeRecord& code) {
+  std::lock_guard lock(mutex_);
+  Statement st(db_,
+               "INSERT INTO gift_codes (code, end_date, gifts) VALUES (?, ?, ?) "
+               "ON CONFLICT(code) DO UPDATE SET end_date = excluded.end_date, gifts = excluded.gifts");
+  st.Bind(1, code.code).Bind(2, code.endDate).Bind(3, code.giftsJson).Run();
+}
+
+std::optional<GiftCodeRecord> SqliteStorage::FindGiftCode(const std::string& code) {
+  std::lock_guard lock(mutex_);
+  Statement st(db_, "SELECT code, end_date, gifts FROM gift_codes WHERE code = ?");
+  st.Bind(1, code);
+  if (!st.Step()) return std::nullopt;
+  return GiftCodeRecord{st.Text(0), st.Text(1), st.Text(2)};
+}
+
+std::vector<std::string> SqliteStorage::RedeemedCodes(const std::string& playerId) {
+  std::lock_guard lock(mutex_);
+  std::vector<std::string> out;
+  Statement st(db_, "SELECT code FROM redemptions WHERE player_id = ? ORDER BY rowid");
+  st.Bind(1, playerId);
+  while (st.Step()) out.push_back(st.Text(0));
+  return out;
+}
+
+RedeemResult SqliteStorage::Redeem(const std::string& playerId, const std::string& code, const std::string& requestId,
+                                   const std::string& today, std::string& answerJson) {
+  std::lock_guard lock(mutex_);
+  Transaction tx(*this);
+  {
+    Statement st(db_, "SELECT code, answer FROM redemptions WHERE player_id = ? AND request_id = ?");
+    st.Bind(1, playerId).Bind(2, requestId);
+    if (st.Step()) {
+      if (st.Text(0) != code) return RedeemResult::AlreadyUsed;
+      answerJson = st.Text(1);
+      return RedeemResult::Replayed;
+    }
+  }
+  std::string gifts;
+  {
+    Statement st(db_, "SELECT end_date, gifts FROM gift_codes WHERE code = ?");
+    st.Bind(1, code);
+    if (!st.Step()) return RedeemResult::Unknown;
+    // The end date is the last valid day, in UTC; both are "yyyy-MM-dd", so text order is date order.
+    if (today > st.Text(0)) return RedeemResult::Expired;
+    gifts = st.Text(1);
+  }
+  Statement st(db_, "INSERT INTO redemptions (player_id, code, request_id, answer) VALUES (?, ?, ?, ?)");
+  if (!st.Bind(1, playerId).Bind(2, code).Bind(3, requestId).Bind(4, gifts).Run()) return RedeemResult::AlreadyUsed;
+  tx.Commit();
+  answerJson = gifts;
+  return RedeemResult::Redeemed;
+}
+
+}  // namespace server

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <mutex>
+#include <string>
+
+#include "server/Storage.h"
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace server {
+
+// SQLite in WAL mode, one connection guarded by a lock. The schema is built by numbered
+// migrations recorded in the database's user_version, so an older file is brought forward.
+class SqliteStorage : public Storage {
+ public:
+  // Throws std::runtime_error when the file cannot be opened or migrated.
+  explicit SqliteStorage(const std::string& path);
+  ~SqliteStorage() override;
+  SqliteStorage(const SqliteStorage&) = delete;
+  SqliteStorage& operator=(const SqliteStorage&) = delete;
+
+  int SchemaVersion();
+  static int LatestSchemaVersion();
+
+  LoginOutcome LoginDevice(const std::string& deviceDigest, int64_t now) override;
+  void LinkDevice(const std::string& deviceDigest, const std::string& playerId) override;
+  bool CreateAccount(const std::string& name, const std::string& passwordHash, const std::string& playerId,
+                     int64_t now) override;
+  std::optional<std::pair<std::string, std::string>> FindAccount(const std::string& name) override;
+  std::string NewPlayer(int64_t now) override;
+  std::optional<PlayerRecord> FindPlayer(const std::string& playerId) override;
+  void UpdateProfile(const std::string& playerId, const std::optional<std::string>& displayName,
+                     const std::optional<std::string>& avatarUrl, const std::optional<std::string>& country) override;
+  void AddSession(const std::string& tokenDigest, const std::string& playerId, int64_t expires) override;
+  std::optional<std::string> SessionPlayer(const std::string& tokenDigest, int64_t now) override;
+
+  Season CurrentSeason(const std::string& statistic, int64_t now, int64_t seasonSeconds) override;
+  Season RollSeason(const std::string& statistic, int64_t nextReset) override;
+  void PostStatistic(const std::string& statistic, int version, const std::string& playerId, int64_t value) override;
+  std::vector<LeaderboardRow> Leaderboard(const std::string& statistic, int version, int start, int max,
+                                          const std::vector<std::string>* onlyPlayers) override;
+  std::optional<LeaderboardRow> LeaderboardEntry(const std::string& statistic, int version,
+                                                 const std::string& playerId) override;
+  std::vector<std::string> Friends(const std::string& playerId) override;
+  void AddFriend(const std::string& playerId, const std::string& friendId) override;
+
+  std::map<std::string, std::string> PlayerData(const std::string& playerId, bool internal) override;
+  void SetPlayerData(const std::string& playerId, bool internal,
+                     const std::map<std::string, std::string>& values) override;
+  bool ReplaceInternal(const std::string& playerId, const std::string& key, const std::optional<std::string>& expected,
+                       const std::string& value) override;
+  std::vector<std::string> AllPlayers() override;
+
+  std::map<std::string, std::string> TitleData() override;
+  void SetTitleData(const std::string& key, const std::optional<std::string>& value) override;
+
+  void PutGiftCode(const GiftCodeRecord& code) override;
+  std::optional<GiftCodeRecord> FindGiftCode(const std::string& code) override;
+  std::vector<std::string> RedeemedCodes(const std::string& playerId) override;
+  RedeemResult Redeem(const std::string& playerId, const std::string& code, const std::string& requestId,
+                      const std::string& today, std::string& answerJson) override;
+
+ private:
+  class Statement;
+  class Transaction;
+  void Exec(const char* sql);
+  void Migrate();
+  Season LoadSeason(const std::string& statistic);
+
+  sqlite3* db_ = nullptr;
+  std::recursive_mutex mutex_;
+};
+
+}  // namespace server

@@ -1,0 +1,179 @@
+#include "server/GameServer.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+
+#include "ServerFixture.h"
+
+namespace servertest {
+namespace {
+
+TEST_F(ServerTest, DeviceLoginCreatesOnceAndReturnsTheSamePlayer) {
+  Answer first = Post("/api/login/device", {{"deviceId", "device-A"}});
+  ASSERT_EQ(first.status, 200);
+  EXPECT_TRUE(first.body["newlyCreated"].get<bool>());
+  Answer again = Post("/api/login/device", {{"deviceId", "device-A"}});
+  ASSERT_EQ(again.status, 200);
+  EXPECT_FALSE(again.body["newlyCreated"].get<bool>());
+  EXPECT_EQ(again.body["playerId"], first.body["playerId"]);
+  // Each login is a new session with a fresh 128-bit token.
+  std::string a = first.body["sessionTicket"], b = again.body["sessionTicket"];
+  EXPECT_EQ(a.size(), 32u);
+  EXPECT_NE(a, b);
+}
+
+TEST_F(ServerTest, StoresDigestsNotDeviceIdsTokensOrPasswords) {
+  std::string token = Login("my-secret-device-id");
+  ASSERT_EQ(Post("/api/login/account", {{"name", "Ann"}, {"password", "hunter22"}, {"create", true}}).status, 200);
+  server_.reset();
+  storage_.reset();
+  std::string raw;
+  for (const char* suffix : {"", "-wal"}) {
+    std::ifstream in(DbPath() + suffix, std::ios::binary);
+    raw += std::string(std::istreambuf_iterator<char>(in), {});
+  }
+  ASSERT_FALSE(raw.empty());
+  EXPECT_EQ(raw.find("my-secret-device-id"), std::string::npos);
+  EXPECT_EQ(raw.find(token), std::string::npos);
+  EXPECT_EQ(raw.find("hunter22"), std::string::npos);
+  Restart();
+}
+
+TEST_F(ServerTest, AccountLoginChecksThePasswordAndLinksTheDevice) {
+  Answer created = Post("/api/login/account", {{"name", "Ann"}, {"password", "hunter22"}, {"create", true}});
+  ASSERT_EQ(created.status, 200);
+  EXPECT_TRUE(created.body["newlyCreated"].get<bool>());
+  EXPECT_EQ(Post("/api/login/account", {{"name", "Ann"}, {"password", "other1"}, {"create", true}}).status, 409);
+  EXPECT_EQ(Post("/api/login/account", {{"name", "Ann"}, {"password", "wrong!"}}).status, 401);
+  EXPECT_EQ(Post("/api/login/account", {{"name", "Nobody"}, {"password", "hunter22"}}).status, 401);
+  Answer again = Post("/api/login/account", {{"name", "Ann"}, {"password", "hunter22"}});
+  ASSERT_EQ(again.status, 200);
+  EXPECT_EQ(again.body["playerId"], created.body["playerId"]);
+
+  // A device linked to the account logs in to it, moving away from the device's own player.
+  std::string deviceToken = Login("phone");
+  ASSERT_EQ(Post("/api/link/device", {{"deviceId", "phone"}}, again.body["sessionTicket"]).status, 200);
+  std::string player;
+  Login("phone", &player);
+  EXPECT_EQ(player, created.body["playerId"]);
+}
+
+TEST_F(ServerTest, MissingForgedAndExpiredSessionsAreRefused) {
+  EXPECT_EQ(Post("/api/data/get", json::object()).status, 401);
+  EXPECT_EQ(Post("/api/data/get", json::object(), std::string(32, 'a')).status, 401);
+  EXPECT_EQ(Post("/api/data/get", json::object(), "short").status, 401);
+  std::string token = Login("dev");
+  EXPECT_EQ(Post("/api/data/get", json::object(), token).status, 200);
+  now_ += config_.sessionSeconds;
+  Answer expired = Post("/api/data/get", json::object(), token);
+  EXPECT_EQ(expired.status, 401);
+  EXPECT_EQ(expired.body["error"], "NotLoggedIn");
+}
+
+TEST_F(ServerTest, AnotherPlayersTokenReachesOnlyItsOwnData) {
+  std::string ann = Login("ann-phone");
+  std::string bob = Login("bob-phone");
+  ASSERT_EQ(Post("/api/data/update", {{"data", {{"UserBackUp", "ann's backup"}}}}, ann).status, 200);
+  ASSERT_EQ(Post("/api/data/update", {{"data", {{"UserBackUp", "bob's backup"}}}}, bob).status, 200);
+  // A player id in the body names nobody: the player comes from the token.
+  Answer read = Post("/api/data/get", {{"playerId", "whoever"}}, bob);
+  ASSERT_EQ(read.status, 200);
+  EXPECT_EQ(read.body["data"], json({{"UserBackUp", "bob's backup"}}));
+  EXPECT_EQ(Post("/api/data/get", json::object(), ann).body["data"]["UserBackUp"], "ann's backup");
+}
+
+TEST_F(ServerTest, PlayerDataReadsKeysAndKeepsEmptyValues) {
+  std::string token = Login("dev");
+  EXPECT_EQ(Post("/api/data/get", json::object(), token).body["data"], json::object());
+  ASSERT_EQ(Post("/api/data/update", {{"data", {{"A", "1"}, {"Empty", ""}}}}, token).status, 200);
+  EXPECT_EQ(Post("/api/data/get", {{"keys", {"Empty", "Missing"}}}, token).body["data"], json({{"Empty", ""}}));
+  EXPECT_EQ(Post("/api/data/get", json::object(), token).body["data"], json({{"A", "1"}, {"Empty", ""}}));
+}
+
+struct BadRequest {
+  const char* name;
+  std::string body;
+  int status;
+  const char* error;
+};
+
+TEST_F(ServerTest, OversizedAndMalformedWritesAreRefusedAndStoreNothing) {
+  std::string token = Login("dev");
+  std::string deep(40, '[');
+  std::string big(config_.maxValueBytes + 1, 'x');
+  std::string huge(config_.maxBodyBytes + 10, ' ');
+  const BadRequest cases[] = {
+      {"not json", "{oops", 400, "BadJson"},
+      {"not an object", "[1,2]", 400, "BadJson"},
+      {"too deep", R"({"data":{"K":)" + deep, 400, "TooDeep"},
+      {"value too large", json{{"data", {{"K", big}}}}.dump(), 413, "TooLarge"},
+      {"body too large", huge, 413, "TooLarge"},
+      {"value not text", R"({"data":{"K":5}})", 400, "BadField"},
+      {"key too long", json{{"data", {{std::string(65, 'k'), "v"}}}}.dump(), 400, "BadKey"},
+      {"no data", R"({"other":1})", 400, "BadField"},
+  };
+  for (const auto& c : cases) {
+    Answer a = PostRaw("/api/data/update", c.body, token);
+    EXPECT_EQ(a.status, c.status) << c.name;
+    EXPECT_EQ(a.body.value("error", ""), c.error) << c.name;
+    EXPECT_FALSE(a.body.value("message", "").empty()) << c.name;
+  }
+  // A batch with one bad value stores none of it.
+  EXPECT_EQ(PostRaw("/api/data/update", R"({"data":{"A":"ok","B":7}})", token).status, 400);
+  EXPECT_EQ(Post("/api/data/get", json::object(), token).body["data"], json::object());
+  // A backup of exactly the cap fits.
+  EXPECT_EQ(
+      Post("/api/data/update", {{"data", {{"UserBackUp", std::string(config_.maxValueBytes, 'b')}}}}, token).status,
+      200);
+}
+
+TEST_F(ServerTest, TitleDataNeverServesGiftCodes) {
+  ASSERT_EQ(Admin("/admin/title", {{"key", "Tournament"}, {"value", "3"}}).status, 200);
+  ASSERT_EQ(Admin("/admin/title", {{"key", "GiftCode"}, {"value", R"({"list":[]})"}}).status, 200);
+  std::string token = Login("dev");
+  EXPECT_EQ(Post("/api/title/get", {{"keys", {"Tournament", "GiftCode"}}}, token).body["data"],
+            json({{"Tournament", "3"}}));
+  EXPECT_EQ(Post("/api/title/get", json::object(), token).body["data"], json({{"Tournament", "3"}}));
+}
+
+TEST_F(ServerTest, AdminNeedsItsKey) {
+  EXPECT_EQ(Post("/admin/title", {{"key", "K"}, {"value", "v"}}).status, 403);
+  EXPECT_EQ(Post("/admin/title", {{"key", "K"}, {"value", "v"}}, "", "wrong").status, 403);
+  std::string token = Login("dev");
+  EXPECT_EQ(Post("/admin/title", {{"key", "K"}, {"value", "v"}}, token).status, 403);
+  EXPECT_EQ(Post("/api/title/get", json::object(), token).body["data"], json::object());
+}
+
+TEST_F(ServerTest, ServerTimeIsTheServersClock) {
+  httplib::Client client("127.0.0.1", port_);
+  auto res = client.Get("/api/time");
+  ASSERT_TRUE(res);
+  json body = json::parse(res->body);
+  EXPECT_EQ(body["time"], "2026-01-01T00:00:00Z");
+  EXPECT_EQ(body["unix"], now_.load());
+}
+
+class RateLimitedServer : public ServerTest {
+  void Configure(server::ServerConfig& c) override {
+    c.ratePerSecond = 0.001;
+    c.rateBurst = 5;
+  }
+};
+
+TEST_F(RateLimitedServer, PlayerAndDeviceLimitsAnswerTooManyRequests) {
+  std::string token = Login("dev");  // one of the device's five
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(Post("/api/data/get", json::object(), token).status, 200);
+  Answer limited = Post("/api/data/get", json::object(), token);
+  EXPECT_EQ(limited.status, 429);
+  EXPECT_EQ(limited.body["error"], "RateLimited");
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(Post("/api/login/device", {{"deviceId", "dev"}}).status, 200);
+  EXPECT_EQ(Post("/api/login/device", {{"deviceId", "dev"}}).status, 429);
+  // Another player is not held back by the first.
+  std::string other = Login("other");
+  EXPECT_EQ(Post("/api/data/get", json::object(), other).status, 200);
+}
+
+}  // namespace
+}  // namespace servertest
