@@ -34,6 +34,11 @@ void Sub_GamePlay::UnPauseNotId() {
   if (Btn_Pause* p = Btn_Pause::instan.Get()) p->UnPuseNotId();
 }
 
+std::vector<engine::Handle<engine::GameObject>> Sub_GamePlay::GetLisEnemyOn(TypeTerrain typeTerrain) {
+  const CallEnemyAppear* spawner = CallEnemyAppear::instan.Get();
+  return spawner ? spawner->GetLisEnemyOn(typeTerrain) : std::vector<engine::Handle<engine::GameObject>>{};
+}
+
 float Sub_GamePlay::timeScaleOld() { return Btn_X2Speed::timeScaleOld(); }
 
 void Sub_GamePlay::SetMoneyStatic(int aMoney) {

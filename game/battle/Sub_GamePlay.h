@@ -3,9 +3,12 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
+#include "engine/core/Object.h"
+#include "game/battlefield/TypeTerrain.h"
 #include "game/foundation/sound/TypeSound.h"
 
 namespace engine {
@@ -49,6 +52,8 @@ class Sub_GamePlay : public engine::Behaviour {
   static void AddZulonControlStatic(int aZulon, const std::function<void(bool)>& callBack);
   static bool IsCompareZulonBigger(int zulonCompare);
 
+  // The live enemies of the terrains: land, then sea, then air.
+  static std::vector<engine::Handle<engine::GameObject>> GetLisEnemyOn(TypeTerrain typeTerrain);
   static int GetHeartStatic();
   static void SetHeartStatic(int aHeart);
   static void AddHeartControlStatic(int aHeart);

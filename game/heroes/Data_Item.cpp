@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "engine/core/Log.h"
 #include "engine/storage/Settings.h"
 #include "game/foundation/startup/MyDebug.h"
+#include "game/heroes/Data_ItemTable.h"
 #include "game/presentation/text/Tex.h"
 
 namespace game {
@@ -18,32 +18,24 @@ int Data_Item::DefaultNumberItem(int id) {
 }
 
 IntityItem Data_Item::GetIntityItem(int id) {
-  struct Row {
-    int id, text;
-    float damage, ranger;
-    int moneyBuy;
-  };
-  static constexpr Row kTable[] = {
-      {1, 1, 46000.0f, 2.0f, 350},     {2, 2, 50000.0f, 2.0f, 500},   {3, 3, 18.0f, 2.0f, 800},
-      {4, 4, 80000.0f, 6.8f, 1200},    {5, 5, 168000.0f, 2.0f, 2000}, {6, 6, 100000.0f, 8.0f, 4000},
-      {7, 7, 1880000.0f, 12.0f, 6000}, {8, 8, 50000.0f, 12.0f, 8000}, {111, 9, 86000.0f, 2.0f, 0},
-      {112, 10, 100000.0f, 0.8f, 0},
-  };
+  const Data_ItemTable::Row& r = Data_ItemTable::RowOf(id);
   IntityItem item;
-  for (const Row& r : kTable) {
-    if (r.id != id) continue;
-    item.nameItem = Tex::GetNameItem(r.text);
-    item.damage = r.damage;
-    item.ranger = r.ranger;
-    item.moneyBuy = r.moneyBuy;
-    item.numberItem = GetNumberItem(id);
-  }
+  item.typeDamageAttack = r.typeDamageAttack;
+  item.typeTerrain = r.typeTerrain;
+  item.damage = r.damage;
+  item.ranger = r.ranger;
+  item.moneyBuy = r.moneyBuy;
+  if (r.id == 0) return item;
+  item.nameItem = Tex::GetNameItem(r.text);
+  item.inforItem = Tex::GetInforItem(r.text);
+  item.numberItem = GetNumberItem(id);
   return item;
 }
 
 int Data_Item::GetNumberItem(int id) { return engine::Settings::GetInt(KeyNumberItem(id), DefaultNumberItem(id)); }
 
 void Data_Item::AddItem(int id, int n) {
+  // A developer's trace of every stock change; it is no error.
   MyDebug::Log("_indexItem=" + std::to_string(id));
   // Held at the ends of the integer's range rather than wrapping around.
   long long wide = static_cast<long long>(GetNumberItem(id)) + n;

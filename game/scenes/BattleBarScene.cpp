@@ -16,8 +16,14 @@
 #include "game/battle/loadout/ObjButtonOnToPlay.h"
 #include "game/battle/loadout/Sub_OnToPlay.h"
 #include "game/battle/placing/CreatObjBase.h"
+#include "game/battle/snapshot/Control_SaveScene.h"
+#include "game/battle/snapshot/SaveScene.h"
+#include "game/heroes/freeitems/BtnItemBoomFree.h"
+#include "game/heroes/freeitems/BtnItemFlyFree.h"
 #include "game/presentation/art/GameArt.h"
 #include "game/presentation/art/GamePicture.h"
+#include "game/presentation/buttons/Event_Button.h"
+#include "game/scenes/ItemTemplates.h"
 #include "game/scenes/LoadoutArt.h"
 #include "game/scenes/SceneKit.h"
 #include "game/scenes/TowerTemplates.h"
@@ -97,6 +103,46 @@ engine::Handle<GameObject> Ghost(GameObject* parent, const std::string& name, co
   return engine::Handle<GameObject>(ghost);
 }
 
+// A free item's button: its picture, percent label and touch box, reporting as the slot
+// of its item id.
+template <class Button>
+Button* FreeButton(const std::string& name, int id, Vector3 at, ChooseObjOnToPlayPutMap* placing) {
+  GameObject* obj = GameObject::Create(name);
+  obj->transform->SetPosition(at);
+  Box(obj, "Frame", {0, 0, 0.1f}, {kSlotSize, kSlotSize}, kSlotColour, kOrderScene + 20);
+  engine::SpriteRenderer* picture =
+      Picture(obj, "Picture", {0, 0.08f, 0}, GameArt::Backdrop(GameArt::Item(id), ColourSprite(ItemColour(id))),
+              kSlotSize * 0.72f, kOrderScene + 21);
+  auto* box = obj->AddComponent<engine::BoxCollider2D>();
+  box->SetSize({kSlotSize, kSlotSize});
+  box->SetEnabled(false);
+  obj->AddComponent<Sub_OnToPlay>()->indexThis = id;
+  auto* tap = obj->AddComponent<Event_Button>();
+  tap->isOnSound = false;
+  tap->typeClick = TypeClick::ClickDown;
+  engine::Handle<GameObject> self(obj);
+  tap->myEvent.Add(placing, [self](ChooseObjOnToPlayPutMap& p) { p.ObjBtnChoosed(self.Get()); });
+  auto* button = obj->AddComponent<Button>();
+  button->srColor = picture;
+  button->boxThis = box;
+  button->texTime =
+      Label(obj, "Percent", {0, -0.42f, -0.1f}, 0.26f, "", kOrderScene + 23, Color{0.98f, 0.85f, 0.3f, 1});
+  KeepToSide(obj);
+  return button;
+}
+
+// The free bomb and free plane buttons at the right end of the bar.
+void BuildFreeItemButtons(ChooseObjOnToPlayPutMap* placing) {
+  const float x = 7.35f;
+  auto* boom = FreeButton<BtnItemBoomFree>("BtnItemBoomFree", 111, {x, kBarY + kSlotSize + 0.15f, -1}, placing);
+  boom->numberMax = ItemTemplates::NumberMaxBoomFree();
+  boom->texNumber = Label(boom->gameObject, "Number", {0.38f, 0.4f, -0.1f}, 0.28f, "", kOrderScene + 23);
+  FreeButton<BtnItemFlyFree>("BtnItemFlyFree", 112, {x, kBarY, -1}, placing);
+  // The wave snapshot keeps the bomb's charges.
+  if (SaveScene* keeper = SaveScene::instan.Get())
+    if (Control_SaveScene* control = keeper->controlScript.Get()) control->btnItemBoomFreeScript = boom;
+}
+
 }  // namespace
 
 void BuildBattleBar(engine::Camera* cam) {
@@ -130,6 +176,12 @@ void BuildBattleBar(engine::Camera* cam) {
         Ghost<CreatObjItem>(placingObj, "MoveFlowHandItem" + std::to_string(id), prefab, id,
                             GameArt::Backdrop(GameArt::Item(id), ColourSprite(ItemColour(id))), 0.6f));
   }
+
+  for (int id : {111, 112})
+    placing->lisItemFreeMoveFlowHand.push_back(
+        Ghost<CreatObjItem>(placingObj, "MoveFlowHandItem" + std::to_string(id), ItemTemplates::PathOf(id), id,
+                            GameArt::Backdrop(GameArt::Item(id), ColourSprite(ItemColour(id))), 0.6f));
+  BuildFreeItemButtons(placing);
 
   GameObject* bar = GameObject::Create("BtnOnToPlay");
   const float towerLeft = -4.6f;

@@ -54,9 +54,11 @@
 #include "game/scenes/BattleBarScene.h"
 #include "game/scenes/BattleBoardsScene.h"
 #include "game/scenes/BossTemplates.h"
+#include "game/scenes/BuyItemBoardScene.h"
 #include "game/scenes/EffectTemplates.h"
 #include "game/scenes/EnemyRoleTemplates.h"
 #include "game/scenes/EnemyTemplates.h"
+#include "game/scenes/ItemTemplates.h"
 #include "game/scenes/LoadoutBoardScene.h"
 #include "game/scenes/SceneKit.h"
 #include "game/scenes/TowerPanelScene.h"
@@ -244,6 +246,7 @@ void BuildPlayGame() {
   const BattleFlow flow = AddBattleFlow(cam, {kHalfWidth, kHalfHeight});
   BattleBoardsScene::BuildBattleBoards(flow);
   BattleBarScene::BuildBattleBar(cam);
+  BuyItemBoardScene::BuildBuyItemBoard();
   Event_Button* speed = Button(nullptr, "Btn_X2Speed", {-kHalfWidth + 2.3f, kHalfHeight - 0.7f, -1}, {1.2f, 0.8f},
                                {0.2f, 0.45f, 0.75f, 1}, "x2", TypePobup::None, kOrderScene + 5);
   KeepToSide(speed->gameObject);
@@ -277,6 +280,7 @@ void RegisterScenes() {
   DirectionEnemyMove::RegisterRoadArrowTemplates();
   RegisterEntryArrowTemplates();
   TowerTemplates::RegisterTowerTemplates();
+  ItemTemplates::RegisterItemTemplates();
   EnemyTemplates::RegisterEnemyTemplates();
   BossTemplates::RegisterBossTemplates();
   Engine::RegisterScene(kStartupScene, BuildStartup);

@@ -8,6 +8,7 @@
 #include "engine/core/Transform.h"
 #include "engine/render/TextMesh.h"
 #include "game/foundation/store/DataController.h"
+#include "game/heroes/Item_Data_InObj.h"
 #include "game/heroes/Sub_Item.h"
 #include "game/presentation/text/TextInObj.h"
 
@@ -34,7 +35,8 @@ class BattleBoardsWorld : public FlowWorld {
   static void RegisterItemTemplates() {
     for (int id : {1, 2, 7, 8, 111})
       engine::Engine::RegisterTemplate("Test/Item" + std::to_string(id), [id](engine::GameObject& g) {
-        g.AddComponent<game::Sub_Item>()->indexItem = id;
+        g.AddComponent<game::Item_Data_InObj>()->indexToGetData = id;
+        g.AddComponent<game::Sub_Item>();
       });
   }
 };

@@ -6,11 +6,16 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/storage/Settings.h"
 #include "game/battle/Btn_Pause.h"
+#include "game/battle/ChooseObjOnToPlayPutMap.h"
 #include "game/battle/EndGame.h"
 #include "game/battle/Sub_GamePlay.h"
 #include "game/battle/controller/ControlGamePlay.h"
 #include "game/battle/hud/DisplayInforWhenPlay.h"
+#include "game/battle/loadout/BtnPlay.h"
+#include "game/battle/loadout/ObjButtonOnToPlay.h"
 #include "game/battle/rewards/Data_Win5Star.h"
 #include "game/battlefield/entryarrows/DirectionEnemy.h"
 #include "game/battlefield/entryarrows/DirectionEnemyControl.h"
@@ -21,6 +26,13 @@
 #include "game/foundation/store/Data_MapExpStar.h"
 #include "game/foundation/store/Data_MoneyGame.h"
 #include "game/heroes/Data_Item.h"
+#include "game/heroes/buyitem/Sub_BoardBuyitem.h"
+#include "game/heroes/buyitem/UIBoardBuyItem.h"
+#include "game/heroes/freeitems/BtnItemBoomFree.h"
+#include "game/heroes/freeitems/BtnItemFlyFree.h"
+#include "game/heroes/items/Item7.h"
+#include "game/heroes/items/Item8.h"
+#include "game/progression/shop/PlayerNeed.h"
 #include "game/scenes/Scenes.h"
 #include "game/scenes/TowerTemplates.h"
 #include "game/towers/kinds/Sub_DataCannon.h"
@@ -38,7 +50,11 @@ LandToPutCannon* SpotsInUse() {
 
 }  // namespace
 
-std::string Battle::ItemPath(int id) { return "Item/Item" + std::to_string(id); }
+std::string Battle::ItemPath(int id) {
+  // Item 6 puts its own tower on a spot.
+  if (id == 6) return TowerTemplates::PathOf(Sub_DataCannon::kIndexItem6);
+  return "Item/Item" + std::to_string(id);
+}
 
 bool Battle::Load(const BattleSetup& setup, std::string* fault) {
   auto refuse = [fault](const std::string& why) {
@@ -46,6 +62,9 @@ bool Battle::Load(const BattleSetup& setup, std::string* fault) {
     return false;
   };
   if (setup.difficulty < 1 || setup.difficulty > 3) return refuse("difficulty is 1, 2 or 3");
+  if (setup.itemSlots.size() > 3) return refuse("the battle bar has three item slots");
+  for (int id : setup.itemSlots)
+    if (id != -1 && (id < 1 || id > 8)) return refuse("an item slot holds item 1 to 8 or -1");
   if (!engine::Engine::HasScene("PlayGame")) RegisterScenes();
   if (!engine::Engine::HasTemplate("map/mapnormal/Map" + std::to_string(setup.map)))
     return refuse("no map " + std::to_string(setup.map) + " is shipped");
@@ -72,6 +91,14 @@ bool Battle::Load(const BattleSetup& setup, std::string* fault) {
   Data_MapExpStar::SetPlayMapGift(false);
   Sub_DataMapPlay::SetDataMapPlay(setup.map);
   for (const auto& [kind, level] : setup.towerLevels) Sub_DataCannon::SetLevelCannon(kind, level);
+  if (!setup.itemSlots.empty()) {
+    // What the pre-battle board's play leaves: the chosen items per slot.
+    for (size_t i = 0; i < 3; ++i)
+      engine::Settings::SetInt(SeleceObjBeginGame::ObjButtonOnToPlayItem::kKeyItem + std::to_string(i),
+                               i < setup.itemSlots.size() ? setup.itemSlots[i] : -1);
+    BtnPlay::SetIsPlayGame(true);
+  }
+  if (setup.zulon >= 0) Data_MoneyGame::SetZulon(setup.zulon);
   if (setup.fromMapScreen) {
     if (LoadSceneStart::IsFirstInstallApp()) LoadSceneStart::OkFirstInstallApp();
     Data_Win5Star::SetUpWinIf5Star(setup.map);
@@ -86,7 +113,9 @@ bool Battle::Load(const BattleSetup& setup, std::string* fault) {
   steps_.clear();
   creators_.clear();
   towers_.clear();
+  itemsUsed_.clear();
   towerOnSpot_.clear();
+  itemOnSpot_.clear();
   prices_.clear();
   pausedByScript_ = false;
   // The scene's first frame: the controller sets the money, hearts and time scale up.
@@ -126,8 +155,25 @@ bool Battle::Accept(const PlayerScript& script, std::string* fault) {
       });
       if (built == script.steps.end())
         return refuse(s, "no tower is built on spot " + std::to_string(s.spot) + " to upgrade");
-    } else if (s.kind == PlayerStep::Kind::item && !engine::Engine::HasTemplate(ItemPath(s.item))) {
-      return refuse(s, "no item " + std::to_string(s.item) + " in this battle");
+    } else if (s.kind == PlayerStep::Kind::item) {
+      if (!engine::Engine::HasTemplate(ItemPath(s.item)))
+        return refuse(s, "no item " + std::to_string(s.item) + " in this battle");
+      if (s.spot >= spotCount)
+        return refuse(s, "no spot " + std::to_string(s.spot) + " on map " + std::to_string(setup_.map) + " (it has " +
+                             std::to_string(spotCount) + ")");
+      if (s.spot >= 0)
+        if (auto [it, fresh] = builtOn.emplace(s.spot, s.line); !fresh)
+          return refuse(
+              s, "spot " + std::to_string(s.spot) + " is built on already (line " + std::to_string(it->second) + ")");
+    } else if (s.kind == PlayerStep::Kind::fire) {
+      const auto put = std::find_if(script.steps.begin(), script.steps.end(), [&s](const PlayerStep& b) {
+        return b.kind == PlayerStep::Kind::item && (b.item == 7 || b.item == 8) && b.spot == s.spot;
+      });
+      if (put == script.steps.end()) return refuse(s, "no item 7 or 8 is put on spot " + std::to_string(s.spot));
+    } else if (s.kind == PlayerStep::Kind::buy) {
+      const std::vector<int>& slots = DataItemChoosedPlayInObj::lisIndexItemPlay;
+      if (!Sub_BoardBuyitem::instan || std::find(slots.begin(), slots.end(), s.item) == slots.end())
+        return refuse(s, "item " + std::to_string(s.item) + " is not in this battle's bar to buy");
     }
   }
   steps_.clear();
@@ -144,6 +190,7 @@ void Battle::Step() {
     pausedByScript_ = false;
     if (Btn_Pause* pause = Btn_Pause::instan.Get()) pause->PauseThis();
   }
+  FollowHints();
   const double now = GameSeconds();
   for (Pending& p : steps_) {
     if (p.step.at > now) break;
@@ -200,6 +247,10 @@ bool Battle::Try(const PlayerStep& step) {
       return UseItem(step);
     case PlayerStep::Kind::upgrade:
       return Upgrade(step);
+    case PlayerStep::Kind::fire:
+      return Fire(step);
+    case PlayerStep::Kind::buy:
+      return Buy(step);
   }
   return false;
 }
@@ -258,15 +309,110 @@ bool Battle::CallWave() {
 }
 
 bool Battle::UseItem(const PlayerStep& step) {
-  if (Data_Item::GetNumberItem(step.item) <= 0) return false;
-  engine::GameObject* ghost = engine::GameObject::Create("DriverGhostItem" + std::to_string(step.item));
-  ghost->transform->SetPosition({step.point.x, step.point.y, 0.0f});
+  const int id = step.item;
+  // A free item waits for its button's charge; any other for its stock.
+  WhenPutItemFreeOk* freeButton = nullptr;
+  if (id == Data_Item::kIdBoomFree) {
+    engine::GameObject* obj = engine::Engine::Find(kNameBtnItemBoomFree);
+    auto* boom = obj ? obj->GetComponent<BtnItemBoomFree>() : nullptr;
+    if (!boom || boom->GetNumberItem() <= 0) return false;
+    freeButton = boom;
+  } else if (id == Data_Item::kIdFlyFree) {
+    BtnItemFlyFree* fly = BtnItemFlyFree::instan.Get();
+    if (!fly || !fly->IsReady()) return false;
+    freeButton = fly;
+  } else if (Data_Item::GetNumberItem(id) <= 0) {
+    return false;
+  }
+  engine::Vector3 at{step.point.x, step.point.y, 0.0f};
+  engine::Transform* parent = nullptr;
+  if (step.spot >= 0) {
+    LandToPutCannon* spots = SpotsInUse();
+    engine::GameObject* spot = spots ? spots->GetObjLandCanPut(step.spot) : nullptr;
+    if (!spot) return false;
+    at = spot->transform->Position();
+    parent = spot->transform;
+  }
+  engine::GameObject* ghost = engine::GameObject::Create("DriverGhostItem" + std::to_string(id));
+  ghost->transform->SetPosition({at.x, at.y, 0.0f});
   auto* creator = ghost->AddComponent<CreatObjItem>();
-  creator->objPrefab = ItemPath(step.item);
-  creator->indexPrefab = step.item;
-  creator->indexItem = step.item;
-  creator->CreatObjPrefabInThisPos(TypeObjToSetData::item, nullptr);
+  creator->objPrefab = ItemPath(id);
+  creator->indexPrefab = id == 6 ? Sub_DataCannon::kIndexItem6 : id;
+  creator->indexItem = id;
+  engine::GameObject* placed = creator->CreatObjPrefabInThisPos(TypeObjToSetData::item, parent);
   engine::Engine::Destroy(ghost);
+  if (!placed) return false;
+  if (freeButton) freeButton->PutOk();
+  if (step.spot >= 0) itemOnSpot_[step.spot] = placed;
+  // The item tower stands with the built ones from then on.
+  if (id == 6) towers_.emplace_back(placed);
+  itemsUsed_.push_back(id);
+  return true;
+}
+
+bool Battle::Fire(const PlayerStep& step) {
+  auto it = itemOnSpot_.find(step.spot);
+  engine::GameObject* item = it == itemOnSpot_.end() ? nullptr : it->second.Get();
+  if (!item || !item->ActiveInHierarchy()) return false;
+  return TapIfReady(*item);
+}
+
+bool Battle::TapIfReady(engine::GameObject& item) {
+  // The player taps what the item's touch box shows as ready.
+  const engine::Collider2D* box = item.GetComponent<engine::BoxCollider2D>();
+  if (!box || !box->Enabled()) return false;
+  if (Item7* wheel = item.GetComponent<Item7>(); wheel && wheel->isCanAttackFromAnimation) {
+    wheel->Item7Attack();
+    return true;
+  }
+  if (Item8* strike = item.GetComponent<Item8>(); strike && strike->isCanGun) {
+    strike->Item8Attack();
+    return true;
+  }
+  return false;
+}
+
+void Battle::FollowHints() {
+  // A hint pauses the battle with a hand over its item; the player does what it shows.
+  for (auto& [spot, h] : itemOnSpot_) {
+    engine::GameObject* item = h.Get();
+    if (!item || !item->ActiveInHierarchy()) continue;
+    const Item7* wheel = item->GetComponent<Item7>();
+    const Item8* strike = item->GetComponent<Item8>();
+    const engine::GameObject* hand = wheel ? wheel->objHand.Get() : strike ? strike->objHand.Get() : nullptr;
+    if (hand && hand->ActiveInHierarchy()) TapIfReady(*item);
+  }
+}
+
+bool Battle::Buy(const PlayerStep& step) {
+  UIBoardBuyItem* board = UIBoardBuyItem::instan.Get();
+  if (!board) return false;
+  if (!board->IsOpen()) {
+    // A slot out of stock opens the board when pressed; otherwise the buy-item row does.
+    SeleceObjBeginGame::ObjButtonOnToPlayItem* slot = nullptr;
+    for (const auto& h : DataItemChoosedPlayInObj::lisTranItem)
+      if (engine::Transform* t = h.Get())
+        if (auto* s = t->gameObject->GetComponent<SeleceObjBeginGame::ObjButtonOnToPlayItem>();
+            s && s->indexItem() == step.item)
+          slot = s;
+    ChooseObjOnToPlayPutMap* placing = ChooseObjOnToPlayPutMap::instan.Get();
+    if (slot && placing && slot->GetNumberItemThis() <= 0)
+      placing->ObjBtnChoosed(slot->gameObject);
+    else
+      PlayerNeed::PNeed(TypePlayerNeed::item);
+    if (!board->IsOpen()) return false;
+  }
+  for (const auto& h : board->lisDisplayInfoItemScript) {
+    DisplayInForItem* entry = h.Get();
+    if (!entry || !entry->gameObject->ActiveInHierarchy() || entry->indexItem != step.item) continue;
+    if (BtnBuyItem* buy = entry->btnBuyItemScript.Get()) {
+      // The first tap turns the button to confirm, the second buys.
+      if (buy->indexClick == 0) buy->BuyThis();
+      buy->BuyThis();
+    }
+    break;
+  }
+  if (Sub_BoardBuyitem* access = Sub_BoardBuyitem::instan.Get()) access->OffBoard();
   return true;
 }
 

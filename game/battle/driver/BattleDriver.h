@@ -33,6 +33,11 @@ struct BattleSetup {
   std::map<int, int> towerLevels;
   // The weekly tournament's endless waves of the map instead of its campaign battle.
   bool tournament = false;
+  // The items in the battle bar's item slots, as the pre-battle board stores them (at most
+  // three); empty keeps what the store holds.
+  std::vector<int> itemSlots;
+  // The saved Zulon to hold before the battle; -1 keeps what the store holds.
+  int zulon = -1;
 };
 
 // What the battle came to, and what it left in the stored progress.
@@ -97,10 +102,14 @@ class Battle {
   bool Ended() const;
   // The towers the script has built, in the order built.
   const std::vector<engine::Handle<engine::GameObject>>& Towers() const { return towers_; }
+  // The ids of the items the script has put into play, in the order used.
+  const std::vector<int>& ItemsUsed() const { return itemsUsed_; }
   BattleResult Result() const;
 
   // The template path of a battle item.
   static std::string ItemPath(int id);
+  // The object name of the free bomb button in the battle bar.
+  static constexpr const char* kNameBtnItemBoomFree = "BtnItemBoomFree";
 
  private:
   struct Pending {
@@ -121,6 +130,10 @@ class Battle {
   bool CallWave();
   bool UseItem(const PlayerStep& step);
   bool Upgrade(const PlayerStep& step);
+  bool Fire(const PlayerStep& step);
+  bool Buy(const PlayerStep& step);
+  bool TapIfReady(engine::GameObject& item);
+  void FollowHints();
   CreatObjBase* CreatorOf(int tower);
 
   engine::Engine& engine_;
@@ -129,7 +142,10 @@ class Battle {
   std::vector<Pending> steps_;
   std::vector<engine::Handle<CreatObjBase>> creators_;
   std::vector<engine::Handle<engine::GameObject>> towers_;
+  std::vector<int> itemsUsed_;
   std::map<int, engine::Handle<engine::GameObject>> towerOnSpot_;
+  // Items 6, 7 and 8 by the spot they stand on.
+  std::map<int, engine::Handle<engine::GameObject>> itemOnSpot_;
   // Build prices by kind, fixed for the battle.
   std::map<int, int> prices_;
   // The pause step holding the pause, and the real time it ends.

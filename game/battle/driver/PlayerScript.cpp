@@ -83,12 +83,36 @@ std::optional<PlayerStep> ParseLine(const std::string& text, std::string& why) {
     }
   } else if (verb == "item") {
     step.kind = PlayerStep::Kind::item;
-    double x = 0, y = 0;
-    if (!ReadInt(in, step.item) || !ReadWord(in, "at") || !ReadNumber(in, x) || !ReadNumber(in, y)) {
-      why = "item needs an item id, \"at\" and a point x y";
+    std::string where;
+    if (!ReadInt(in, step.item) || !(in >> where)) {
+      why = "item needs an item id and \"at\" x y or \"on\" a spot";
       return std::nullopt;
     }
-    step.point = {static_cast<float>(x), static_cast<float>(y)};
+    if (where == "on") {
+      if ((step.item < 6 || step.item > 8) || !ReadInt(in, step.spot) || step.spot < 0) {
+        why = "only items 6, 7 and 8 go \"on\" a spot number";
+        return std::nullopt;
+      }
+    } else {
+      double x = 0, y = 0;
+      if (where != "at" || !ReadNumber(in, x) || !ReadNumber(in, y) || (step.item >= 6 && step.item <= 8)) {
+        why = "item needs an item id, \"at\" and a point x y (items 6, 7 and 8 go \"on\" a spot)";
+        return std::nullopt;
+      }
+      step.point = {static_cast<float>(x), static_cast<float>(y)};
+    }
+  } else if (verb == "fire") {
+    step.kind = PlayerStep::Kind::fire;
+    if (!ReadInt(in, step.spot) || step.spot < 0) {
+      why = "fire needs the spot number of item 7 or 8";
+      return std::nullopt;
+    }
+  } else if (verb == "buy") {
+    step.kind = PlayerStep::Kind::buy;
+    if (!ReadInt(in, step.item) || step.item < 1 || step.item > 8) {
+      why = "buy needs an item id of 1 to 8";
+      return std::nullopt;
+    }
   } else {
     why = "unknown step \"" + verb + "\"";
     return std::nullopt;

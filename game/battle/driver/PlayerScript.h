@@ -20,11 +20,16 @@ struct PlayerStep {
     speed,
     // Pause with the pause button and resume after `seconds` of real time.
     pause,
-    // Drop item `item` at `point`.
+    // Drop item `item` at `point` (a free item waits for its charge), or with `spot` set,
+    // put item 6, 7 or 8 on that spot.
     item,
     // One in-battle level more for the tower the script built on spot `spot`; waits until
     // it is built, no upgrade of it runs and the price can be paid.
     upgrade,
+    // Tap the wheel or air strike standing on spot `spot` once it is ready.
+    fire,
+    // Buy one unit of item `item` on the in-battle purchase board.
+    buy,
   };
   Kind kind = Kind::wave;
   // Seconds of game time since the battle scene started.
@@ -47,7 +52,10 @@ struct PlayerStep {
 //   at 14 wave every 6      from then on, call each wave once its arrows show (6 s apart)
 //   at 20 speed 2           double speed (speed 1: back to normal)
 //   at 30 pause 1.5         pause, resume 1.5 s of real time later
-//   at 40 item 1 at 2 -1    drop item 1 at (2, -1)
+//   at 40 item 1 at 2 -1    drop item 1 at (2, -1); item 111 and 112 wait for their button
+//   at 45 item 7 on 2       put item 6, 7 or 8 on spot 2
+//   at 60 fire 2            tap the wheel or air strike on spot 2 once it is ready
+//   at 70 buy 3             buy one item 3 on the purchase board (a confirmed tap)
 //   at 50 upgrade 3         one level more for the tower on spot 3
 // "#" starts a comment; blank lines are skipped.
 struct PlayerScript {

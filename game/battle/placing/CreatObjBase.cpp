@@ -29,7 +29,8 @@ engine::GameObject* CreatObjBase::CreatCannonTutorial(engine::Vector3 pos) {
 }
 
 engine::GameObject* CreatObjBase::CreatPrefabItem(engine::Vector3 pos, TypeObjCreat typeObjCreat,
-                                                  TypeObjToSetData typeToSetData, engine::Transform* parent) {
+                                                  TypeObjToSetData typeToSetData, engine::Transform* parent,
+                                                  const engine::Vector3* appearAt) {
   const int index = indexPrefab;
   int pricePaid = 0;
   if (typeToSetData == TypeObjToSetData::cannon && index != -1) {
@@ -53,6 +54,8 @@ engine::GameObject* CreatObjBase::CreatPrefabItem(engine::Vector3 pos, TypeObjCr
   }
   const engine::Vector3 at{pos.x, pos.y, 5.0f};
   if (obj) {
+    // A pooled item starts again where this use starts, not where its last use ended.
+    if (typeObjCreat == TypeObjCreat::item) obj->transform->SetPosition(at);
     obj->SetActive(true);
   } else if (objPrefab.empty()) {
     MyDebug::Log("CreatObjBase " + Name() + ": no template to place");
@@ -70,7 +73,7 @@ engine::GameObject* CreatObjBase::CreatPrefabItem(engine::Vector3 pos, TypeObjCr
   if (parent) {
     if (SetPosFixCannon* anchor = obj->GetComponent<SetPosFixCannon>()) anchor->SetParentPosFixThis(parent, at);
   }
-  if (IAppear* appear = obj->GetComponent<IAppear>()) appear->Appear(at);
+  if (IAppear* appear = obj->GetComponent<IAppear>()) appear->Appear(appearAt ? *appearAt : at);
   if (index == 106 || typeToSetData == TypeObjToSetData::cannon)
     Sub_SaveScene::AddCannon(obj);
   else
@@ -110,21 +113,16 @@ engine::GameObject* CreatObjItem::CreatObjPrefabInThisPos(TypeObjToSetData /*typ
       const bool onButton =
           button && engine::Vector2::Distance(
                         {drop.x, drop.y}, {button->transform->Position().x, button->transform->Position().y}) <= 0.5f;
-      if (!onButton) {
-        obj = CreatPrefabItem(PlaneStart(drop), TypeObjCreat::item, TypeObjToSetData::item, nullptr);
-        if (obj) {
-          if (IAppear* appear = obj->GetComponent<IAppear>()) appear->Appear(drop);
-        }
-      }
-      // A plane that was not sent keeps its stock.
-      if (obj) Data_Item::AddItem(indexItem, -1);
-      return obj;
+      if (!onButton)
+        obj = CreatPrefabItem(PlaneStart(drop), TypeObjCreat::item, TypeObjToSetData::item, nullptr, &drop);
+      break;
     }
     default:
       break;
   }
-  // Only an item that came into play takes its unit of stock.
-  if (obj) Data_Item::AddItem(indexItem, -1);
+  // Only an item that came into play takes its unit of stock; the free items take none,
+  // their buttons decide when they can be used.
+  if (obj && !Data_Item::IsItemFree(indexItem)) Data_Item::AddItem(indexItem, -1);
   return obj;
 }
 

@@ -27,9 +27,10 @@ class CreatObjBase : public engine::Behaviour {
   int indexPrefab = -1;
 
   virtual engine::GameObject* CreatObjPrefabInThisPos(TypeObjToSetData typeToSetData, engine::Transform* parent);
-  // The object placed, or null. A tower is placed only when its build price was paid.
+  // The object placed, or null. A tower is placed only when its build price was paid. The
+  // object comes into play at appearAt when given, else where it is placed.
   engine::GameObject* CreatPrefabItem(engine::Vector3 pos, TypeObjCreat typeObjCreat, TypeObjToSetData typeToSetData,
-                                      engine::Transform* parent);
+                                      engine::Transform* parent, const engine::Vector3* appearAt = nullptr);
   engine::GameObject* CreatCannonTutorial(engine::Vector3 pos);
 
   // The build price of a tower kind at its stored permanent level.

@@ -1,6 +1,7 @@
 #include "game/heroes/buyitem/Sub_BoardBuyitem.h"
 
 #include "game/foundation/startup/MyDebug.h"
+#include "game/heroes/buyitem/UIBoardBuyItem.h"
 
 namespace game {
 
@@ -38,6 +39,23 @@ void Sub_BoardBuyitem::AddInfoItemChoosed(int indexItem, std::shared_ptr<const e
   DataItemChoosedPlayInObj::lisActionDisplayNumberItem.push_back(std::move(actionDisplayNumberItem));
 }
 
-void Sub_BoardBuyitem::OnBoardBuyItem() { MyDebug::Log("Sub_BoardBuyitem: no buy board in this scene"); }
+std::vector<IntityItem> DataItemChoosedPlayInObj::GetLisIntityItemPlay() {
+  std::vector<IntityItem> out;
+  for (int id : lisIndexItemPlay) out.push_back(GetIntityItem(id));
+  return out;
+}
+
+void Sub_BoardBuyitem::OnBoardBuyItem() {
+  UIBoardBuyItem* board = UIBoardBuyItem::instan.Get();
+  if (!board) {
+    MyDebug::Log("Sub_BoardBuyitem: no buy board in this scene");
+    return;
+  }
+  board->OnBoardItem();
+}
+
+void Sub_BoardBuyitem::OffBoard() {
+  if (UIBoardBuyItem* board = UIBoardBuyItem::instan.Get()) board->OffBoardItem();
+}
 
 }  // namespace game

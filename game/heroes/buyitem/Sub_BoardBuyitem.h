@@ -8,6 +8,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Sprite.h"
+#include "game/heroes/Data_Item.h"
 
 namespace game {
 
@@ -19,10 +20,13 @@ class DataItemChoosedPlayInObj {
   static std::vector<engine::Handle<engine::Transform>> lisTranItem;
   static std::vector<std::function<void()>> lisActionDisplayNumberItem;
   static void Clear();
+  static IntityItem GetIntityItem(int indexItem) { return Data_Item::GetIntityItem(indexItem); }
+  // The records of the registered ids, in slot order.
+  static std::vector<IntityItem> GetLisIntityItemPlay();
 };
 
-// The in-battle buy board's access point. Only the slot registration and the opening
-// request are here so far; the board itself comes with the in-battle purchase.
+// The in-battle purchase board's access point; creating it clears the slot registry, so
+// each battle scene fills it afresh from its slots.
 class Sub_BoardBuyitem : public engine::Behaviour {
  public:
   static engine::Handle<Sub_BoardBuyitem> instan;
@@ -34,6 +38,8 @@ class Sub_BoardBuyitem : public engine::Behaviour {
                           std::function<void()> actionDisplayNumberItem);
   // Opened by the item shortage route; nothing opens while the board is not built.
   void OnBoardBuyItem();
+  // The board's close button and the back key.
+  void OffBoard();
 };
 
 }  // namespace game

@@ -29,6 +29,14 @@ std::string Tex::GetNameItem(int number) {
   return kItems[static_cast<size_t>(number - 1)]();
 }
 
+std::string Tex::GetInforItem(int number) {
+  static constexpr std::array<std::string (*)(), 14> kItems = {
+      &InforItem1, &InforItem2, &InforItem3,  &InforItem4,  &InforItem5,  &InforItem6,  &InforItem7,
+      &InforItem8, &InforItem9, &InforItem10, &InforItem11, &InforItem12, &InforItem13, &InforItem14};
+  if (number < 1 || number > static_cast<int>(kItems.size())) return "";
+  return kItems[static_cast<size_t>(number - 1)]();
+}
+
 void Tex::SetLanguage(int index) {
   engine::Settings::SetInt(kKeyLanguage, index);
   if (index < 0 || index >= static_cast<int>(kLanguageNames.size())) {

@@ -22,6 +22,8 @@ class Tex : public TexTable {
   static std::string Tl(const std::vector<std::string>& cells);
   // NameItem1 .. NameItem14 for 1 .. 14; the empty string for any other number.
   static std::string GetNameItem(int number);
+  // InforItem1 .. InforItem14 for 1 .. 14; the empty string for any other number.
+  static std::string GetInforItem(int number);
   // Stores the index and switches the package language when the package has it.
   static void SetLanguage(int index);
   // The stored language index, 0 when none is stored.

@@ -34,20 +34,57 @@ TEST_F(Data_ItemTest, StartingStockAndSignedChangesWithoutBounds) {
   EXPECT_EQ(Data_Item::GetNumberItem(1), 10);
 }
 
-TEST_F(Data_ItemTest, ItemTableRecords) {
-  Data_Item::SetNumberItem(4, 7);
-  const game::IntityItem plane = Data_Item::GetIntityItem(4);
-  EXPECT_FLOAT_EQ(plane.damage, 80000.0f);
-  EXPECT_FLOAT_EQ(plane.ranger, 6.8f);
-  EXPECT_EQ(plane.moneyBuy, 1200);
-  EXPECT_EQ(plane.numberItem, 7);
-  EXPECT_NE(plane.nameItem, "NULL");
-  EXPECT_EQ(Data_Item::GetIntityItem(112).moneyBuy, 0);
-  const game::IntityItem none = Data_Item::GetIntityItem(9);
-  EXPECT_EQ(none.nameItem, "NULL");
-  EXPECT_EQ(none.damage, 0.0f);
-  EXPECT_EQ(none.moneyBuy, 0);
-  EXPECT_EQ(none.numberItem, 0);
+TEST_F(Data_ItemTest, TheWholeTable) {
+  struct Row {
+    int id;
+    const char* name;
+    bool land, sea, air;
+    game::TypeDamageAttack kind;
+    float damage, ranger;
+    int moneyBuy;
+  };
+  using K = game::TypeDamageAttack;
+  const Row rows[] = {
+      {1, "LDC-055", true, true, false, K::pk_Heart, 46000, 2, 350},
+      {2, "UXO-W", true, true, false, K::pk_Heart, 50000, 2, 500},
+      {3, "ICE-AGE", true, true, true, K::pk_slow, 18, 2, 800},
+      {4, "BF1", true, true, true, K::pk_Heart, 80000, 6.8f, 1200},
+      {5, "HELLFIRE AREA", true, true, true, K::pk_Heart, 168000, 2, 2000},
+      {6, "SUPERGUN-F", true, true, true, K::pk_Heart, 100000, 8, 4000},
+      {7, "WHELL-R", true, true, true, K::pk_Heart, 1880000, 12, 6000},
+      {8, "AB-STORM", true, true, true, K::pk_Heart, 50000, 12, 8000},
+      {111, "Item9", true, true, false, K::pk_Heart, 86000, 2, 0},
+      {112, "Item1", true, true, true, K::pk_Heart, 100000, 0.8f, 0},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.id);
+    Data_Item::SetNumberItem(r.id, r.id + 3);
+    const game::IntityItem item = Data_Item::GetIntityItem(r.id);
+    EXPECT_EQ(item.nameItem, r.name);
+    EXPECT_EQ(item.typeTerrain.isLand, r.land);
+    EXPECT_EQ(item.typeTerrain.isSea, r.sea);
+    EXPECT_EQ(item.typeTerrain.isFly, r.air);
+    EXPECT_EQ(item.typeDamageAttack, r.kind);
+    EXPECT_FLOAT_EQ(item.damage, r.damage);
+    EXPECT_FLOAT_EQ(item.ranger, r.ranger);
+    EXPECT_EQ(item.moneyBuy, r.moneyBuy);
+    EXPECT_EQ(item.numberItem, r.id + 3);
+    EXPECT_NE(item.inforItem, "NULL");
+  }
+}
+
+TEST_F(Data_ItemTest, AnUnknownIdIsANullRecord) {
+  for (int id : {0, 9, 110, 113, -1}) {
+    const game::IntityItem none = Data_Item::GetIntityItem(id);
+    EXPECT_EQ(none.nameItem, "NULL") << id;
+    EXPECT_EQ(none.inforItem, "NULL") << id;
+    EXPECT_EQ(none.damage, 0.0f) << id;
+    EXPECT_EQ(none.ranger, 0.0f) << id;
+    EXPECT_EQ(none.moneyBuy, 0) << id;
+    EXPECT_EQ(none.numberItem, 0) << id;
+    EXPECT_EQ(none.typeDamageAttack, game::TypeDamageAttack::pk_Heart) << id;
+    EXPECT_TRUE(none.typeTerrain.isLand && none.typeTerrain.isSea && none.typeTerrain.isFly) << id;
+  }
 }
 
 }  // namespace

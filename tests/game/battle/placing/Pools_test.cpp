@@ -134,8 +134,9 @@ TEST_F(PoolsTest, APlaneStartsTwelveBeyondTheOriginAndIsSentToTheDrop) {
   EXPECT_NEAR(p.x, -7.2f, 1e-5f);
   EXPECT_NEAR(p.y, -9.6f, 1e-5f);
   const auto& appears = plane->GetComponent<Placed>()->appears;
-  ASSERT_EQ(appears.size(), 2u);
-  EXPECT_EQ(appears.back(), Vector3(3, 4, 0));
+  // It comes into play once, sent to the drop point.
+  ASSERT_EQ(appears.size(), 1u);
+  EXPECT_EQ(appears.front(), Vector3(3, 4, 0));
   EXPECT_EQ(CreatObjItem::PlaneStart({0, 0, 0}), Vector3(0, 0, 0));
 }
 
@@ -150,7 +151,7 @@ TEST_F(PoolsTest, APlaneDroppedOnItsButtonCreatesNothingAndKeepsItsStock) {
   EXPECT_EQ(game::Data_Item::GetNumberItem(4), stock4);
   EXPECT_EQ(game::Data_Item::GetNumberItem(112), stock112);
   EXPECT_NE(Ghost<CreatObjItem>(112, {0, 3, 0})->CreatObjPrefabInThisPos(TypeObjToSetData::item, nullptr), nullptr);
-  EXPECT_EQ(game::Data_Item::GetNumberItem(112), stock112 - 1);
+  EXPECT_EQ(game::Data_Item::GetNumberItem(112), stock112) << "the free plane takes no stock";
 }
 
 TEST_F(PoolsTest, AReturnOutsideThePoolsIsIgnored) {

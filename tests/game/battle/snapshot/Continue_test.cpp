@@ -246,7 +246,8 @@ TEST_F(ContinueTest, RebuildRestoresTheBattleWithoutChargingAgain) {
   EXPECT_TRUE(hero->isSetPos);
   EXPECT_FLOAT_EQ(hero->GetPosMoveToTarget().x, 1);
   EXPECT_EQ(boom->GetNumberItem(), 1);
-  EXPECT_EQ(fly->GetNumberItem(), 100) << "99 makes the plane ready at once";
+  EXPECT_EQ(fly->GetNumberItem(), 99) << "the restored percent stays as given";
+  EXPECT_TRUE(fly->IsReady()) << "99 makes the plane ready at once";
 
   ASSERT_EQ(keeper->lisObjCannon.size(), 3u) << "two saved towers at one place rebuild one";
   game::Sub_Cannon* first = keeper->lisObjCannon[0].Get()->GetComponent<game::Sub_Cannon>();
@@ -260,7 +261,7 @@ TEST_F(ContinueTest, RebuildRestoresTheBattleWithoutChargingAgain) {
   EXPECT_EQ(keeper->lisObjCannon[2].Get()->GetComponent<game::Sub_Cannon>()->GetIndexToGetData(), 106);
 
   ASSERT_EQ(keeper->lisObjItem.size(), 2u);
-  EXPECT_EQ(keeper->lisObjItem[1].Get()->GetComponent<game::Sub_Item>()->indexItem, 111);
+  EXPECT_EQ(keeper->lisObjItem[1].Get()->GetComponent<game::Sub_Item>()->GetIndexToGetData(), 111);
   EXPECT_NE(debug.find("saved item 3 has no template"), std::string::npos);
 }
 

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "game/battle/interfaces/IGetDamage.h"
+#include "game/heroes/Data_Item.h"
+
+namespace game {
+
+// The item id on a placed item or on one of its damage objects. It keeps no copy of the
+// table: every query builds the record again.
+class Item_Data_InObj : public engine::Behaviour {
+ public:
+  // Set on the item's template.
+  int indexToGetData = 0;
+
+  IntityItem GetIntityItemThis() const { return Data_Item::GetIntityItem(indexToGetData); }
+  float GetDamage() const { return GetIntityItemThis().damage; }
+  TypeTerrain GetTypeTerrain() const { return GetIntityItemThis().typeTerrain; }
+  TypeDamageAttack GetTypeDamageAttack() const { return GetIntityItemThis().typeDamageAttack; }
+};
+
+}  // namespace game
