@@ -131,13 +131,14 @@ Button* FreeButton(const std::string& name, int id, Vector3 at, ChooseObjOnToPla
   return button;
 }
 
-// The free bomb and free plane buttons at the right end of the bar.
+// The free bomb and free plane buttons at the left end of the bar, clear of the boards
+// that open on the right.
 void BuildFreeItemButtons(ChooseObjOnToPlayPutMap* placing) {
-  const float x = 7.35f;
-  auto* boom = FreeButton<BtnItemBoomFree>("BtnItemBoomFree", 111, {x, kBarY + kSlotSize + 0.15f, -1}, placing);
+  const float x = -7.55f;
+  auto* boom = FreeButton<BtnItemBoomFree>("BtnItemBoomFree", 111, {x, kBarY, -1}, placing);
   boom->numberMax = ItemTemplates::NumberMaxBoomFree();
   boom->texNumber = Label(boom->gameObject, "Number", {0.38f, 0.4f, -0.1f}, 0.28f, "", kOrderScene + 23);
-  FreeButton<BtnItemFlyFree>("BtnItemFlyFree", 112, {x, kBarY, -1}, placing);
+  FreeButton<BtnItemFlyFree>("BtnItemFlyFree", 112, {x + kSlotSize + 0.1f, kBarY, -1}, placing);
   // The wave snapshot keeps the bomb's charges.
   if (SaveScene* keeper = SaveScene::instan.Get())
     if (Control_SaveScene* control = keeper->controlScript.Get()) control->btnItemBoomFreeScript = boom;

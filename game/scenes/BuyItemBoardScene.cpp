@@ -47,10 +47,10 @@ Event_Button* Tap(GameObject* obj, Vector2 size) {
 }
 
 DisplayInForItem* Entry(GameObject* board, int i, UIBoardBuyItem* ui) {
-  const float x = -4.3f + 4.3f * static_cast<float>(i);
+  const float x = -4.1f + 4.1f * static_cast<float>(i);
   GameObject* obj = Child(board, "DisplayInForItem" + std::to_string(i));
   obj->transform->SetLocalPosition({x, -0.3f, -0.1f});
-  Box(obj, "Card", {0, 0, 0.05f}, {4.0f, 5.2f}, kCard, kO + 2);
+  Box(obj, "Card", {0, 0, 0.05f}, {3.8f, 5.2f}, kCard, kO + 2);
   auto* entry = obj->AddComponent<DisplayInForItem>();
   SeleceObjBeginGame::UIItemChoosed& card = entry->uiItemChoosed;
   const auto firstPicture = GameArt::Backdrop(GameArt::Item(1), ColourSprite(ItemColour(1)));
@@ -117,7 +117,7 @@ void BuildBuyItemBoard() {
   GameObject* root = GameObject::Create("BoardBuyItem");
   GameObject* board = Child(root, "Board", false);
   board->transform->SetPosition({0, 12, -4.5f});
-  const Vector2 size{13.4f, 6.6f};
+  const Vector2 size{12.4f, 6.6f};
   Box(board, "Edge", {0, 0, 0.1f}, {size.x + 0.16f, size.y + 0.16f}, kEdge, kO);
   Box(board, "Panel", {0, 0, 0.09f}, size, kPanel, kO + 1);
   // Taps that miss the board's buttons stop at the board.

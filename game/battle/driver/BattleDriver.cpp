@@ -21,6 +21,7 @@
 #include "game/battlefield/entryarrows/DirectionEnemyControl.h"
 #include "game/battlefield/map/Sub_DataMapPlay.h"
 #include "game/battlefield/spots/Control_LandPutCannon.h"
+#include "game/foundation/sceneflow/Sub_DoorLoading.h"
 #include "game/foundation/startup/LoadSceneStart.h"
 #include "game/foundation/store/DataController.h"
 #include "game/foundation/store/Data_MapExpStar.h"
@@ -32,7 +33,11 @@
 #include "game/heroes/freeitems/BtnItemFlyFree.h"
 #include "game/heroes/items/Item7.h"
 #include "game/heroes/items/Item8.h"
+#include "game/presentation/art/GameArt.h"
+#include "game/presentation/art/GamePicture.h"
 #include "game/progression/shop/PlayerNeed.h"
+#include "game/scenes/LoadoutArt.h"
+#include "game/scenes/SceneKit.h"
 #include "game/scenes/Scenes.h"
 #include "game/scenes/TowerTemplates.h"
 #include "game/towers/kinds/Sub_DataCannon.h"
@@ -97,6 +102,12 @@ bool Battle::Load(const BattleSetup& setup, std::string* fault) {
       engine::Settings::SetInt(SeleceObjBeginGame::ObjButtonOnToPlayItem::kKeyItem + std::to_string(i),
                                i < setup.itemSlots.size() ? setup.itemSlots[i] : -1);
     BtnPlay::SetIsPlayGame(true);
+    // The sprites of the chosen items, which the board's slots carry into the battle.
+    Sub_DoorLoading::lisSprItemToPlay.clear();
+    for (int id : setup.itemSlots)
+      if (id != -1)
+        Sub_DoorLoading::lisSprItemToPlay.push_back(
+            {GameArt::Backdrop(GameArt::Item(id), SceneKit::ColourSprite(LoadoutArt::ItemColour(id))), id});
   }
   if (setup.zulon >= 0) Data_MoneyGame::SetZulon(setup.zulon);
   if (setup.fromMapScreen) {
@@ -343,6 +354,12 @@ bool Battle::UseItem(const PlayerStep& step) {
   engine::Engine::Destroy(ghost);
   if (!placed) return false;
   if (freeButton) freeButton->PutOk();
+  // The slot of the item shows its new count, as after a drop from the bar.
+  if (!Data_Item::IsItemFree(id))
+    for (size_t i = 0; i < DataItemChoosedPlayInObj::lisIndexItemPlay.size(); ++i)
+      if (DataItemChoosedPlayInObj::lisIndexItemPlay[i] == id &&
+          i < DataItemChoosedPlayInObj::lisActionDisplayNumberItem.size())
+        if (const auto& refresh = DataItemChoosedPlayInObj::lisActionDisplayNumberItem[i]) refresh();
   if (step.spot >= 0) itemOnSpot_[step.spot] = placed;
   // The item tower stands with the built ones from then on.
   if (id == 6) towers_.emplace_back(placed);

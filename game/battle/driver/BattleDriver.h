@@ -104,6 +104,11 @@ class Battle {
   const std::vector<engine::Handle<engine::GameObject>>& Towers() const { return towers_; }
   // The ids of the items the script has put into play, in the order used.
   const std::vector<int>& ItemsUsed() const { return itemsUsed_; }
+  // The item 6, 7 or 8 the script put on the spot; null when none stands there.
+  engine::GameObject* ItemOnSpot(int spot) const {
+    auto it = itemOnSpot_.find(spot);
+    return it == itemOnSpot_.end() ? nullptr : it->second.Get();
+  }
   BattleResult Result() const;
 
   // The template path of a battle item.

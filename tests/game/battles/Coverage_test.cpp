@@ -13,7 +13,6 @@
 #include "game/scenes/EnemyTemplates.h"
 #include "game/scenes/FixtureMaps.h"
 #include "game/scenes/TowerTemplates.h"
-#include "game/towers/kinds/Sub_DataCannon.h"
 #include "game/towers/unit/Cannon_Data_InObj.h"
 
 namespace {
@@ -28,6 +27,9 @@ struct Covered {
   std::set<int> towers;
   // The permanent level of every tower kind the player owns.
   int towerLevel = 0;
+  // The battle bar's item slots.
+  std::vector<int> itemSlots = {};
+  std::set<int> items = {};
 };
 
 class CoverageTest : public ShippedBattle {
@@ -37,6 +39,8 @@ class CoverageTest : public ShippedBattle {
   void Play(Covered& c) {
     game::BattleDriver::BattleSetup setup = OwnedSetup(c.map, c.difficulty, 3);
     for (auto& [kind, level] : setup.towerLevels) level = c.towerLevel;
+    setup.itemSlots = c.itemSlots;
+    setup.zulon = 1000;
     Begin(setup, c.script);
     while (!Driver().Ended() && Driver().GameSeconds() < 2400.0) {
       Driver().Step();
@@ -56,6 +60,7 @@ class CoverageTest : public ShippedBattle {
           if (const auto* data = t->GetComponent<game::Cannon::Cannon_Data_InObj>())
             c.towers.insert(data->indexCannonToGetData);
     }
+    c.items.insert(Driver().ItemsUsed().begin(), Driver().ItemsUsed().end());
   }
 };
 
@@ -65,8 +70,8 @@ std::string List(const std::set<int>& kinds) {
   return out.str();
 }
 
-// Which played battle shows which enemy and tower kind. Every enemy kind and every tower
-// kind but the item tower is in one of them.
+// Which played battle shows which enemy kind, tower kind and battle item. Every one of them
+// is in one of them.
 TEST_F(CoverageTest, EveryKindIsInAPlayedBattle) {
   game::FixtureMaps::RegisterFixtureMaps();
   std::vector<Covered> battles = {
@@ -81,8 +86,9 @@ TEST_F(CoverageTest, EveryKindIsInAPlayedBattle) {
       {"map 3 won", 3, 3, "map3_veryhard_won.txt", {}, {}, 4},
       {"map 5 won", 5, 1, "map5_won.txt", {}, {}, 4},
       {"map 4 won", 4, 1, "map4_won.txt", {}, {}, 4},
+      {"map 1 with every item", 1, 1, "map1_items.txt", {}, {}, 0, {3, 4, 5}},
   };
-  std::set<int> enemies, towers;
+  std::set<int> enemies, towers, items;
   std::string table;
   for (Covered& c : battles) {
     SCOPED_TRACE(c.battle);
@@ -90,7 +96,9 @@ TEST_F(CoverageTest, EveryKindIsInAPlayedBattle) {
     if (HasFatalFailure()) return;
     enemies.insert(c.enemies.begin(), c.enemies.end());
     towers.insert(c.towers.begin(), c.towers.end());
-    table += std::string(c.battle) + ": enemies" + List(c.enemies) + "; towers" + List(c.towers) + "\n";
+    items.insert(c.items.begin(), c.items.end());
+    table += std::string(c.battle) + ": enemies" + List(c.enemies) + "; towers" + List(c.towers) + "; items" +
+             List(c.items) + "\n";
   }
   std::set<int> allEnemies, allTowers(game::TowerTemplates::Kinds().begin(), game::TowerTemplates::Kinds().end());
   for (const auto& role : game::EnemyTemplates::Roles()) allEnemies.insert(role.id);
@@ -101,11 +109,12 @@ TEST_F(CoverageTest, EveryKindIsInAPlayedBattle) {
     if (!towers.count(k)) towersMissing.insert(k);
   std::printf("%s", table.c_str());
   std::printf("enemy kinds in no played battle:%s\n", List(enemiesMissing).c_str());
-  // The item tower stands only where battle item 6 drops it, and the battle items are not
-  // in the game yet.
-  const std::set<int> kTowersNotYetCovered = {game::Sub_DataCannon::kIndexItem6};
-  EXPECT_EQ(List(towersMissing), List(kTowersNotYetCovered)) << table;
+  std::set<int> itemsMissing;
+  for (int id : {1, 2, 3, 4, 5, 6, 7, 8, 111, 112})
+    if (!items.count(id)) itemsMissing.insert(id);
+  EXPECT_EQ(List(towersMissing), "") << table;
   EXPECT_EQ(List(enemiesMissing), "") << table;
+  EXPECT_EQ(List(itemsMissing), "") << table;
 }
 
 }  // namespace
