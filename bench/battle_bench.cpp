@@ -2,7 +2,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,6 +21,7 @@
 #include "engine/storage/Settings.h"
 #include "game/battle/Sub_GamePlay.h"
 #include "game/battle/driver/BattleDriver.h"
+#include "game/battle/placing/CreatObjBase.h"
 #include "game/battlefield/roads/IntityPath.h"
 #include "game/battlefield/roads/RoundController.h"
 #include "game/enemies/waves/CallEnemyAppear.h"
@@ -27,6 +30,7 @@
 #include "game/foundation/sceneflow/Sub_DoorLoading.h"
 #include "game/foundation/store/Data_MapExpStar.h"
 #include "game/foundation/store/Data_MoneyGame.h"
+#include "game/heroes/Data_Item.h"
 #include "game/presentation/guide/Tutorial_ChooseMap.h"
 #include "game/scenes/Scenes.h"
 #include "game/scenes/TowerTemplates.h"
@@ -103,11 +107,10 @@ std::unique_ptr<engine::Engine> FreshWorld() {
 // engine and store, at normal speed. Counters: frames and game seconds per battle, frames
 // per second of wall time, game seconds per second of wall time (the multiple of real
 // time) and the peak memory.
-void WholeBattle(benchmark::State& state, BattleSetup setup, const std::string& scriptPath) {
+void WholeBattle(benchmark::State& state, BattleSetup setup, const std::optional<PlayerScript>& script,
+                 std::string fault) {
   engine::Log::SetEcho(false);
   engine::Audio::Init(true);
-  std::string fault;
-  const std::optional<PlayerScript> script = PlayerScript::Load(scriptPath, &fault);
   if (!script) {
     state.SkipWithError(fault.c_str());
     return;
@@ -146,6 +149,30 @@ void WholeBattle(benchmark::State& state, BattleSetup setup, const std::string& 
   state.counters["peak_MiB"] = PeakMemoryMiB();
 }
 
+void WholeBattle(benchmark::State& state, BattleSetup setup, const std::string& scriptPath) {
+  std::string fault;
+  const std::optional<PlayerScript> script = PlayerScript::Load(scriptPath, &fault);
+  WholeBattle(state, std::move(setup), script, fault);
+}
+
+// Map 1 with every battle item used (arg 1), or the same battle with its item, fire and
+// buy steps left out (arg 0): the items' own cost is the ratio of the two.
+void BM_WholeBattleMap1Items(benchmark::State& state) {
+  BattleSetup setup(1, 1, 3);
+  for (int kind = 1; kind <= 10; ++kind) setup.towerLevels[kind] = 0;
+  setup.itemSlots = {3, 4, 5};
+  setup.zulon = 1000;
+  std::string fault;
+  std::optional<PlayerScript> script = PlayerScript::Load(ScriptPath("battles", "map1_items.txt"), &fault);
+  if (script && state.range(0) == 0)
+    std::erase_if(script->steps, [](const game::BattleDriver::PlayerStep& s) {
+      using K = game::BattleDriver::PlayerStep::Kind;
+      return s.kind == K::item || s.kind == K::fire || s.kind == K::buy;
+    });
+  WholeBattle(state, setup, script, fault);
+}
+BENCHMARK(BM_WholeBattleMap1Items)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
 // Map 2 won by a player who owns lasers and rockets.
 void BM_WholeBattleMap2(benchmark::State& state) {
   BattleSetup setup;
@@ -174,6 +201,9 @@ void BM_BattleFrame(benchmark::State& state) {
   engine::Log::SetEcho(false);
   engine::Audio::Init(true);
   const int enemies = static_cast<int>(state.range(0));
+  // With a second argument of 1, items 2, 4 and 5 act all the time: each is dropped again
+  // on the road as soon as its last use has ended.
+  const bool withItems = state.range(1) == 1;
   auto world = FreshWorld();
   Battle battle(*world);
   std::string fault;
@@ -223,10 +253,27 @@ void BM_BattleFrame(benchmark::State& state) {
       game::Sub_GamePlay::CallNewEnemyAppearWhenPlaying(id, engine::Random::Range(0, last * 3 / 4), road, false);
     }
   };
+  std::map<int, engine::Handle<engine::GameObject>> items;
+  auto useItems = [&] {
+    if (!withItems) return;
+    for (int id : {2, 4, 5}) {
+      if (engine::GameObject* o = items[id].Get(); o && o->ActiveInHierarchy()) continue;
+      game::Data_Item::SetNumberItem(id, 99);
+      engine::GameObject* ghost = engine::GameObject::Create("BenchGhostItem");
+      ghost->transform->SetPosition({engine::Random::Range(-4.0f, 4.0f), engine::Random::Range(-2.0f, 2.0f), 0});
+      auto* creator = ghost->AddComponent<game::CreatObjItem>();
+      creator->objPrefab = Battle::ItemPath(id);
+      creator->indexPrefab = id;
+      creator->indexItem = id;
+      items[id] = creator->CreatObjPrefabInThisPos(game::TypeObjToSetData::item, nullptr);
+      engine::Engine::Destroy(ghost);
+    }
+  };
   // The field fills up and the towers' fights start before the measured frames.
   for (int i = 0; i < 100; ++i) {
     game::Sub_GamePlay::SetHeartStatic(1000000);
     topUp();
+    useItems();
     battle.Step();
   }
   double frames = 0, liveSum = 0, shotSum = 0, samples = 0;
@@ -241,6 +288,7 @@ void BM_BattleFrame(benchmark::State& state) {
       samples += 1;
       game::Sub_GamePlay::SetHeartStatic(1000000);
       topUp();
+      useItems();
       state.ResumeTiming();
     }
   }
@@ -253,6 +301,11 @@ void BM_BattleFrame(benchmark::State& state) {
   state.counters["peak_MiB"] = PeakMemoryMiB();
   engine::Time::SetTimeScale(1.0f);
 }
-BENCHMARK(BM_BattleFrame)->Arg(100)->Arg(300)->Arg(1000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BattleFrame)
+    ->Args({100, 0})
+    ->Args({300, 0})
+    ->Args({300, 1})
+    ->Args({1000, 0})
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

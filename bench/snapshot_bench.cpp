@@ -15,6 +15,7 @@
 #include "game/battle/snapshot/SaveScene.h"
 #include "game/foundation/store/Data_MapExpStar.h"
 #include "game/foundation/store/Data_MoneyGame.h"
+#include "game/heroes/Item_Data_InObj.h"
 #include "game/heroes/Sub_Item.h"
 #include "game/scenes/TowerTemplates.h"
 #include "game/towers/control/Sub_Cannon.h"
@@ -32,7 +33,10 @@ game::SaveScene* MakeBattle() {
   game::Data_MoneyGame::SetMoney(1234);
   game::ControlGamePlay::heart = 17;
   game::TowerTemplates::RegisterTowerTemplates();
-  Engine::RegisterTemplate("Bench/Item", [](GameObject& g) { g.AddComponent<game::Sub_Item>()->indexItem = 111; });
+  Engine::RegisterTemplate("Bench/Item", [](GameObject& g) {
+    g.AddComponent<game::Item_Data_InObj>()->indexToGetData = 111;
+    g.AddComponent<game::Sub_Item>();
+  });
   auto* keeper = GameObject::Create("SaveScene")->AddComponent<game::SaveScene>();
   const std::vector<int>& kinds = game::TowerTemplates::Kinds();
   for (int i = 0; i < 40; ++i) {
