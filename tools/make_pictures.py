@@ -14,6 +14,8 @@ Written (relative to assets/):
                                                  second look, Enemy111_Look1)
   Art/Bosses/*.png, Art/Enemies/EnemyTurret_*.png the map bosses, their parts and the enemy turret
   Art/Items/Item<id>.png                         the battle items (the supergun is tower 106)
+  Art/Items/Parts/*.png                          the items in action (mine, ring, sweeps, bomb,
+                                                 strike blast, reload dial, tutorial hand)
   Art/Efx/<effect kind name>.png                 the 32 effect kinds
   Art/Projectiles/*.png                          shots flying right; beams to stretch
   Art/Shots/*.png                                shots pointing up, filling their square, laid
@@ -737,11 +739,64 @@ ITEMS = {
 }
 
 
+def sweep(c, outer, mid, core, wave):
+    """A tall band standing up, two units wide and ten high on a canvas of 1 x 5 halves."""
+    for k in range(20):
+        y = -4.75 + k * 0.5
+        draw(c, ellipse(0.1 * math.sin(k * 1.3), y, 0.95, 0.42), outer, 0.0, 0.55)
+    draw(c, box(0, 0, 1.3, 9.9, 0, 0.5), mid, 0.0, 0.75)
+    draw(c, box(0.25, 0, 0.45, 9.8, 0, 0.2), core, 0.0, 0.9)
+    for k in range(10):
+        y = -4.5 + k
+        draw(c, poly([(0.6, y - 0.3), (0.95, y), (0.6, y + 0.3)]), wave, 0.0, 0.9)
+
+
+def hand(c):
+    skin, cuff = hexc("ffd9b3"), hexc("3a8fb0")
+    draw(c, box(0.05, -0.25, 0.7, 0.75, 0, 0.25), skin)
+    draw(c, capsule(-0.12, 0.0, -0.12, 0.85, 0.22), skin)
+    for x in (0.08, 0.24):
+        draw(c, capsule(x, -0.05, x, 0.25, 0.2), skin, 0.04)
+    draw(c, capsule(0.4, -0.2, 0.55, 0.05, 0.18), skin, 0.04)
+    draw(c, box(0.05, -0.75, 0.8, 0.3, 0, 0.06), cuff)
+
+
+def reload_stage(c, k, n):
+    """The air strike's reload picture k of n: a dial filling clockwise, green when full."""
+    col = hexc("7bd36a") if k == n - 1 else hexc("ffb347")
+    draw(c, circle(0, 0, 0.9), hexc("2b2f38"))
+    if k > 0:
+        draw(c, arc(0, 0, 0.62, 0.3, math.pi / 2, math.pi / 2 - 2 * math.pi * k / (n - 1)), col, 0.0)
+    draw(c, circle(0, 0, 0.2), col, 0.03)
+
+
+# The items in action: small pictures of what lands or flies, one-unit squares unless named.
+ITEM_PARTS = {
+    "Mine": item_mine,
+    "Ring": lambda c: ring_pulse(c, hexc("ff7a2e"), hexc("ffe0a0"), 8),
+    "Bomb": lambda c: item_bomb(c),
+    "StrikeBlast": lambda c: blast(c, hexc("ff7a2e"), hexc("fff0c0")),
+    "Hand": hand,
+}
+ITEM_PART_SIDES = {"Ring": 256, "StrikeBlast": 256}
+RELOAD_STAGES = 5
+
+
 def draw_items():
     for item, fn in ITEMS.items():
         c = Canvas(100, 100)
         fn(c)
         c.save(f"Art/Items/Item{item}")
+    draw_square_set(ITEM_PARTS, ITEM_PART_SIDES, "Art/Items/Parts")
+    for k in range(RELOAD_STAGES):
+        c = Canvas(64, 64, 32)
+        reload_stage(c, k, RELOAD_STAGES)
+        c.save(f"Art/Items/Parts/Reload{k + 1}")
+    for name, cols in (("SweepIce", ("9fe3ff", "5cc4ef", "e8fbff", "ffffff")),
+                       ("SweepFire", ("ff5a1f", "ff9a3c", "ffd166", "fff0c0"))):
+        c = Canvas(64, 320, 32)
+        sweep(c, *(hexc(x) for x in cols))
+        c.save(f"Art/Items/Parts/{name}")
 
 
 # --- effects ---------------------------------------------------------------------------

@@ -118,6 +118,40 @@ engine::SpriteRenderer* Icon(GameObject* parent, const std::string& name, int id
   return LoadoutArt::Picture(parent, name, {0, 0, 0}, spr, side, order);
 }
 
+bool Drawn(const std::string& part) {
+  std::shared_ptr<const engine::Sprite> spr = engine::Sprite::Load(GameArt::ItemPart(part));
+  return spr && spr->HasPicture();
+}
+
+// The ring's picture follows its collider's radius as it grows.
+class RingLook : public engine::Behaviour {
+ public:
+  engine::Handle<engine::CircleCollider2D> circle;
+  engine::Handle<engine::SpriteRenderer> look;
+  void LateUpdate() override {
+    const engine::CircleCollider2D* c = circle.Get();
+    engine::SpriteRenderer* sr = look.Get();
+    if (!c || !sr || !sr->GetSprite()) return;
+    const Vector2 own = sr->GetSprite()->WorldSize();
+    const float d = 2.0f * c->Radius();
+    if (own.x > 0 && own.y > 0) sr->transform->SetLocalScale({d / own.x, d / own.y, 1});
+  }
+};
+
+// A drawn picture of the item in action, fitted into the size, or a plain box of the colour
+// when the picture is missing.
+engine::SpriteRenderer* Part(GameObject* parent, const std::string& name, const std::string& part, Vector3 at,
+                             Vector2 size, const Color& colour, int order) {
+  engine::SpriteRenderer* sr = SceneKit::Box(parent, name, at, size, colour, order);
+  if (!Drawn(part)) return sr;
+  std::shared_ptr<const engine::Sprite> spr = engine::Sprite::Load(GameArt::ItemPart(part));
+  const Vector2 own = spr->WorldSize();
+  sr->SetSprite(spr);
+  sr->SetColor(Color::White());
+  sr->transform->SetLocalScale({size.x / own.x, size.y / own.y, 1});
+  return sr;
+}
+
 engine::CircleCollider2D* Circle(GameObject* obj, float radius) {
   auto* c = obj->AddComponent<engine::CircleCollider2D>();
   c->SetRadius(radius);
@@ -134,8 +168,7 @@ void BuildMines(GameObject& root) {
     mine->transform->SetLocalPosition({p.x, p.y, 0});
     Layer(mine, TypeLayer::BulletCannon);
     Circle(mine, r);
-    SceneKit::Box(mine, "Body", {0, 0, 0}, {r * 1.4f, r * 1.4f}, {0.85f, 0.25f, 0.2f, 1}, kOrder);
-    SceneKit::Box(mine, "Light", {0, 0, -0.01f}, {r * 0.5f, r * 0.5f}, {1.0f, 0.9f, 0.3f, 1}, kOrder + 1);
+    Part(mine, "Body", "Mine", {0, 0, 0}, {r * 1.8f, r * 1.8f}, {0.85f, 0.25f, 0.2f, 1}, kOrder);
   }
 }
 
@@ -150,6 +183,10 @@ void BuildRing(GameObject& root) {
   ring->radiusDefault = F(v, "radiusDefault", 0.1f);
   ring->circleColliderThis = Circle(&root, ring->radiusDefault);
   ring->srThis = Icon(&root, "Bomb", 2, 0.7f, kOrder);
+  // The blast's ring, grown with the collider.
+  auto* look = root.AddComponent<RingLook>();
+  look->circle = ring->circleColliderThis;
+  look->look = Part(&root, "Ring", "Ring", {0, 0, 0.01f}, {0.2f, 0.2f}, {1.0f, 0.5f, 0.2f, 0.5f}, kOrder - 1);
 }
 
 void BuildSweep(GameObject& root, int id) {
@@ -160,8 +197,9 @@ void BuildSweep(GameObject& root, int id) {
   root.AddComponent<engine::BoxCollider2D>()->SetSize(size);
   const Color body = id == 3 ? Color{0.55f, 0.85f, 1.0f, 0.55f} : Color{1.0f, 0.45f, 0.1f, 0.6f};
   const Color core = id == 3 ? Color{0.9f, 0.97f, 1.0f, 0.8f} : Color{1.0f, 0.85f, 0.3f, 0.8f};
-  SceneKit::Box(&root, "Wave", {0, 0, 0}, size, body, kOrder);
-  SceneKit::Box(&root, "Core", {0.15f, 0, -0.01f}, {size.x * 0.35f, size.y}, core, kOrder + 1);
+  const char* part = id == 3 ? "SweepIce" : "SweepFire";
+  Part(&root, "Wave", part, {0, 0, 0}, {size.x * 1.6f, size.y}, body, kOrder);
+  if (!Drawn(part)) SceneKit::Box(&root, "Core", {0.15f, 0, -0.01f}, {size.x * 0.35f, size.y}, core, kOrder + 1);
   auto* move = root.AddComponent<MoveObjToPos>();
   move->isUnscaleTime = false;
   move->typeMoveObj.typeMoving = TypeMoving::typeMoveToWar;
@@ -198,7 +236,7 @@ void BuildBombers(GameObject& root, int id) {
     formation->lisObjFly.emplace_back(plane);
     for (int b = 0; b < bombs; ++b) {
       GameObject* bomb = SceneKit::Child(plane, "Bomb" + std::to_string(b), false);
-      SceneKit::Box(bomb, "Body", {0, 0, 0}, {0.14f, 0.26f}, {0.25f, 0.27f, 0.3f, 1}, kOrder + 3);
+      Part(bomb, "Body", "Bomb", {0, 0, 0}, {0.3f, 0.3f}, {0.25f, 0.27f, 0.3f, 1}, kOrder + 3);
       auto* fall = bomb->AddComponent<MoveObjToPos>();
       fall->isUnscaleTime = false;
       fall->typeMoveObj.typeMoving = TypeMoving::typeMoveToWar;
@@ -259,9 +297,14 @@ void BuildStrike(GameObject& root) {
   const int pictures = I(v, "reloadPictures", 5, 0, 20);
   for (int i = 0; i < pictures; ++i) {
     const float k = pictures > 1 ? static_cast<float>(i) / static_cast<float>(pictures - 1) : 1.0f;
-    gun->lisSpriteLoad.push_back(SceneKit::ColourSprite({1.0f - 0.8f * k, 0.3f + 0.6f * k, 0.2f, 1}));
+    // The drawn dial's stages as far as they go, plain colours from red to green after.
+    std::shared_ptr<const engine::Sprite> dial =
+        i < 5 ? engine::Sprite::Load(GameArt::ItemPart("Reload" + std::to_string(i + 1))) : nullptr;
+    gun->lisSpriteLoad.push_back(
+        dial && dial->HasPicture() ? dial : SceneKit::ColourSprite({1.0f - 0.8f * k, 0.3f + 0.6f * k, 0.2f, 1}));
   }
-  engine::SpriteRenderer* load = SceneKit::Box(&root, "Load", {0, 0, -0.02f}, {0.5f, 0.5f}, Color::White(), kOrder + 2);
+  engine::SpriteRenderer* load =
+      SceneKit::Box(&root, "Load", {0.32f, 0.32f, -0.04f}, {0.6f, 0.6f}, Color::White(), kOrder + 4);
   if (!gun->lisSpriteLoad.empty()) load->SetSprite(gun->lisSpriteLoad.front());
   gun->srLoadForGun = load;
   Icon(&root, "Picture", 8, 0.55f, kOrder + 3);
@@ -278,7 +321,7 @@ void BuildStrike(GameObject& root) {
     Circle(zone, r);
     auto* hurt = zone->AddComponent<MinusHeartEnemy>();
     hurt->dataItemScript = Data(zone, 8);
-    SceneKit::Box(zone, "Blast", {0, 0, 0}, {r * 1.6f, r * 1.6f}, {1.0f, 0.55f, 0.15f, 0.45f}, kOrder + 8);
+    Part(zone, "Blast", "StrikeBlast", {0, 0, 0}, {r * 2.0f, r * 2.0f}, {1.0f, 0.55f, 0.15f, 0.45f}, kOrder + 8);
     strike->lisDamageObj.emplace_back(zone);
     strike->lisPointDamage.push_back({p.x, p.y, 5.0f});
   }
@@ -300,7 +343,7 @@ void BuildFreeBomb(GameObject& root) {
   Layer(zoneObj, TypeLayer::BulletCannon);
   const float r = F(v, "radiusZone", 1.0f);
   Circle(zoneObj, r);
-  SceneKit::Box(zoneObj, "Blast", {0, 0, 0}, {r * 1.6f, r * 1.6f}, {1.0f, 0.6f, 0.2f, 0.5f}, kOrder + 8);
+  Part(zoneObj, "Blast", "StrikeBlast", {0, 0, 0}, {r * 2.0f, r * 2.0f}, {1.0f, 0.6f, 0.2f, 0.5f}, kOrder + 8);
   auto* zone = zoneObj->AddComponent<MinusHeartEnemy>();
   zone->dataItemScript = Data(zoneObj, 111);
   zone->timeAppear = F(v, "timeAppear", 0.3f);
@@ -308,8 +351,7 @@ void BuildFreeBomb(GameObject& root) {
 }
 
 void BuildHand(GameObject& root) {
-  SceneKit::Box(&root, "Palm", {0.2f, -0.25f, -0.05f}, {0.35f, 0.45f}, {1.0f, 0.85f, 0.7f, 1}, kOrder + 20);
-  SceneKit::Box(&root, "Finger", {0.05f, 0.05f, -0.05f}, {0.12f, 0.35f}, {1.0f, 0.85f, 0.7f, 1}, kOrder + 20);
+  Part(&root, "Hand", "Hand", {0.3f, -0.45f, -0.05f}, {0.9f, 0.9f}, {1.0f, 0.85f, 0.7f, 1}, kOrder + 20);
 }
 
 void Build(int id, GameObject& root) {

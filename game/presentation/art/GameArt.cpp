@@ -22,6 +22,8 @@ constexpr const char* kMarks[] = {"Padlock",      "MoveArrows",  "Pedestal",    
                                   "HealCharge1",  "HealCharge2", "HealCharge3", "AimDot",       "AimDotHot",
                                   "GroundShadow", "ShieldPlate", "CallSpark",   "SuperGun",     "SuperGunHot"};
 constexpr int kItems[] = {1, 2, 3, 4, 5, 7, 8, 111, 112};
+constexpr const char* kItemParts[] = {"Mine",    "Ring",    "SweepIce", "SweepFire", "Bomb",    "StrikeBlast",
+                                      "Reload1", "Reload2", "Reload3",  "Reload4",   "Reload5", "Hand"};
 constexpr const char* kScreens[] = {"TitleBg1", "TitleBg2", "TitleBg3", "MapBg", "AlarmEdge"};
 constexpr const char* kBosses[] = {"BossMap30", "BossMap54", "Bullet54", "LazerRoketPart", "Wreck"};
 constexpr const char* kFieldPictures[] = {"map/Land",      "map/Wall",     "map/BgGrass",
@@ -118,6 +120,12 @@ std::string Mark(const std::string& name) {
   return path;
 }
 
+std::string ItemPart(const std::string& name) {
+  std::string path = "Art/Items/Parts/";
+  path += name;
+  return path;
+}
+
 std::string Screen(const std::string& name) { return "Art/Screens/" + name; }
 
 std::string BoardFrame() { return "Art/Boards/Frame"; }
@@ -149,6 +157,7 @@ const std::vector<std::string>& All() {
     v.push_back(Enemy(kTwoLooks, 1));
     for (const char* boss : kBosses) v.push_back(Boss(boss));
     for (int item : kItems) v.push_back(Item(item));
+    for (const char* part : kItemParts) v.push_back(ItemPart(part));
     v.push_back(EnemyTurret(TowerLayer::Base));
     v.push_back(EnemyTurret(TowerLayer::Turret));
     for (int i = 0; i < kTypeEfxCount; ++i) v.push_back(Efx(static_cast<TypeEfx>(i)));

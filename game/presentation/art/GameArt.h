@@ -57,6 +57,10 @@ std::string Shot(const std::string& name);
 // bearer's "ShieldPlate" (drawn to be stretched long), the calling boss's "CallSpark" and
 // the supergun's barrel, resting ("SuperGun") and firing ("SuperGunHot").
 std::string Mark(const std::string& name);
+// The battle items in action: "Mine", the ring's "Ring", the sweeps' "SweepIce" and
+// "SweepFire" (drawn standing, one by five), a falling "Bomb", the air strike's
+// "StrikeBlast" and its reload dial "Reload1" to "Reload5", and the tutorial "Hand".
+std::string ItemPart(const std::string& name);
 // A screen's backdrop, a one-unit square picture stretched over the whole view:
 // "TitleBg1" to "TitleBg3" (the title's), "MapBg" (the map screen's), "AlarmEdge" (the
 // battle alarm's red glow along the view's edges).

@@ -98,6 +98,12 @@ TEST(PlayerScriptTest, ALineThatIsNoStepIsRefusedWithItsNumber) {
       {"at 0 wave 3\n", "line 1: wave may be followed"},
       {"at 0 speed 2 please\n", "line 1: unexpected \"please\""},
       {"at 0 upgrade\n", "line 1: upgrade needs"},
+      {"at 0 item 7 at 1 1\n", "line 1: item needs"},
+      {"at 0 item 3 on 2\n", "line 1: only items 6, 7 and 8"},
+      {"at 0 item 7 on\n", "line 1: only items 6, 7 and 8"},
+      {"at 0 item 1 near 1 1\n", "line 1: item needs"},
+      {"at 0 fire\n", "line 1: fire needs"},
+      {"at 0 buy 111\n", "line 1: buy needs an item id of 1 to 8"},
   };
   for (const Case& c : cases) {
     std::string fault;
@@ -118,6 +124,11 @@ TEST_F(BattleDriverTest, AScriptNamingWhatTheBattleLacksIsRefusedWithItsLine) {
   EXPECT_EQ(Refusal("at 0 build 1 on -1\n"), "line 1: no spot -1 on map 2 (it has 9)");
   EXPECT_EQ(Refusal("at 0 build 1 on 3\n# again\nat 9 build 10 on 3\n"), "line 3: spot 3 is built on already (line 1)");
   EXPECT_EQ(Refusal("at 0 item 9 at 0 0\n"), "line 1: no item 9 in this battle");
+  EXPECT_EQ(Refusal("at 0 item 7 on 3\nat 5 fire 3\nat 6 item 6 on 4\nat 7 item 112 at 1 1\n"), "");
+  EXPECT_EQ(Refusal("at 0 item 8 on 9\n"), "line 1: no spot 9 on map 2 (it has 9)");
+  EXPECT_EQ(Refusal("at 0 build 1 on 3\nat 1 item 7 on 3\n"), "line 2: spot 3 is built on already (line 1)");
+  EXPECT_EQ(Refusal("at 0 item 7 on 3\nat 5 fire 4\n"), "line 2: no item 7 or 8 is put on spot 4");
+  EXPECT_EQ(Refusal("at 5 buy 3\n"), "line 1: item 3 is not in this battle's bar to buy");
   // Very hard plays the map's smaller spot set.
   ASSERT_TRUE(Driver().Load(Setup(2, 3, 1), &fault)) << fault;
   EXPECT_EQ(Refusal("at 0 build 1 on 5\n"), "line 1: no spot 5 on map 2 (it has 5)");
