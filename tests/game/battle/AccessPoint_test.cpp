@@ -2,9 +2,11 @@
 
 #include "GameWorld.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "game/battle/Sub_GamePlay.h"
 #include "game/battle/controller/ControlGamePlay.h"
 #include "game/enemies/waves/Sub_DirectionEnemyMove.h"
+#include "game/foundation/store/Data_MoneyGame.h"
 #include "game/online/Advertisements.h"
 
 using engine::GameObject;
@@ -78,14 +80,36 @@ TEST_F(AccessPointTest, TheDeveloperSwitchSparesTheHearts) {
 }
 
 TEST_F(AccessPointTest, SafeWithoutControllerPauseOrSpawner) {
+  Sub_GamePlay::SetMoneyStatic(120);
+  Sub_GamePlay::SetHeartStatic(5);
+  const int zulon = game::Data_MoneyGame::GetZulon();
   engine::Engine::Destroy(control->gameObject);
   Frame();
+  engine::Time::SetTimeScale(0.2f);
+  int answers = 0;
+  // Money, Zulon and hearts are left alone and nobody is told of a refusal or a success.
+  Sub_GamePlay::AddMoneyControlStatic(30, [&](bool) { ++answers; });
+  Sub_GamePlay::AddMoneyControlStatic(-30, [&](bool) { ++answers; });
+  Sub_GamePlay::AddZulonControlStatic(10, [&](bool) { ++answers; });
+  Sub_GamePlay::AddHeartControlStatic(-1);
+  EXPECT_EQ(answers, 0);
+  EXPECT_EQ(game::Data_MoneyGame::GetMoney(), 120);
+  EXPECT_EQ(game::Data_MoneyGame::GetZulon(), zulon);
+  EXPECT_EQ(Sub_GamePlay::GetHeartStatic(), 5);
+  // The new-wave hooks still run without a controller; the wave count reads 0.
+  int snapshots = 0;
+  Sub_GamePlay::acWhenNewWave = [&] { ++snapshots; };
   Sub_GamePlay::WhenNewWaveStatic(0);
+  EXPECT_EQ(snapshots, 1);
   Sub_GamePlay::SetWaveMap1();
   Sub_GamePlay::EnemyDieAddLisOff(nullptr, 1);
   Sub_GamePlay::NextWaveFromCannon();
+  EXPECT_TRUE(Sub_GamePlay::isAppearCannoned);
+  // No pause control: the time scale stays where it is.
   Sub_GamePlay::UnPauseNotId();
+  EXPECT_FLOAT_EQ(engine::Time::TimeScale(), 0.2f);
   EXPECT_EQ(Sub_GamePlay::GetWaveMax(), 0);
+  EXPECT_EQ(Sub_GamePlay::GetWaveCurrent(), 0);
 }
 
 }  // namespace

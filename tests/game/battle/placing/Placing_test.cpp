@@ -151,13 +151,16 @@ TEST_F(PlacingTest, AnItemWithoutStockStartsNoChoice) {
 }
 
 TEST_F(PlacingTest, TheIndexLineGoesToTheDebugLogOnly) {
-  std::vector<std::string> errors;
-  const int id = engine::Log::AddListener([&errors](const std::string& m, const std::string&, engine::LogKind kind) {
-    if (kind != engine::LogKind::Info) errors.push_back(m);
-  });
+  std::vector<std::string> platform;
+  const int id = engine::Log::AddListener(
+      [&platform](const std::string& m, const std::string&, engine::LogKind) { platform.push_back(m); });
+  std::string debug;
+  engine::Log::CaptureDebug(&debug);
   Press(towerSlot->transform->Position());
+  engine::Log::CaptureDebug(nullptr);
   engine::Log::RemoveListener(id);
-  for (const auto& e : errors) EXPECT_EQ(e.find("indexToGetData="), std::string::npos) << e;
+  EXPECT_NE(debug.find("indexToGetData="), std::string::npos) << debug;
+  for (const auto& line : platform) EXPECT_EQ(line.find("indexToGetData="), std::string::npos) << line;
 }
 
 // The hero at (0, 2) with its move button on the bar and the move pointer.

@@ -150,7 +150,26 @@ TEST_F(EnemyGunTest, AStandingGunFiresHarmlessly) {
     GameObject* enemy = GunEnemy(id);
     LockableTower* tower = Tower({0, 2, 0}, 1e6f);
     data->SetSpeedMove(0);
-    EXPECT_EQ(HurtFrames(tower, 300), 0) << id;
+    // A sign of a shot for each kind: the beam shown, the muzzle flash, a rocket launched.
+    auto fired = [&] {
+      if (auto* laze = Attack<game::Enemy_AttackCannon_Laze>()) return laze->bullet.objBullet->ActiveSelf();
+      if (auto* mg = Attack<game::Enemy_AttackCannon_MachineGun>())
+        return mg->objAnimation && mg->objAnimation->ActiveSelf();
+      if (auto* rocket = Attack<game::Enemy_AttackCannon_Rocket>()) return rocket->indexBulletAttacked >= 0;
+      return false;
+    };
+    bool shot = false;
+    int hurt = 0;
+    float before = tower->heart;
+    for (int i = 0; i < 300; ++i) {
+      Frame();
+      shot = shot || fired();
+      if (tower->heart < before) ++hurt;
+      before = tower->heart;
+    }
+    EXPECT_TRUE(shot) << id;
+    EXPECT_EQ(gun->objToAttack.Get(), tower->gameObject) << id;
+    EXPECT_EQ(hurt, 0) << id;
     enemy->SetActive(false);
     tower->gameObject->SetActive(false);
   }

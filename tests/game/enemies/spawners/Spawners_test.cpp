@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "EnemyWeaponWorld.h"
+#include "SoundProbe.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "game/battle/CheckLisEnemy.h"
@@ -14,6 +15,7 @@
 #include "game/enemies/unit/Enemy_Data_InObj.h"
 #include "game/foundation/utils/EventDispatcher.h"
 #include "game/presentation/motion/MoveObjToPos.h"
+#include "game/scenes/SceneKit.h"
 
 using engine::GameObject;
 using engine::Vector3;
@@ -248,11 +250,17 @@ TEST_F(DroppingBossTest, DropsAtItsPointAfterStandingFor1_8Seconds) {
 }
 
 TEST_F(DroppingBossTest, AStandingBossStartsNoSecondDrop) {
+  game::SceneKit::BuildSoundService();
+  Frame();
+  drop->arrClipGun = {engine::AudioClip::Create("DropCall", 1.0f)};
   OnLane(20000, 300);
   data->SetSpeedMove(0);
   for (int i = 0; i < 50; ++i) drop->BossDropSoldierPosThis();
+  // Every attempt sounds, standing or not.
+  EXPECT_GT(ClipsSounding(drop->arrClipGun[0]), 0);
   Frames(49 * 5);
   EXPECT_TRUE(Extras().empty());
+  EXPECT_EQ(data->GetSpeedMove(), 0) << "no drop ended to set the speed back";
 }
 
 TEST_F(DroppingBossTest, AWholeMaximumOfZeroDropsNothing) {

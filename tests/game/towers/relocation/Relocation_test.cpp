@@ -264,9 +264,14 @@ TEST_F(RelocationTest, ARemovedTowerMidMoveEndsTheMoveAndGivesBackTheSpeed) {
 }
 
 TEST_F(RelocationTest, RemovingAStandingTowerLeavesAnotherPlacingsSlowDownAlone) {
+  // Another drag from the bar holds the battle slowed while this tower, not moving, goes.
   engine::Time::SetTimeScale(0.2f);
+  ASSERT_FALSE(CheckCannonChangPos::isChangingPositionCannon);
   control->OffThisCannon();
+  EXPECT_FALSE(tower->ActiveSelf()) << "the tower is gone";
+  EXPECT_EQ(pools->GetObjCannonOff(1), tower) << "and waits in its pool";
   EXPECT_FLOAT_EQ(engine::Time::TimeScale(), 0.2f);
+  EXPECT_FALSE(CheckCannonChangPos::isChangingPositionCannon);
 }
 
 }  // namespace

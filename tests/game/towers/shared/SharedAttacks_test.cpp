@@ -1,7 +1,9 @@
+#include <string>
 #include <vector>
 
 #include "TowerWorld.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "game/towers/shared/AttackLazeParent.h"
@@ -196,11 +198,29 @@ TEST_F(VolleyTest, LaunchObjectsStayInUseAndTheTrailFadesAfterTheFlight) {
 
 TEST_F(VolleyTest, AnEmptyPoolDropsTheVolley) {
   AttackTypeRocketHero* launcher = MakeLauncher(0);
+  std::vector<std::string> warnings;
+  const int id = engine::Log::AddListener([&warnings](const std::string& m, const std::string&, engine::LogKind kind) {
+    if (kind == engine::LogKind::Warning) warnings.push_back(m);
+  });
   int arrivals = 0;
   launcher->AttackRocket(
       Vector3(0, 3, 0), 3, [&arrivals](Vector3) { ++arrivals; }, TypePosTarget::exactly, false);
   Frames(10);
+  engine::Log::RemoveListener(id);
   EXPECT_EQ(arrivals, 0);
+  ASSERT_EQ(warnings.size(), 1u) << "one line for the dropped volley";
+  EXPECT_NE(warnings[0].find("no rockets in the pool"), std::string::npos) << warnings[0];
+  // The launcher is not left broken: a rocket given later flies the next volley.
+  GameObject* r = GameObject::Create("LateRocket");
+  r->SetActive(false);
+  RocketMove* rocket = r->AddComponent<RocketMove>();
+  rocket->typeMoveRocket = game::TypeMoveRocket::speedNotChange;
+  rocket->speedMove = 50;
+  launcher->arrRockMoveScript.push_back(rocket);
+  launcher->AttackRocket(
+      Vector3(0, 3, 0), 1, [&arrivals](Vector3) { ++arrivals; }, TypePosTarget::exactly, false);
+  Frames(300);
+  EXPECT_EQ(arrivals, 1);
 }
 
 }  // namespace
