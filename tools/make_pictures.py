@@ -1297,6 +1297,13 @@ def draw_hud():
         "TargetLand": lambda c: draw(c, box(0, 0, 1.5, 0.8, 0, 0.2), LAND),
         "TargetSea": lambda c: draw(c, poly([(-0.9, -0.3), (0.5, -0.3), (0.9, 0), (0.5, 0.3), (-0.9, 0.3)]), SEA),
         "TargetFly": lambda c: draw(c, poly([(0.9, 0), (-0.5, 0.8), (-0.3, 0), (-0.5, -0.8)]), AIR),
+        # The pause and speed buttons' looks: running, paused; normal speed, double speed.
+        "Pause": lambda c: (draw(c, box(-0.32, 0, 0.34, 1.4, 0, 0.06), (0.95, 0.96, 1)),
+                            draw(c, box(0.32, 0, 0.34, 1.4, 0, 0.06), (0.95, 0.96, 1))),
+        "Resume": lambda c: draw(c, poly([(-0.5, 0.75), (0.75, 0), (-0.5, -0.75)]), hexc("6fdc6f")),
+        "Speed1": lambda c: draw(c, poly([(-0.4, 0.6), (0.55, 0), (-0.4, -0.6)]), (0.95, 0.96, 1)),
+        "Speed2": lambda c: (draw(c, poly([(-0.9, 0.65), (0.05, 0), (-0.9, -0.65)]), GOLD),
+                             draw(c, poly([(-0.05, 0.65), (0.9, 0), (-0.05, -0.65)]), GOLD)),
     }
     for name, fn in icons.items():
         c = Canvas(64, 64, 30)

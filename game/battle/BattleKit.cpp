@@ -3,6 +3,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/Collider2D.h"
 #include "game/battle/SpaceShipMap1.h"
 #include "game/battle/Sub_GamePlay.h"
 #include "game/battle/camera/MoveCamera_.h"
@@ -27,6 +28,11 @@ T* AddCamera(engine::Camera* cam, engine::Vector2 corner) {
   return c;
 }
 
+// In front of the buttons (depth -1) and behind the camera's near side; wide enough for
+// the widest view of any map.
+constexpr float kBlockerDepth = -5.0f;
+constexpr float kBlockerSide = 1000.0f;
+
 engine::GameObject* Board(const char* name) {
   auto* board = engine::GameObject::Create(name);
   board->SetActive(false);
@@ -49,7 +55,12 @@ BattleFlow AddBattleFlow(engine::Camera* battleCamera, engine::Vector2 mapCorner
   flow.speed = engine::GameObject::Create("Btn_X2Speed")->AddComponent<Btn_X2Speed>();
   flow.control = engine::GameObject::Create("ControlGamePlay")->AddComponent<ControlGamePlay>();
   flow.control->btnX2SpeedScript = flow.speed;
-  flow.control->objCheckNotClickButtonToEndGame = Board("CheckNotClickButtonToEndGame");
+  // Between the decided win and the victory board every tap lands on the blocker: it
+  // stands in front of the whole field and of the battle's buttons and answers nothing.
+  engine::GameObject* blocker = Board("CheckNotClickButtonToEndGame");
+  blocker->transform->SetPosition({0.0f, 0.0f, kBlockerDepth});
+  blocker->AddComponent<engine::BoxCollider2D>()->SetSize({kBlockerSide, kBlockerSide});
+  flow.control->objCheckNotClickButtonToEndGame = blocker;
 
   // The battle routes its own taps: the scene's generic router gives way to the dispatcher,
   // so that no tap reaches a button twice.

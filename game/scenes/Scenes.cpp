@@ -193,6 +193,20 @@ void BuildChooseMap() {
   }
 }
 
+// The pause and speed buttons show their state by a drawn mark over the face, swapped by
+// the button's look: 0 running (normal speed), 1 paused (doubled). Without the pictures
+// the face keeps its text and no look changes.
+void WearLooks(ChangeSpriteBtn& btn, GameObject* button, const std::string& look0, const std::string& look1) {
+  auto s0 = GameArt::Backdrop(GameArt::HudIcon(look0), nullptr);
+  auto s1 = GameArt::Backdrop(GameArt::HudIcon(look1), nullptr);
+  if (!s0 || !s1) return;
+  if (engine::Transform* text = button->transform->Find("Text")) text->gameObject->SetActive(false);
+  engine::SpriteRenderer* mark = Box(button, "Look", {0, 0, 0}, {0.6f, 0.6f}, Color::White(), kOrderScene + 7);
+  mark->SetSprite(s0);
+  btn.sprBtnThis = {s0, s1};
+  btn.srThis = mark;
+}
+
 // The battle as far as the scene flow needs it: the field, the pause control and the
 // battle's settings board; map 1 has its own music.
 void BuildPlayGame() {
@@ -241,6 +255,7 @@ void BuildPlayGame() {
   KeepToSide(pause->gameObject);
   auto* pauseBtn = pause->gameObject->AddComponent<Btn_Pause>();
   pause->myEvent.Add(pauseBtn, &Btn_Pause::PauseThis);
+  WearLooks(*pauseBtn, pause->gameObject, "Pause", "Resume");
 
   // The battle's flow: access point, controller, end of battle, pools and the camera.
   const BattleFlow flow = AddBattleFlow(cam, {kHalfWidth, kHalfHeight});
@@ -250,7 +265,10 @@ void BuildPlayGame() {
   Event_Button* speed = Button(nullptr, "Btn_X2Speed", {-kHalfWidth + 2.3f, kHalfHeight - 0.7f, -1}, {1.2f, 0.8f},
                                {0.2f, 0.45f, 0.75f, 1}, "x2", TypePobup::None, kOrderScene + 5);
   KeepToSide(speed->gameObject);
-  if (flow.speed) speed->myEvent.Add(flow.speed, &Btn_X2Speed::X2Speed);
+  if (flow.speed) {
+    speed->myEvent.Add(flow.speed, &Btn_X2Speed::X2Speed);
+    WearLooks(*flow.speed, speed->gameObject, "Speed1", "Speed2");
+  }
 
   Event_Button* open = Button(nullptr, "BtnSetting", {kHalfWidth - 1.6f, kHalfHeight - 0.7f, -1}, {2.4f, 0.8f},
                               {0.2f, 0.45f, 0.75f, 1}, Tex::Setting(), TypePobup::None, kOrderScene + 5);

@@ -16,6 +16,7 @@
 #include "game/presentation/effects/shake/VibrateCamera.h"
 #include "game/presentation/guide/Sub_Talk.h"
 #include "game/presentation/guide/Tutorial_PlayGame.h"
+#include "game/towers/relocation/CheckCannonChangPos.h"
 
 namespace game {
 
@@ -25,8 +26,8 @@ bool BattleCameraMayMove() {
 }
 
 bool BattleDragUnderWay() {
-  return Sub_CreatNewObj::isPuttingObj || CheckClickDownBtnWhenPlayGame::isChangPosCannon ||
-         Sub_Hero::isActionSkillHero;
+  // The relocation's own flag: the panel's copy is missing when the panel is.
+  return Sub_CreatNewObj::isPuttingObj || CheckCannonChangPos::isChangingPositionCannon || Sub_Hero::isActionSkillHero;
 }
 
 engine::Handle<ZoomCamera> ZoomCamera::instan;
@@ -76,12 +77,17 @@ void ZoomCamera::CheckDoubleClick() {
   const engine::Vector3 screen(m.x, m.y, 0.0f);
   const bool down = engine::Input::GetMouseButtonDown(0);
   const bool up = engine::Input::GetMouseButtonUp(0);
-  if (indexClick == 1 && engine::Time::GameTime() > timeClick2) indexClick = 0;
+  // The window runs on real time: a paused battle must not hold a first tap open for ever.
+  if (indexClick == 1 && engine::Time::RealtimeSinceStartup() > timeClick2) indexClick = 0;
   if (!down && !up) return;
   const engine::Vector3 p = cam->ScreenToWorldPoint(screen);
   const engine::Ray ray = cam->ScreenPointToRay(screen);
-  // Only empty ground takes a double tap.
-  if (engine::Physics::Raycast(ray) || engine::Physics2D::GetRayIntersection(ray)) {
+  // Only empty ground takes a double tap. A press that began on something (an entry arrow
+  // that hides itself when tapped, a button) stays a tap on it when it is let go.
+  const bool onSomething = engine::Physics::Raycast(ray) || engine::Physics2D::GetRayIntersection(ray);
+  if (down) isPressOnSomething = onSomething;
+  if (onSomething || (up && isPressOnSomething)) {
+    if (up) isPressOnSomething = false;
     ResetClickZoom(p);
     return;
   }
@@ -107,7 +113,7 @@ void ZoomCamera::CheckDoubleClick() {
         StartZoomCameraSmoot(cam->OrthographicSize() < zoomSizeMiddle, p, screen, speedZoom);
       } else if (indexClick == 0) {
         indexClick = 1;
-        timeClick2 = engine::Time::GameTime() + timeCheckClick;
+        timeClick2 = engine::Time::RealtimeSinceStartup() + timeCheckClick;
       }
     } else {
       indexClick = 0;

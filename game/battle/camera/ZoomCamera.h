@@ -27,6 +27,7 @@ class ZoomCamera : public CondisionZoomMoveCamera {
   // 0 none, 1 a first tap waits, 2 a second press near it.
   int indexClick = 0;
   float timeClick2 = 0.0f;
+  bool isPressOnSomething = false;
   float zoomSizeOld = -1.0f;
   engine::RoutineHandle corZoomSmoot;
 

@@ -1,6 +1,7 @@
 #include "game/battlefield/entryarrows/DirectionEnemyControl.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "game/battle/Sub_GamePlay.h"
 #include "game/battlefield/entryarrows/DirectionEnemy.h"
@@ -74,6 +75,8 @@ void DirectionEnemyControl::SetDirectionEnemy(engine::Vector3 posAppearEnemy, co
 }
 
 void DirectionEnemyControl::OffAllDirec() {
+  // A paused battle sends no wave, so a tap then would only pay.
+  if (engine::Time::TimeScale() == 0.0f) return;
   Sub_GamePlay::AddMoneyControlStatic(kMoneyPerTap * Data_MapExpStar::typeLevelPlay(), nullptr);
   Sub_GamePlay::NextWaveFromCannon();
   Sub_DirectionEnemyMove* gate = Sub_DirectionEnemyMove::instan.Get();

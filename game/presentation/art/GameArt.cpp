@@ -8,7 +8,8 @@ namespace {
 
 constexpr const char* kHudIcons[] = {"Money",       "Heart",       "Wave",      "Star",      "Exp",
                                      "Zulon",       "TargetLand",  "TargetSea", "TargetFly", "Difficulty1",
-                                     "Difficulty2", "Difficulty3", "Hero",      "HellFire",  "HellFireOn"};
+                                     "Difficulty2", "Difficulty3", "Hero",      "HellFire",  "HellFireOn",
+                                     "Pause",       "Resume",      "Speed1",    "Speed2"};
 constexpr const char* kProjectiles[] = {"Bullet",         "Rocket",        "SlowBall",    "SlowBomb",
                                         "Flame",          "HealOrb",       "BulletEnemy", "BeamLaser",
                                         "BeamMultiLaser", "BeamLightning", "RocketEnemy", "BeamEnemyLaser"};

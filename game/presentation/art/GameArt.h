@@ -31,7 +31,9 @@ std::string EnemyTurret(TowerLayer layer);
 std::string Efx(TypeEfx kind);
 // "Money", "Heart", "Wave", "Star", "Exp", "Zulon", "TargetLand", "TargetSea", "TargetFly",
 // the difficulty badges "Difficulty1" to "Difficulty3", the hero's portrait "Hero" and a
-// tower's hellfire marks, offered ("HellFire") and burning ("HellFireOn").
+// tower's hellfire marks, offered ("HellFire") and burning ("HellFireOn"), and the looks of
+// the pause button ("Pause" running, "Resume" paused) and the speed button ("Speed1",
+// "Speed2").
 std::string HudIcon(const std::string& name);
 std::string Button(ButtonState state, bool round = false);
 // The long confirm and cancel buttons.

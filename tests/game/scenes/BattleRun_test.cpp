@@ -8,20 +8,27 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/input/InputScript.h"
+#include "engine/physics/Physics2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Screen.h"
 #include "engine/render/SdlPainter.h"
+#include "engine/render/SpriteRenderer.h"
 #include "game/battle/Btn_Pause.h"
+#include "game/battle/Btn_X2Speed.h"
 #include "game/battle/CheckLisEnemy.h"
 #include "game/battle/SpaceShipMap1.h"
 #include "game/battle/Sub_GamePlay.h"
 #include "game/battle/camera/ZoomCamera.h"
+#include "game/battle/controller/ControlGamePlay.h"
 #include "game/battle/input/CheckClickDownBtnWhenPlayGame.h"
 #include "game/battle/rewards/Data_Win5Star.h"
+#include "game/battlefield/entryarrows/DirectionEnemy.h"
 #include "game/battlefield/entryarrows/DirectionEnemyControl.h"
 #include "game/battlefield/map/Sub_DataMapPlay.h"
+#include "game/enemies/waves/CallEnemyAppear.h"
 #include "game/foundation/store/Data_MapExpStar.h"
+#include "game/foundation/store/Data_MoneyGame.h"
 #include "game/presentation/guide/Sub_Talk.h"
 #include "game/towers/unit/Cannon_Data_InObj.h"
 
@@ -193,6 +200,147 @@ TEST_F(Map1OpeningTest, TheShipLandsAlsoWhenTheViewStartsAtItsWidest) {
   ASSERT_NE(game::SpaceShipMap1::instan.Get(), nullptr);
   EXPECT_TRUE(game::SpaceShipMap1::instan->gameObject->ActiveSelf());
   EXPECT_TRUE(game::DirectionEnemyControl::instan->gameObject->ActiveSelf());
+}
+
+}  // namespace
+
+namespace {
+
+// Map 2's battle as the game builds it, with taps at world points of the battle view.
+class BattleSceneTapTest : public SceneWorld {
+ protected:
+  void SetUp() override {
+    SceneWorld::SetUp();
+    game::Data_MapExpStar::SetMapCurrent(2);
+    game::Sub_DataMapPlay::SetDataMapPlay(2);
+    World().LoadSceneImmediately("PlayGame");
+    Frames(2);
+  }
+  void TearDown() override {
+    game::CallEnemyAppear::isCallEnemyFinish = false;
+    SceneWorld::TearDown();
+  }
+  void Down(engine::Vector3 world) {
+    const engine::Vector3 at = engine::Camera::Main()->WorldToScreenPoint(world);
+    in.PointerDown({at.x, at.y});
+    Frame();
+  }
+  void Up(engine::Vector3 world) {
+    const engine::Vector3 at = engine::Camera::Main()->WorldToScreenPoint(world);
+    in.PointerUp({at.x, at.y});
+    Frame();
+  }
+  void Tap(engine::Vector3 world) {
+    Down(world);
+    Up(world);
+  }
+  static bool NothingAt(engine::Vector3 world) {
+    engine::Camera* cam = engine::Camera::Main();
+    const engine::Vector3 at = cam->WorldToScreenPoint(world);
+    return !engine::Physics2D::GetRayIntersection(cam->ScreenPointToRay({at.x, at.y, 0}));
+  }
+  // The first entry arrow standing in the view, waiting for it up to limit seconds.
+  game::DirectionEnemy* ArrowUp(float limit) {
+    for (int f = 0; f < static_cast<int>(49 * limit); ++f) {
+      if (game::DirectionEnemyControl* holder = game::DirectionEnemyControl::instan.Get())
+        for (const auto& a : holder->lisDirectionEnemy)
+          if (a && a->gameObject->ActiveInHierarchy() && a->transform->Position().x > -100.0f) return a.Get();
+      Frame();
+    }
+    return nullptr;
+  }
+  engine::InputScript in;
+};
+
+// The two buttons wear their state: paused shows the resume mark, doubled the double mark.
+TEST_F(BattleSceneTapTest, PauseAndSpeedButtonsShowTheirState) {
+  Frames(49 * 8);  // the door has opened
+  game::Btn_Pause* pause = game::Btn_Pause::instan.Get();
+  ASSERT_NE(pause, nullptr);
+  const engine::SpriteRenderer* pauseLook = pause->srThis.Get();
+  ASSERT_NE(pauseLook, nullptr) << "the pause button has a look to change";
+  ASSERT_TRUE(pause->sprBtnThis.sprCanClick && pause->sprBtnThis.sprCanNotClick);
+  ASSERT_NE(pause->sprBtnThis.sprCanClick, pause->sprBtnThis.sprCanNotClick);
+  EXPECT_EQ(pauseLook->GetSprite(), pause->sprBtnThis.sprCanClick);
+  Tap(pause->transform->Position());
+  ASSERT_FLOAT_EQ(engine::Time::TimeScale(), 0.0f);
+  EXPECT_EQ(pauseLook->GetSprite(), pause->sprBtnThis.sprCanNotClick) << "paused";
+  const std::filesystem::path out = std::filesystem::current_path() / "battle_screenshots";
+  std::filesystem::create_directories(out);
+  EXPECT_TRUE(
+      engine::SdlPainter::RenderToPng(engine::Graphics::LastDrawList(), 1280, 720, (out / "map2_paused.png").string()));
+  Tap(pause->transform->Position());
+  EXPECT_EQ(pauseLook->GetSprite(), pause->sprBtnThis.sprCanClick) << "running again";
+
+  game::Btn_X2Speed* speed = game::ControlGamePlay::instan->btnX2SpeedScript.Get();
+  ASSERT_NE(speed, nullptr);
+  const engine::SpriteRenderer* speedLook = speed->srThis.Get();
+  ASSERT_NE(speedLook, nullptr) << "the speed button has a look to change";
+  EXPECT_EQ(speedLook->GetSprite(), speed->sprBtnThis.sprCanClick);
+  Tap(speedLook->transform->Position());
+  EXPECT_FLOAT_EQ(engine::Time::TimeScale(), 2.0f);
+  EXPECT_EQ(speedLook->GetSprite(), speed->sprBtnThis.sprCanNotClick) << "doubled";
+  EXPECT_TRUE(engine::SdlPainter::RenderToPng(engine::Graphics::LastDrawList(), 1280, 720,
+                                              (out / "map2_doubled.png").string()));
+  Tap(speedLook->transform->Position());
+  EXPECT_FLOAT_EQ(engine::Time::TimeScale(), 1.0f);
+  EXPECT_EQ(speedLook->GetSprite(), speed->sprBtnThis.sprCanClick);
+}
+
+// While paused, taps on an entry arrow neither pay nor call a wave, nor count as taps on
+// empty ground for the camera's double-tap zoom; two taps on empty ground far apart in
+// real time are no double tap either. Once resumed, a tap on the arrow pays.
+TEST_F(BattleSceneTapTest, TapsOnAnArrowWhilePausedNeitherPayNorZoom) {
+  game::DirectionEnemy* arrow = ArrowUp(40.0f);
+  ASSERT_NE(arrow, nullptr);
+  Frames(49 * 3);  // the opening zoom has settled
+  const engine::Vector3 pauseAt = game::Btn_Pause::instan->transform->Position();
+  Tap(pauseAt);
+  ASSERT_FLOAT_EQ(engine::Time::TimeScale(), 0.0f);
+  const int money = game::Data_MoneyGame::GetMoney();
+  const float size = engine::Camera::Main()->OrthographicSize();
+  const engine::Vector3 at = arrow->transform->Position();
+  for (int i = 0; i < 4; ++i) Tap(at);
+  Frames(49);
+  EXPECT_EQ(game::Data_MoneyGame::GetMoney(), money) << "no pay while paused";
+  EXPECT_TRUE(arrow->gameObject->ActiveInHierarchy()) << "no wave called";
+  EXPECT_FLOAT_EQ(engine::Camera::Main()->OrthographicSize(), size) << "no zoom";
+
+  engine::Vector3 ground = at;
+  for (float x = -6.0f; x <= 6.0f && !NothingAt(ground); x += 0.5f)
+    for (float y = -3.0f; y <= 3.0f; y += 0.5f)
+      if (NothingAt({x, y, 0})) {
+        ground = {x, y, 0};
+        break;
+      }
+  ASSERT_TRUE(NothingAt(ground));
+  Tap(ground);
+  Frames(49 * 2);
+  Tap(ground);
+  Frames(49);
+  EXPECT_FLOAT_EQ(engine::Camera::Main()->OrthographicSize(), size) << "the first tap's window ran out";
+
+  Tap(pauseAt);
+  ASSERT_FLOAT_EQ(engine::Time::TimeScale(), 1.0f);
+  Tap(arrow->transform->Position());
+  EXPECT_EQ(game::Data_MoneyGame::GetMoney(), money + 10) << "a tap in the running battle pays";
+}
+
+// From the decided win to the victory board, taps reach neither the buttons nor the field.
+TEST_F(BattleSceneTapTest, TapsDuringTheVictoryDelayDoNothing) {
+  game::ControlGamePlay* control = game::ControlGamePlay::instan.Get();
+  ASSERT_NE(control, nullptr);
+  // The last wave has been sent and its last enemy is gone.
+  control->waveCurrent = control->waveMax;
+  game::CallEnemyAppear::isCallEnemyFinish = true;
+  control->WhenAllEnemyDie();
+  engine::GameObject* blocker = control->objCheckNotClickButtonToEndGame.Get();
+  ASSERT_NE(blocker, nullptr);
+  EXPECT_TRUE(blocker->ActiveSelf());
+  Tap(game::Btn_Pause::instan->transform->Position());
+  EXPECT_FLOAT_EQ(engine::Time::TimeScale(), 1.0f) << "the pause button was not reached";
+  Frames(49 * 4);
+  EXPECT_FALSE(blocker->ActiveSelf()) << "gone when the victory starts";
 }
 
 }  // namespace
