@@ -35,6 +35,16 @@ int main(int argc, char** argv) {
   if (options.seed) engine::Random::Seed(*options.seed);
 
   engine::Engine engine;
+  // The game's scenes and maps are known before the store and the sound open, so a bad
+  // --map is refused with nothing created.
+  if (!options.demo) {
+    game::RegisterScenes();
+    std::string fault;
+    if (options.map && !game::FixtureMaps::CheckBattleMap(*options.map, &fault)) {
+      std::cerr << "towerdefence: --map " << *options.map << ": " << fault << "\n";
+      return 2;
+    }
+  }
   engine::Settings::OpenFile(engine::Settings::DefaultPath());
   // Runs without a window stay silent; a window run plays sound when a device opens.
   engine::Audio::Init(options.host.headless || screenshot);
@@ -42,7 +52,6 @@ int main(int argc, char** argv) {
     engine::EngineDemo::Register();
     engine.LoadSceneImmediately(engine::EngineDemo::kSceneName);
   } else {
-    game::RegisterScenes();
     engine.LoadSceneImmediately(game::kStartupScene);
     std::string fault;
     if (options.map && !game::FixtureMaps::StartBattleOnMap(engine, *options.map, &fault)) {

@@ -71,10 +71,7 @@ bool IsRoadWithEntryWait(TypeRoadDraw kind) {
          kind == TypeRoadDraw::flyDropSoldier;
 }
 
-bool IsGateReleased() {
-  const Sub_DirectionEnemyMove* gate = Sub_DirectionEnemyMove::instan.Get();
-  return Sub_GamePlay::isAppearCannoned && (!gate || gate->isOkNextWaveAppearEnemy);
-}
+bool IsGateReleased() { return Sub_DirectionEnemyMove::IsWaveReleased(); }
 
 bool IsCalledEarly() {
   const Sub_DirectionEnemyMove* gate = Sub_DirectionEnemyMove::instan.Get();

@@ -25,12 +25,15 @@ int RegisterFixtureMaps() {
   return count;
 }
 
-bool StartBattleOnMap(engine::Engine& engine, int map, std::string* fault) {
+bool CheckBattleMap(int map, std::string* fault) {
   RegisterFixtureMaps();
-  if (!engine::Engine::HasTemplate("map/MapNormal/Map" + std::to_string(map))) {
-    if (fault) *fault = "there is no map " + std::to_string(map);
-    return false;
-  }
+  if (engine::Engine::HasTemplate("map/MapNormal/Map" + std::to_string(map))) return true;
+  if (fault) *fault = "there is no map " + std::to_string(map);
+  return false;
+}
+
+bool StartBattleOnMap(engine::Engine& engine, int map, std::string* fault) {
+  if (!CheckBattleMap(map, fault)) return false;
   // The start-up hands over to the title once its services stand; the battle follows at
   // once, as if the player had tapped through.
   auto listener = std::make_shared<int>(-1);

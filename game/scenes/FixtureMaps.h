@@ -12,6 +12,9 @@ inline const std::string kFolder = "map/Fixture";
 
 // Registers every map of kFolder as the campaign map of its number; returns how many.
 int RegisterFixtureMaps();
+// The fixture maps registered, whether a battle can start on the map: false, with the
+// reason, for a map without a template. Asked before anything is opened for the run.
+bool CheckBattleMap(int map, std::string* fault);
 // The fixture maps registered; once the start-up has handed over to the title, the battle
 // of the map is loaded, as the map screen's play button would start it. False, with the
 // reason, for a map without a template.

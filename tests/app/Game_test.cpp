@@ -143,6 +143,12 @@ TEST_F(GameTest, MapStartsTheBattleOfABossTestMap) {
   const Outcome missing = Shell(Player(), game_ + " --headless --map 77 --frames 5");
   EXPECT_EQ(missing.code, 2);
   EXPECT_NE(missing.err.find("--map 77: there is no map 77"), std::string::npos) << missing.err;
+  // Refused before the player's store is created.
+  bool stored = false;
+  if (fs::exists(dir_ / "data"))
+    for (const auto& f : fs::recursive_directory_iterator(dir_ / "data"))
+      if (f.path().filename().string().find("settings") != std::string::npos) stored = true;
+  EXPECT_FALSE(stored) << "a refused map leaves no settings store";
   const Outcome title = Shell(Player("t"), game_ + " --seed 5 --frames 60 --screenshot shots/title.png");
   ASSERT_EQ(title.code, 0) << title.err;
   const Outcome battle = Shell(Player("b"), game_ + " --seed 5 --frames 60 --map 54 --screenshot shots/map54.png");

@@ -18,6 +18,7 @@
 #include "game/presentation/text/Tex.h"
 #include "game/towers/control/Sub_Cannon.h"
 #include "game/towers/relocation/SetPosFixCannon.h"
+#include "game/towers/upgrade/Cannon_LevelUP_Base.h"
 
 namespace game {
 
@@ -167,10 +168,7 @@ bool TowerStandsAt(const SaveScene* keeper, engine::Vector3 pos) {
 // A running upgrade starts again without being paid twice: the snapshot's money was
 // taken after it had been paid.
 void RestartUpgradeUnpaid(Sub_Cannon& cannon) {
-  const int money = Data_MoneyGame::GetMoney();
-  Data_MoneyGame::SetMoney(Data_MoneyGame::kMoneyMax);
-  cannon.UpLevelCannon();
-  Sub_GamePlay::SetMoneyStatic(money);
+  if (auto* up = cannon.GetComponent<Cannon::Cannon_LevelUP_Base>()) up->RestartUpLevelUnpaid();
 }
 
 }  // namespace

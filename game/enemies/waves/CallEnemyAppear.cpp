@@ -89,10 +89,7 @@ void CallEnemyAppear::AppearEnemyAuto(std::shared_ptr<ScriptableMapMorvane3> dat
   corAppearEnemyIE = StartRoutine(AppearEnemyIE(std::move(dataMap), isTournament));
 }
 
-bool CallEnemyAppear::IsOkSendNextUnit() {
-  const Sub_DirectionEnemyMove* gate = Sub_DirectionEnemyMove::instan.Get();
-  return Sub_GamePlay::isAppearCannoned && gate && gate->isOkNextWaveAppearEnemy;
-}
+bool CallEnemyAppear::IsOkSendNextUnit() { return Sub_DirectionEnemyMove::IsWaveReleased(); }
 
 engine::Routine CallEnemyAppear::AppearEnemyIE(std::shared_ptr<ScriptableMapMorvane3> dataMap, bool isTournament) {
   isCallEnemyFinish = false;

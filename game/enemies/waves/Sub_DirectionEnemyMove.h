@@ -20,6 +20,11 @@ class Sub_DirectionEnemyMove : public engine::Behaviour {
   // The wave was called while the gate was already open: waiting walkers shorten their wait.
   bool isOkAppearEnemyNow = false;
 
+  // The one answer the spawner and the walkers share: the current wave may go once the
+  // first tower stands and the gate is open. A scene without a gate has nothing that could
+  // open one, so there it counts as open.
+  static bool IsWaveReleased();
+
   void Start() override;
   // One step of calling the wave: opens a closed gate; on an open one restarts the walkers'
   // start counter, tells the waiting walkers and hides the route markers.

@@ -71,13 +71,22 @@ void Cannon_LevelUP_Base::UpLevelCannon() {
   engine::Handle<Cannon_LevelUP_Base> self(this);
   Sub_GamePlay::AddMoneyControlStatic(-price, [self](bool isPaid) {
     Cannon_LevelUP_Base* up = self.Get();
-    if (!isPaid || !up || !up->dataCannon) return;
-    up->dataCannon->SetIsUpLeveling(true);
-    // Every paid upgrade counts from 0, whatever the last one ended on.
-    up->persend = 0;
-    up->StopRoutine(up->cor_IETimeDelayUp);
-    up->cor_IETimeDelayUp = up->StartRoutine(up->IETimeDelayUp());
+    if (isPaid && up && up->dataCannon) up->StartUpLevel();
   });
+}
+
+void Cannon_LevelUP_Base::RestartUpLevelUnpaid() {
+  Cannon_Data_InObj* data = dataCannon.Get();
+  if (!data || data->GetIsUpLeveling() || data->CheckLevelMax(-1)) return;
+  StartUpLevel();
+}
+
+void Cannon_LevelUP_Base::StartUpLevel() {
+  dataCannon->SetIsUpLeveling(true);
+  // Every upgrade counts from 0, whatever the last one ended on.
+  persend = 0;
+  StopRoutine(cor_IETimeDelayUp);
+  cor_IETimeDelayUp = StartRoutine(IETimeDelayUp());
 }
 
 void Cannon_LevelUP_Base::UpNow() {

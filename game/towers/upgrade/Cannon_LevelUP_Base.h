@@ -22,6 +22,9 @@ class Cannon_LevelUP_Base : public Cannon_GetDataCommond {
   // Starts a paid upgrade; refused (nothing paid) while one runs, at the maximum level or
   // when the money is short.
   void UpLevelCannon();
+  // Starts again, free of charge, an upgrade that was already paid (a continued battle's
+  // saved upgrade); refused at the maximum level or while one runs.
+  void RestartUpLevelUnpaid();
   // Pays the rest of the running upgrade; only an accepted payment finishes it, at its
   // next step (or once the label has grown when ordered before the count).
   void UpNow();
@@ -46,6 +49,7 @@ class Cannon_LevelUP_Base : public Cannon_GetDataCommond {
   static constexpr float kShrinkPerFrame = 0.06f;
 
  private:
+  void StartUpLevel();
   engine::Routine IETimeDelayUp();
   float StepSeconds() const;
   engine::GameObject* Frame() const;

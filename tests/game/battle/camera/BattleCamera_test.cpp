@@ -8,8 +8,10 @@
 #include "engine/render/Screen.h"
 #include "game/battle/camera/MoveCamera_.h"
 #include "game/battle/camera/ZoomCamera.h"
+#include "game/battle/input/CheckClickDownBtnWhenPlayGame.h"
 #include "game/battle/placing/Sub_CreatNewObj.h"
 #include "game/foundation/sceneflow/ControlClickPobup.h"
+#include "game/towers/relocation/CheckCannonChangPos.h"
 
 using engine::Camera;
 using engine::GameObject;
@@ -213,6 +215,21 @@ TEST_F(BattleCameraTest, EdgeDriftWhilePlacing) {
   EXPECT_EQ(pan->typeMoveCame, -1);
   Frame();
   EXPECT_GT(cam->transform->Position().x, x1);
+}
+
+// The tower being moved holds the camera still by the relocation's own flag, with or
+// without a tower panel to copy it.
+TEST_F(BattleCameraTest, ATowerBeingMovedStopsThePanWithoutThePanel) {
+  struct Case {
+    bool moving, panelCopy, expected;
+  };
+  for (Case c : {Case{false, false, false}, Case{true, false, true}, Case{true, true, true}}) {
+    game::CheckCannonChangPos::isChangingPositionCannon = c.moving;
+    game::CheckClickDownBtnWhenPlayGame::isChangPosCannon = c.panelCopy;
+    EXPECT_EQ(game::BattleDragUnderWay(), c.expected) << c.moving << c.panelCopy;
+  }
+  game::CheckCannonChangPos::isChangingPositionCannon = false;
+  game::CheckClickDownBtnWhenPlayGame::isChangPosCannon = false;
 }
 
 }  // namespace

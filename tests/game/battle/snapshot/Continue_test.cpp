@@ -20,6 +20,7 @@
 #include "game/foundation/sceneflow/ControlClickPobup.h"
 #include "game/foundation/startup/LoadSceneStart.h"
 #include "game/foundation/store/DataController.h"
+#include "game/foundation/store/Data_MoneyGame.h"
 #include "game/heroes/Sub_Item.h"
 #include "game/heroes/entry/PosFirstAppearHero.h"
 #include "game/online/Advertisements.h"
@@ -236,9 +237,14 @@ TEST_F(ContinueTest, RebuildRestoresTheBattleWithoutChargingAgain) {
   saveControl->btnItemBoomFreeScript = boom;
   saveControl->btnItemFlyFreeScript = fly;
   std::string debug;
+  std::vector<int> moneyHeard;
+  const int heard = game::Data_MoneyGame::deleWhenChangeMoney.Add([&moneyHeard](int m) { moneyHeard.push_back(m); });
   engine::Log::CaptureDebug(&debug);
   Seconds(0.15f);
   engine::Log::CaptureDebug(nullptr);
+  game::Data_MoneyGame::deleWhenChangeMoney.Remove(heard);
+  for (int m : moneyHeard) EXPECT_EQ(m, 620) << "no passing money value around the upgrade's restart";
+  EXPECT_FALSE(moneyHeard.empty());
   EXPECT_FALSE(ShowWaveToPlayContinue::intityWave) << "cleared after the rebuild";
   EXPECT_EQ(control->waveCurrent, 3) << "the spawner starts at wave index 3";
   EXPECT_EQ(game::ControlGamePlay::heart, 11);

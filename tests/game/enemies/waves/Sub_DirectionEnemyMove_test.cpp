@@ -1,7 +1,9 @@
 #include "game/enemies/waves/Sub_DirectionEnemyMove.h"
 
 #include "TestWorld.h"
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "game/battle/Sub_GamePlay.h"
 #include "game/battlefield/roadarrows/DispayDirectionEnemyMove.h"
 #include "game/enemies/Enemy_Move_Parent.h"
 
@@ -76,6 +78,25 @@ TEST_F(WaveGateTest, TheFirstLiveGateRegisters) {
   Frame();
   EXPECT_EQ(Sub_DirectionEnemyMove::instan.Get(), third);
   EXPECT_NE(second, third);
+}
+
+// The spawner and the walkers read one answer: after the first tower, the gate's flag;
+// with no gate in the scene, open.
+TEST_F(WaveGateTest, TheWaveIsReleasedByTheFirstTowerAndTheGateOrWithoutAGate) {
+  struct Case {
+    bool tower, open, expected;
+  };
+  for (Case c : {Case{false, true, false}, Case{true, false, false}, Case{true, true, true}}) {
+    game::Sub_GamePlay::isAppearCannoned = c.tower;
+    gate->isOkNextWaveAppearEnemy = c.open;
+    EXPECT_EQ(Sub_DirectionEnemyMove::IsWaveReleased(), c.expected) << c.tower << c.open;
+  }
+  engine::Engine::Destroy(gate->gameObject);
+  Frame();
+  game::Sub_GamePlay::isAppearCannoned = true;
+  EXPECT_TRUE(Sub_DirectionEnemyMove::IsWaveReleased());
+  game::Sub_GamePlay::isAppearCannoned = false;
+  EXPECT_FALSE(Sub_DirectionEnemyMove::IsWaveReleased());
 }
 
 }  // namespace
