@@ -191,6 +191,16 @@ void BM_WholeBattleMap1(benchmark::State& state) {
 }
 BENCHMARK(BM_WholeBattleMap1)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
+// The same battle with hero 1 in it (arg 1) and without a hero (arg 0), to weigh the hero's
+// cost per frame.
+void BM_WholeBattleMap1Hero(benchmark::State& state) {
+  BattleSetup setup(1, 1, 3);
+  for (int kind = 1; kind <= 10; ++kind) setup.towerLevels[kind] = 0;
+  setup.hero = static_cast<int>(state.range(0));
+  WholeBattle(state, setup, ScriptPath("battles", "map1_won.txt"));
+}
+BENCHMARK(BM_WholeBattleMap1Hero)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
 // A battle in full swing at a size beyond the late maps: map 5 loaded headless, 40 towers at
 // their top level over the field (every kind, most of them machine lightning) boosting
 // themselves with hellfire whenever charged, N enemies of the late maps' land kinds and

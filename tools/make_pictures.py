@@ -1667,6 +1667,62 @@ def draw_screens():
     c.save("Art/Screens/AlarmEdge")
 
 
+
+# --- heroes ----------------------------------------------------------------------------
+
+HERO_COLOURS = {1: "d94a4a", 2: "4a8cd9", 3: "4cae4c", 4: "b35ad9", 5: "e6b32e", 6: "f2d98c"}
+
+
+def hero_body(c, col, hero):
+    """A flying hero seen from above, nose up: wings, body, cockpit and its weapon."""
+    wing = shade(col, 0.75)
+    draw(c, poly([(-0.95, -0.25), (0, 0.3), (0.95, -0.25), (0.8, -0.5), (0, -0.2), (-0.8, -0.5)]), wing)
+    draw(c, poly([(-0.4, -0.85), (0, -0.6), (0.4, -0.85), (0.3, -0.95), (-0.3, -0.95)]), wing)
+    draw(c, capsule(0, -0.8, 0, 0.75, 0.42), col)
+    draw(c, ellipse(0, 0.3, 0.14, 0.24), hexc("9fd8ff"), 0.03)
+    if hero in (2, 5):
+        for x in (-0.6, 0.6):
+            draw(c, capsule(x, -0.35, x, 0.15, 0.14), hexc("e6e6ea"), 0.03)
+            draw(c, poly([(x - 0.07, 0.15), (x, 0.32), (x + 0.07, 0.15)]), hexc("e0453a"), 0.0)
+    elif hero == 3:
+        draw(c, capsule(0, 0.6, 0, 0.98, 0.16), hexc("3a3f45"), 0.03)
+        draw(c, circle(0, 0.98, 0.1), hexc("ff9a3c"), 0.0)
+    else:
+        for x in (-0.2, 0.2):
+            draw(c, capsule(x, 0.4, x, 0.95, 0.09), hexc("3a3f45"), 0.03)
+    if hero in (4, 6):
+        draw(c, circle(0, -0.25, 0.12), hexc("ff4fd8") if hero == 4 else hexc("ffe066"), 0.0)
+
+
+def draw_heroes():
+    """Each hero's body (flying, nose up), its egg, its portrait on the move button and the
+    marker that grows under it while it idles."""
+    for hero, colour in HERO_COLOURS.items():
+        col = hexc(colour)
+        c = Canvas(100, 100)
+        hero_body(c, col, hero)
+        c.save(f"Art/Heroes/Hero{hero}Body")
+        c = Canvas(80, 100)
+        draw(c, ellipse(0, -0.1, 0.72, 0.92), hexc("f2ead2"))
+        for x, y, r in ((-0.3, 0.3, 0.14), (0.25, -0.2, 0.18), (0.05, 0.5, 0.1), (-0.2, -0.5, 0.12)):
+            draw(c, circle(x, y, r), col, 0.0)
+        c.save(f"Art/Heroes/Hero{hero}Egg")
+        c = Canvas(100, 100)
+        draw(c, box(0, 0, 1.9, 1.9, 0, 0.2), shade(col, 0.45))
+        draw(c, circle(0, 0, 0.82), shade(col, 0.8), 0.0)
+        sub = Canvas(100, 100)
+        hero_body(sub, col, hero)
+        c.over(sub)
+        c.save(f"Art/Heroes/Hero{hero}Portrait")
+        c = Canvas(100, 100)
+        draw(c, ring(0, 0, 0.88, 0.1), col, 0.0)
+        for k in range(4):
+            a = k * math.pi / 2 + math.pi / 4
+            x, y = 0.88 * math.cos(a), 0.88 * math.sin(a)
+            draw(c, circle(x, y, 0.12), shade(col, 1.2), 0.0)
+        c.save(f"Art/Heroes/Hero{hero}Marker")
+
+
 def main():
     draw_towers()
     draw_enemies()
@@ -1682,6 +1738,7 @@ def main():
     draw_boards()
     draw_field()
     draw_screens()
+    draw_heroes()
     print("pictures written to assets/Art and assets/map")
 
 

@@ -277,6 +277,11 @@ EFFECTS = {
     "Tower/Appear": ("burst", dict(dur=0.3, lo=80, hi=1500, decay=0.08, body=1.0, bodyf=90)),
     "Tower/Die": ("boom", dict(dur=0.9, size=1.0)),
     "Tower/RocketExplose": ("boom", dict(dur=1.1, size=1.2)),
+    "Hero/HeroGun": ("burst", dict(dur=0.12, lo=600, hi=6000, decay=0.03, body=0.4, bodyf=140)),
+    "Hero/HeroRocket": ("swoosh", dict(dur=0.4, lo0=300, hi0=1500, lo1=1200, hi1=5000)),
+    "Hero/HeroFlameLoop": ("crackle", dict(dur=1.0, density=400, lo=200, hi=3500, decay=1.0)),
+    "Hero/HeroDie": ("boom", dict(dur=1.2, size=1.4)),
+    "Hero/HeroHatch": ("notes", dict(freqs=[660, 880, 1320], step=0.08, dur=0.45, wave="sine", decay=0.2)),
     # Tower shots, one family each: machine gun, slow, laser, rocket, flame, lightning,
     # slow bomb, healing, multi laser, machine lightning, lightning item.
     "Tower/Gun1": ("burst", dict(dur=0.07, lo=700, hi=5000, decay=0.02, pops=3, gap=0.055, body=0.5, bodyf=160)),

@@ -23,6 +23,7 @@
 #include "game/presentation/art/GameArt.h"
 #include "game/presentation/art/GamePicture.h"
 #include "game/presentation/buttons/Event_Button.h"
+#include "game/scenes/HeroBarScene.h"
 #include "game/scenes/ItemTemplates.h"
 #include "game/scenes/LoadoutArt.h"
 #include "game/scenes/SceneKit.h"
@@ -214,6 +215,7 @@ void BuildBattleBar(engine::Camera* cam) {
     auto* item = slot->AddComponent<ObjButtonOnToPlayItem>();
     item->texNumberItem = Label(slot, "Number", {0.38f, -0.25f, -0.1f}, 0.28f, "", kOrderScene + 23);
   }
+  HeroBarScene::BuildHeroBar(placing);
 }
 
 }  // namespace game::BattleBarScene

@@ -58,6 +58,7 @@
 #include "game/scenes/EffectTemplates.h"
 #include "game/scenes/EnemyRoleTemplates.h"
 #include "game/scenes/EnemyTemplates.h"
+#include "game/scenes/HeroTemplates.h"
 #include "game/scenes/ItemTemplates.h"
 #include "game/scenes/LoadoutBoardScene.h"
 #include "game/scenes/SceneKit.h"
@@ -299,6 +300,7 @@ void RegisterScenes() {
   RegisterEntryArrowTemplates();
   TowerTemplates::RegisterTowerTemplates();
   ItemTemplates::RegisterItemTemplates();
+  HeroTemplates::RegisterHeroTemplates();
   EnemyTemplates::RegisterEnemyTemplates();
   BossTemplates::RegisterBossTemplates();
   Engine::RegisterScene(kStartupScene, BuildStartup);

@@ -844,6 +844,8 @@ void BuildTower(GameObject& root, int kind) {
 
 }  // namespace
 
+std::shared_ptr<const engine::Sprite> RangeRing() { return RingSprite(); }
+
 const std::vector<int>& Kinds() { return kKinds; }
 
 std::string PathOf(int kind) {

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/render/Sprite.h"
 #include "game/battlefield/TypeTerrain.h"
 #include "game/presentation/effects/pool/TypeEfx.h"
 #include "game/towers/attacks/TypeCannonAttack.h"
@@ -67,6 +69,9 @@ const std::vector<int>& Kinds();
 std::string PathOf(int kind);
 // The values the templates are built with, read on the last registration.
 const TowerKindLook& LookOf(int kind);
+
+// The range circle's picture: a white ring with a faint inside, two world units across.
+std::shared_ptr<const engine::Sprite> RangeRing();
 
 // Reads the template values and registers every tower template; registering again reads
 // the file again and replaces the builders.

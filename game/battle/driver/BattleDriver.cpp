@@ -27,12 +27,16 @@
 #include "game/foundation/store/Data_MapExpStar.h"
 #include "game/foundation/store/Data_MoneyGame.h"
 #include "game/heroes/Data_Item.h"
+#include "game/heroes/Sub_Hero.h"
 #include "game/heroes/buyitem/Sub_BoardBuyitem.h"
 #include "game/heroes/buyitem/UIBoardBuyItem.h"
+#include "game/heroes/data/Sub_DataHero.h"
+#include "game/heroes/entry/HeroAppear.h"
 #include "game/heroes/freeitems/BtnItemBoomFree.h"
 #include "game/heroes/freeitems/BtnItemFlyFree.h"
 #include "game/heroes/items/Item7.h"
 #include "game/heroes/items/Item8.h"
+#include "game/heroes/movement/ChooseHero.h"
 #include "game/presentation/art/GameArt.h"
 #include "game/presentation/art/GamePicture.h"
 #include "game/progression/shop/PlayerNeed.h"
@@ -61,6 +65,19 @@ std::string Battle::ItemPath(int id) {
   return "Item/Item" + std::to_string(id);
 }
 
+namespace {
+
+void StoreHero(const BattleSetup& setup) {
+  if (setup.hero < 1) return;
+  Sub_DataHero::SetIndexHeroUsing(setup.hero);
+  using H = Data_Hero_Parent;
+  const char* keys[4] = {H::kKeyLevelHero, H::kKeyLevelDamageHero, H::kKeyLevelDamageSkill1, H::kKeyLevelDamageSkill2};
+  for (size_t i = 0; i < 4; ++i)
+    if (setup.heroLevels[i] != -1) H::SetStored(keys[i], setup.hero, setup.heroLevels[i]);
+}
+
+}  // namespace
+
 bool Battle::Load(const BattleSetup& setup, std::string* fault) {
   auto refuse = [fault](const std::string& why) {
     if (fault) *fault = why;
@@ -81,6 +98,11 @@ bool Battle::Load(const BattleSetup& setup, std::string* fault) {
       return refuse("no tower kind " + std::to_string(kind));
     if (level < -1 || level > 4) return refuse("a tower level is -1 (not owned) to 4");
   }
+  if (setup.hero < -1 || setup.hero > 6) return refuse("the hero is 1 to 6, -1 (the stored one) or 0 (none)");
+  if (setup.heroLevels[0] != -1 && (setup.heroLevels[0] < 1 || setup.heroLevels[0] > 30))
+    return refuse("a hero level is 1 to 30");
+  for (size_t i = 1; i < setup.heroLevels.size(); ++i)
+    if (setup.heroLevels[i] < -1 || setup.heroLevels[i] > 10) return refuse("a hero upgrade level is 0 to 10");
   setup_ = setup;
   engine::Random::Seed(setup.seed);
 
@@ -110,6 +132,7 @@ bool Battle::Load(const BattleSetup& setup, std::string* fault) {
             {GameArt::Backdrop(GameArt::Item(id), SceneKit::ColourSprite(LoadoutArt::ItemColour(id))), id});
   }
   if (setup.zulon >= 0) Data_MoneyGame::SetZulon(setup.zulon);
+  StoreHero(setup);
   if (setup.fromMapScreen) {
     if (LoadSceneStart::IsFirstInstallApp()) LoadSceneStart::OkFirstInstallApp();
     Data_Win5Star::SetUpWinIf5Star(setup.map);
@@ -132,6 +155,9 @@ bool Battle::Load(const BattleSetup& setup, std::string* fault) {
   // The scene's first frame: the controller sets the money, hearts and time scale up.
   engine_.Step(engine::Engine::kFrameSeconds);
   frames_ = 1;
+  // A battle without a hero for comparison: the one the scene brought in goes.
+  if (setup.hero == 0)
+    if (Sub_Hero* hero = Sub_Hero::instan.Get()) engine::Engine::Destroy(hero->gameObject);
   loaded_ = SpotsInUse() != nullptr;
   if (!loaded_) return refuse("map " + std::to_string(setup.map) + " was not placed in the battle");
   return true;
@@ -262,6 +288,8 @@ bool Battle::Try(const PlayerStep& step) {
       return Fire(step);
     case PlayerStep::Kind::buy:
       return Buy(step);
+    case PlayerStep::Kind::hero:
+      return MoveHero(step);
   }
   return false;
 }
@@ -303,6 +331,24 @@ bool Battle::Upgrade(const PlayerStep& step) {
   if (!data || !levelUp || !tower->ActiveInHierarchy() || data->GetIsUpLeveling()) return false;
   levelUp->UpLevelCannon();
   return data->GetIsUpLeveling();
+}
+
+bool Battle::MoveHero(const PlayerStep& step) {
+  Sub_Hero* hero = Sub_Hero::instan.Get();
+  if (setup_.hero == 0) return true;
+  const HeroAppear* entry = hero ? hero->heroAppearScript.Get() : nullptr;
+  const HeroCheckPosMouse* pointer = HeroCheckPosMouse::instan.Get();
+  if (!hero || !entry || !entry->IsEntryDone() || !hero->gameObject->ActiveInHierarchy()) return false;
+  const engine::Vector3 point(step.point.x, step.point.y, 0.0f);
+  // The placing's own path: the button picks the hero, the release orders it, and a
+  // release next to the hero is no move.
+  hero->ChooseThis();
+  if (pointer && !pointer->IsPosCanMove(point)) {
+    hero->ResetChoose();
+    return true;
+  }
+  hero->ChoosePosInMap(point);
+  return true;
 }
 
 bool Battle::CallWave() {

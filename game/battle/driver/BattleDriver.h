@@ -38,6 +38,12 @@ struct BattleSetup {
   std::vector<int> itemSlots;
   // The saved Zulon to hold before the battle; -1 keeps what the store holds.
   int zulon = -1;
+  // The hero taken into battle: 1 to 6, -1 the stored hero in use, 0 none (the battle's
+  // hero is taken off the map as it starts, for comparisons).
+  int hero = -1;
+  // Stored hero level and upgrade levels (attack, skill 1, skill 2) to write for that
+  // hero before the battle; -1 keeps what the store holds.
+  std::array<int, 4> heroLevels{-1, -1, -1, -1};
 };
 
 // What the battle came to, and what it left in the stored progress.
@@ -139,6 +145,7 @@ class Battle {
   bool Buy(const PlayerStep& step);
   bool TapIfReady(engine::GameObject& item);
   void FollowHints();
+  bool MoveHero(const PlayerStep& step);
   CreatObjBase* CreatorOf(int tower);
 
   engine::Engine& engine_;

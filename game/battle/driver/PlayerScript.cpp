@@ -81,6 +81,15 @@ std::optional<PlayerStep> ParseLine(const std::string& text, std::string& why) {
       why = "upgrade needs the spot number of a tower";
       return std::nullopt;
     }
+  } else if (verb == "hero") {
+    step.kind = PlayerStep::Kind::hero;
+    double x = 0, y = 0;
+    if (!ReadWord(in, "move") || !ReadNumber(in, x) || !ReadNumber(in, y) || std::fabs(x) > 1.0e4 ||
+        std::fabs(y) > 1.0e4) {
+      why = "hero needs \"move\" and a point x y";
+      return std::nullopt;
+    }
+    step.point = {static_cast<float>(x), static_cast<float>(y)};
   } else if (verb == "item") {
     step.kind = PlayerStep::Kind::item;
     std::string where;

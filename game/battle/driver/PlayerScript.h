@@ -30,6 +30,9 @@ struct PlayerStep {
     fire,
     // Buy one unit of item `item` on the in-battle purchase board.
     buy,
+    // Drag the hero's move button to `point`; waits until the hero is in the battle, has
+    // flown in and is not dead.
+    hero,
   };
   Kind kind = Kind::wave;
   // Seconds of game time since the battle scene started.
@@ -57,6 +60,7 @@ struct PlayerStep {
 //   at 60 fire 2            tap the wheel or air strike on spot 2 once it is ready
 //   at 70 buy 3             buy one item 3 on the purchase board (a confirmed tap)
 //   at 50 upgrade 3         one level more for the tower on spot 3
+//   at 60 hero move 2 -1    the hero flies to (2, -1)
 // "#" starts a comment; blank lines are skipped.
 struct PlayerScript {
   std::vector<PlayerStep> steps;

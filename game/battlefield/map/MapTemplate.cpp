@@ -21,6 +21,7 @@
 #include "game/battlefield/spots/LisPosToCheckCanPut.h"
 #include "game/battlefield/walls/WallNotGunOver.h"
 #include "game/foundation/geometry/Static_Function.h"
+#include "game/heroes/entry/PosFirstAppearHero.h"
 #include "game/presentation/buttons/ChangeSpriteMap.h"
 
 namespace game {
@@ -307,6 +308,19 @@ std::optional<MapTemplate> MapTemplate::FromJson(const JsonValue& json, std::str
     }
   }
 
+  if (auto appear = json.find("PosAppear"); r.fault.empty() && appear != json.end()) {
+    auto to = json.find("PosToMove");
+    Vector2 a, t;
+    if (to == json.end())
+      r.Fail("PosAppear needs PosToMove");
+    else if (r.Point2(*appear, a, "PosAppear") && r.Point2(*to, t, "PosToMove")) {
+      map.posAppearHero = a;
+      map.posToMoveHero = t;
+    }
+  } else if (r.fault.empty() && json.find("PosToMove") != json.end()) {
+    r.Fail("PosToMove needs PosAppear");
+  }
+
   auto roads = json.find("roads");
   if (r.fault.empty() && (roads == json.end() || !roads->is_object())) r.Fail("no roads");
   if (r.fault.empty()) {
@@ -481,6 +495,13 @@ void MapTemplate::Build(const MapTemplate& map, GameObject& root) {
   Control_LandPutCannon* spots = spotsObj->AddComponent<Control_LandPutCannon>();
   spots->landAll = BuildSpotSet(spotsObj, "LandAll", map.spotsNormal, map.disCheck);
   spots->landNormal = BuildSpotSet(spotsObj, "LandNormal", map.spotsVeryHard, map.disCheck);
+
+  if (map.posAppearHero && map.posToMoveHero) {
+    GameObject* hero = Child(&root, "PosFirstAppearHero");
+    Child(hero, "PosAppear")->transform->SetLocalPosition({map.posAppearHero->x, map.posAppearHero->y, 0.0f});
+    Child(hero, "PosToMove")->transform->SetLocalPosition({map.posToMoveHero->x, map.posToMoveHero->y, 0.0f});
+    hero->AddComponent<PosFirstAppearHero>();
+  }
 
   // The view rectangle's corner, read by the battle camera's bounds.
   if (map.pos1) Child(&root, kViewCornerName)->transform->SetLocalPosition({map.pos1->x, map.pos1->y, 0.0f});

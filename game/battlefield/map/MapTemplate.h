@@ -56,6 +56,9 @@ struct MapTemplate {
   std::vector<Shape> putCannon;
   std::vector<Wall> walls;
   std::vector<std::vector<engine::Vector2>> terrainMasks;
+  // Where the hero enters ("PosAppear") and first flies to ("PosToMove"); both or none.
+  std::optional<engine::Vector2> posAppearHero;
+  std::optional<engine::Vector2> posToMoveHero;
 
   // The template in a JSON value; none, with the fault in *fault, when it is refused.
   static std::optional<MapTemplate> FromJson(const engine::JsonValue& json, std::string* fault);

@@ -115,6 +115,11 @@ std::string Shot(const std::string& name) {
   return path;
 }
 
+std::string HeroPart(int id, const std::string& part) {
+  if (id < 1 || id > 6) return "";
+  return "Art/Heroes/Hero" + std::to_string(id) + part;
+}
+
 std::string Mark(const std::string& name) {
   std::string path = "Art/Marks/";
   path += name;

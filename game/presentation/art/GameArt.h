@@ -67,6 +67,9 @@ std::string ItemPart(const std::string& name);
 // "TitleBg1" to "TitleBg3" (the title's), "MapBg" (the map screen's), "AlarmEdge" (the
 // battle alarm's red glow along the view's edges).
 std::string Screen(const std::string& name);
+// A hero's pictures (1 to 6), facing up: "Body", "Egg", "Portrait" and the idle "Marker".
+// Empty for an id of no hero.
+std::string HeroPart(int id, const std::string& part);
 std::string BoardFrame();
 std::string BoardCard();
 std::string Road(RoadTerrain terrain);

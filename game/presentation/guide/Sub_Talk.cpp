@@ -3,5 +3,6 @@
 namespace game {
 
 bool Sub_Talk::isFinishTalk = false;
+bool Sub_Talk::isStartHeroMove = false;
 
 }  // namespace game

@@ -8,6 +8,9 @@ class Sub_Talk {
   // Set when the story ends; the story resets it when it starts.
   static bool isFinishTalk;
   static bool IsFinish() { return isFinishTalk; }
+  // Set when the story lets the hero fly in during the first-battle tutorial.
+  static bool isStartHeroMove;
+  static bool IsStartHeroMoveStatic() { return isStartHeroMove; }
 };
 
 }  // namespace game

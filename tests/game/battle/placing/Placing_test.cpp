@@ -2,8 +2,11 @@
 #include "game/battle/Sub_GamePlay.h"
 #include "game/heroes/Data_Item.h"
 #include "game/heroes/Sub_Hero.h"
+#include "game/heroes/battle/DataHeroInObj.h"
 #include "game/heroes/buttons/BtnHeroOnToPlay.h"
 #include "game/heroes/movement/ChooseHero.h"
+#include "game/heroes/movement/HeroCheckChoosed.h"
+#include "game/heroes/movement/HeroMove.h"
 
 using engine::Vector3;
 using game::ChooseObjOnToPlayPutMap;
@@ -170,8 +173,11 @@ class HeroPlacingTest : public PlacingTest {
     PlacingTest::SetUp();
     engine::GameObject* heroObj = engine::GameObject::Create("Hero");
     heroObj->transform->SetPosition({0, 2, 0});
+    heroObj->AddComponent<game::DataHeroInObj>();
+    choose = heroObj->AddComponent<game::HeroCheckChoosed>();
     hero = heroObj->AddComponent<game::Sub_Hero>();
-    hero->deleMoveToPosTarget.Set([this](Vector3 p) { moves.push_back(p); });
+    move = heroObj->AddComponent<game::HeroMove>();
+    choose->heroMoveScript = move;
     engine::GameObject* pointer = engine::GameObject::Create("HeroCheckPosMouse");
     pointer->AddComponent<game::HeroCheckPosMouse>();
     engine::GameObject* move = engine::GameObject::Create("BtnHeroMove");
@@ -185,23 +191,36 @@ class HeroPlacingTest : public PlacingTest {
     button->myEvent.Add(placing, [self](ChooseObjOnToPlayPutMap& p) { p.ObjBtnChoosed(self.Get()); });
     Frames(1);
   }
+  // The flight ordered: its target, none while no path is planned.
+  std::vector<Vector3> Moves() const {
+    if (move->lisPosToMove.empty()) return {};
+    return {move->pMouse};
+  }
   game::Sub_Hero* hero = nullptr;
+  game::HeroCheckChoosed* choose = nullptr;
+  game::HeroMove* move = nullptr;
   game::BtnHeroOnToPlay* moveButton = nullptr;
-  std::vector<Vector3> moves;
+};
+
+// A skill that only notes where it was cast.
+class NotedSkill : public game::HeroSkillParent {
+ public:
+  void AttackSkill(Vector3 point, game::TypeSkillHero) override { casts.push_back(point); }
+  std::vector<Vector3> casts;
 };
 
 TEST_F(HeroPlacingTest, AHeroMoveNeverSlowsTheBattleAndOrdersTheHeroOnRelease) {
   Press(moveButton->transform->Position());
-  EXPECT_TRUE(hero->isChoosed);
+  EXPECT_TRUE(hero->IsChoosed());
   EXPECT_EQ(ChooseObjOnToPlayPutMap::typeObjMoving, TypeObjMoving::posToHeroMove);
   MoveTo({-3, -3.5f, 0});
   EXPECT_TRUE(game::Sub_CreatNewObj::isPuttingObj) << "still within 1.28 of the button: open";
   MoveTo({4, 1, 0});
   EXPECT_FLOAT_EQ(engine::Time::TimeScale(), 1.0f);
   Release({4, 1, 0});
-  ASSERT_EQ(moves.size(), 1u);
-  EXPECT_FLOAT_EQ(moves[0].x, 4.0f);
-  EXPECT_FALSE(hero->isChoosed);
+  ASSERT_EQ(Moves().size(), 1u);
+  EXPECT_FLOAT_EQ(Moves()[0].x, 4.0f);
+  EXPECT_FALSE(hero->IsChoosed());
 }
 
 TEST_F(HeroPlacingTest, AHeroMoveLetGoNextToTheHeroIsCancelled) {
@@ -209,16 +228,17 @@ TEST_F(HeroPlacingTest, AHeroMoveLetGoNextToTheHeroIsCancelled) {
   MoveTo({3, 2, 0});
   MoveTo({0.2f, 2.1f, 0});
   Release({0.2f, 2.1f, 0});
-  EXPECT_TRUE(moves.empty());
+  EXPECT_TRUE(Moves().empty());
   EXPECT_FALSE(game::Sub_CreatNewObj::isPuttingObj);
-  EXPECT_FALSE(hero->isChoosed);
+  EXPECT_FALSE(hero->IsChoosed());
 }
 
 TEST_F(HeroPlacingTest, ASkillDroppedOnASpotSlowsTheBattleAndIsCancelledOffAnySpot) {
-  hero->isPutLandSkill1 = true;
-  hero->rangerSkill1 = 2.5f;
-  std::vector<Vector3> casts;
-  hero->deleAttackSkill1.Set([&casts](Vector3 p) { casts.push_back(p); });
+  game::DataHeroInObj::intityHero.skill1.isCheckPutOnLand = true;
+  game::DataHeroInObj::intityHero.skill1.ranger = 2.5f;
+  auto* skill1 = hero->gameObject->AddComponent<NotedSkill>();
+  choose->heroSkill1 = skill1;
+  const std::vector<Vector3>& casts = skill1->casts;
   engine::GameObject* skill = engine::GameObject::Create("BtnSkill1");
   skill->transform->SetPosition({-1, -4, 0});
   skill->AddComponent<engine::BoxCollider2D>();

@@ -1,0 +1,261 @@
+#include <cmath>
+#include <filesystem>
+#include <string>
+
+#include "BattleWorld.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/SdlPainter.h"
+#include "game/battle/Sub_GamePlay.h"
+#include "game/foundation/store/Data_MoneyGame.h"
+#include "game/heroes/Sub_Hero.h"
+#include "game/heroes/battle/DataHeroInObj.h"
+#include "game/heroes/buttons/BtnHeroControl.h"
+#include "game/heroes/damage/HeroAttacked.h"
+#include "game/heroes/entry/HeroAppear.h"
+#include "game/heroes/entry/HeroDie.h"
+#include "game/heroes/entry/PosFirstAppearHero.h"
+#include "game/heroes/movement/HeroMove.h"
+#include "game/presentation/text/TextInObj.h"
+
+using engine::Vector3;
+using game::DataHeroInObj;
+using game::Sub_Hero;
+
+namespace {
+
+// Map 1 on normal with its hero, reached as from the map screen.
+class HeroInBattleTest : public BattleWorld {
+ protected:
+  void Load(int hero = -1, int level = -1) {
+    game::BattleDriver::BattleSetup setup = Setup(1, 1, 7);
+    setup.hero = hero;
+    setup.heroLevels[0] = level;
+    std::string fault;
+    ASSERT_TRUE(Driver().Load(setup, &fault)) << fault;
+    ASSERT_TRUE(Driver().Accept({}, &fault)) << fault;
+    if (hero != 0) {
+      ASSERT_NE(Hero(), nullptr);
+    }
+  }
+  // Out of the enemies' way, so only the test hurts it.
+  void Aside() { Hero()->transform->SetPosition({-9.0f, -4.0f, 0.0f}); }
+  Sub_Hero* Hero() const { return Sub_Hero::instan.Get(); }
+  DataHeroInObj* Data() const { return DataHeroInObj::instan.Get(); }
+  void RunSeconds(double seconds) {
+    const double end = Driver().GameSeconds() + seconds;
+    while (Driver().GameSeconds() < end) Driver().Step();
+  }
+  // Until the entry flight has ended.
+  void Enter() {
+    for (int i = 0; i < 3000 && !(Hero()->heroAppearScript->IsEntryDone() && !Data()->isMoving); ++i) Driver().Step();
+    ASSERT_TRUE(Hero()->heroAppearScript->IsEntryDone());
+    ASSERT_FALSE(Data()->isMoving);
+  }
+  static float Distance(Vector3 a, engine::Vector2 b) { return std::hypot(a.x - b.x, a.y - b.y); }
+  Vector3 At() const { return Hero()->transform->Position(); }
+};
+
+TEST_F(HeroInBattleTest, TheHeroInUseWaitsEntersAtPosAppearThenFliesToPosToMove) {
+  Load(3, 12);
+  EXPECT_EQ(Hero()->GetIndexHero(), 3);
+  EXPECT_FLOAT_EQ(Hero()->GetHeart(), 5200.0f) << "hero 3's band at level 12";
+  engine::GameObject* button = engine::Engine::Find("BtnHeroMove");
+  ASSERT_NE(button, nullptr);
+  const game::TextInObj* level = button->transform->Find("Level")->gameObject->GetComponent<game::TextInObj>();
+  ASSERT_NE(level, nullptr);
+  EXPECT_EQ(level->GetTex(), "12");
+  RunSeconds(2.9);
+  EXPECT_LT(At().y, -30.0f) << "out of view for its first 3 s";
+  RunSeconds(0.2);
+  EXPECT_LT(Distance(At(), {-10.2f, -1.0f}), 0.01f) << "at PosAppear";
+  RunSeconds(2.8);
+  EXPECT_LT(Distance(At(), {-10.2f, -1.0f}), 0.01f) << "waits there 3 s more";
+  RunSeconds(0.3);
+  EXPECT_TRUE(Data()->isMoving);
+  Enter();
+  EXPECT_LT(Distance(At(), {0.2f, -1.6f}), 0.05f) << "flown to PosToMove";
+}
+
+TEST_F(HeroInBattleTest, AContinuedBattleSendsTheHeroToItsSavedPlace) {
+  Load();
+  game::PosFirstAppearHero::instan->SetPosMoveToTarget({-3, 2, 0});
+  Enter();
+  EXPECT_LT(Distance(At(), {-3.0f, 2.0f}), 0.05f);
+}
+
+TEST_F(HeroInBattleTest, TwoFatalHitsInOneFrameStartOneDeathAndTheEggHatchesAFullHero) {
+  Load();
+  Enter();
+  Aside();
+  int deaths = 0;
+  game::HeroDie::deleWhenDie.Add(Hero(), [&deaths] { ++deaths; });
+  const float full = Hero()->GetHeart();
+  game::TypeTerrain land(true, false, false);
+  Hero()->AddHeart(land, -1e6f);
+  Hero()->AddHeart(land, -1e6f);
+  EXPECT_EQ(Hero()->GetHeart(), 0.0f) << "held at 0";
+  Driver().Step();
+  Driver().Step();
+  EXPECT_EQ(deaths, 1);
+  game::HeroDie* die = Hero()->heroAppearScript->heroDieScript.Get();
+  ASSERT_NE(die, nullptr);
+  EXPECT_TRUE(die->isDie);
+  engine::Handle<engine::GameObject> egg = die->objEgg;
+  RunSeconds(1.2);
+  EXPECT_FALSE(Hero()->gameObject->ActiveSelf()) << "off after 1.1 s";
+  ASSERT_TRUE(egg);
+  EXPECT_TRUE(egg->ActiveSelf());
+  EXPECT_LT(Distance(egg->transform->Position(), {-9.0f, -4.0f}), 0.05f) << "the egg where the hero fell";
+  game::BtnHeroControl* buttons = game::BtnHeroControl::instan.Get();
+  ASSERT_NE(buttons, nullptr);
+  EXPECT_TRUE(buttons->loadBtnNormalScript->IsLoading()) << "the move button reloads";
+  // The reload steps a hundredth at most once a frame: at 60 frames a second it takes longer
+  // than its time.
+  const double died = Driver().GameSeconds();
+  for (int i = 0; i < 4000 && !Hero()->gameObject->ActiveSelf(); ++i) Driver().Step();
+  EXPECT_GT(Driver().GameSeconds() - died, buttons->timeLoadWhenHeroDie);
+  EXPECT_TRUE(Hero()->gameObject->ActiveSelf()) << "hatched";
+  EXPECT_FALSE(egg->ActiveSelf());
+  EXPECT_FALSE(die->isDie);
+  EXPECT_FLOAT_EQ(Hero()->GetHeart(), full);
+  EXPECT_EQ(deaths, 1);
+  EXPECT_LT(Distance(At(), {-9.0f, -4.0f}), 0.05f) << "back where the egg stood";
+}
+
+TEST_F(HeroInBattleTest, RepairsSellEightHitPointsACoin) {
+  Load();
+  Enter();
+  Aside();
+  DataHeroInObj* data = Data();
+  const float full = data->GetHeartDefault();
+  struct Case {
+    float missing;
+    int money;
+    int moneyAfter;
+    float heartAfter;
+    bool answer;
+  };
+  const Case cases[] = {
+      {5, 100, 100, full, true},        // costs 0: healed for nothing
+      {1000, 50, 0, full - 600, true},  // all 50 for 400
+      {800, 500, 400, full, true},      // the full cost, 100
+      {0, 100, 100, full, false},       // not hurt
+      {1000, 0, 0, full - 1000, true},  // nothing to spend, nothing healed
+  };
+  for (const Case& c : cases) {
+    data->heart = full - c.missing;
+    game::Sub_GamePlay::SetMoneyStatic(c.money);
+    int answers = 0;
+    bool answer = false;
+    Hero()->FixHeart([&](bool ok) {
+      ++answers;
+      answer = ok;
+    });
+    EXPECT_EQ(answers, 1);
+    EXPECT_EQ(answer, c.answer) << c.missing;
+    EXPECT_EQ(game::Data_MoneyGame::GetMoney(), c.moneyAfter) << c.missing;
+    EXPECT_FLOAT_EQ(data->GetHeart(), c.heartAfter) << c.missing;
+  }
+}
+
+TEST_F(HeroInBattleTest, ARepairWhileASkillHasTheHeroSellsNothing) {
+  Load();
+  Enter();
+  Aside();
+  DataHeroInObj* data = Data();
+  data->heart = data->GetHeartDefault() - 800;
+  game::Sub_GamePlay::SetMoneyStatic(500);
+  Hero()->SetIsActionHero(false);
+  bool answer = true;
+  Hero()->FixHeart([&](bool ok) { answer = ok; });
+  EXPECT_FALSE(answer);
+  EXPECT_EQ(game::Data_MoneyGame::GetMoney(), 500) << "the heal would be dropped: nothing is taken";
+  EXPECT_FLOAT_EQ(data->GetHeart(), data->GetHeartDefault() - 800);
+  Hero()->SetIsActionHero(true);
+}
+
+TEST_F(HeroInBattleTest, TheBarShowsWhileHurtFlickersBelow45PercentAndSelfRepairWaits10Seconds) {
+  Load();
+  Enter();
+  Aside();
+  DataHeroInObj* data = Data();
+  game::HeroAttacked* bar = Hero()->gameObject->GetComponent<game::HeroAttacked>();
+  ASSERT_NE(bar, nullptr);
+  const float full = data->GetHeartDefault();
+  EXPECT_FALSE(bar->IsBarShown());
+  Hero()->AddHeart(game::TypeTerrain(true, true, true), -full * 0.5f);
+  Driver().Step();
+  EXPECT_TRUE(bar->IsBarShown());
+  EXPECT_NEAR(bar->Fill(), 0.815f, 1e-4f);
+  EXPECT_FALSE(bar->isSetOnEfxDNed);
+  data->heart = full * 0.44f;
+  Driver().Step();
+  EXPECT_TRUE(bar->isSetOnEfxDNed) << "flickers at 44 %";
+  data->heart = full * 0.45f;
+  Driver().Step();
+  EXPECT_FALSE(bar->isSetOnEfxDNed) << "stops at 45 %";
+
+  // No hit for 10 s: 2 hit points a frame; a hit restarts the wait.
+  Hero()->AddHeart(game::TypeTerrain(true, true, true), -1.0f);
+  const float hurt = data->GetHeart();
+  RunSeconds(9.0);
+  EXPECT_FLOAT_EQ(data->GetHeart(), hurt);
+  Hero()->AddHeart(game::TypeTerrain(true, true, true), -1.0f);
+  RunSeconds(9.9);
+  EXPECT_FLOAT_EQ(data->GetHeart(), hurt - 1.0f) << "the hit restarted the 10 s";
+  RunSeconds(0.3);
+  EXPECT_GT(data->GetHeart(), hurt);
+  const float before = data->GetHeart();
+  Driver().Step();
+  EXPECT_FLOAT_EQ(data->GetHeart(), before + 2.0f);
+}
+
+TEST_F(HeroInBattleTest, TheMoveStepFliesTheHeroOnceItHasFlownIn) {
+  Load();
+  std::string fault;
+  auto script = game::BattleDriver::PlayerScript::Parse("at 0.5 hero move 3 2\n", &fault);
+  ASSERT_TRUE(script) << fault;
+  ASSERT_TRUE(Driver().Accept(*script, &fault)) << fault;
+  Enter();
+  RunSeconds(0.1);
+  for (int i = 0; i < 3000 && Data()->isMoving; ++i) Driver().Step();
+  EXPECT_LT(Distance(At(), {3.0f, 2.0f}), 0.05f);
+  EXPECT_TRUE(Driver().Result().linesWaiting.empty());
+  EXPECT_FALSE(Hero()->IsChoosed());
+}
+
+TEST_F(HeroInBattleTest, ABattleWithoutAHero) {
+  Load(0);
+  RunSeconds(1.0);
+  EXPECT_EQ(Sub_Hero::instan.Get(), nullptr);
+}
+
+// Pictures of the hero in flight, hurt and selected, and of its egg, saved beside the run.
+TEST_F(HeroInBattleTest, PicturesOfTheHeroInFlightHurtSelectedAndItsEgg) {
+  Load();
+  const std::filesystem::path out = std::filesystem::current_path() / "hero_screenshots";
+  std::filesystem::create_directories(out);
+  const auto shot = [&out](const char* name) {
+    return engine::SdlPainter::RenderToPng(engine::Graphics::LastDrawList(), 1280, 720, (out / name).string());
+  };
+  while (!Data()->isMoving) Driver().Step();
+  RunSeconds(0.6);
+  EXPECT_TRUE(Data()->isMoving);
+  EXPECT_TRUE(shot("hero_in_flight.png"));
+  Enter();
+  Data()->heart = Data()->GetHeartDefault() * 0.6f;
+  Hero()->ChooseThis();
+  RunSeconds(0.1);
+  EXPECT_TRUE(shot("hero_hurt_selected.png"));
+  EXPECT_NEAR(game::BtnHeroControl::instan->traHeartHero->LocalScale().x, 0.6f, 1e-4f) << "the button's heart bar";
+  Hero()->ResetChoose();
+  Hero()->AddHeart(game::TypeTerrain(true, true, true), -1e6f);
+  RunSeconds(1.3);
+  EXPECT_FALSE(Hero()->gameObject->ActiveSelf());
+  EXPECT_TRUE(shot("hero_egg.png"));
+}
+
+}  // namespace
