@@ -32,6 +32,12 @@ IntityItem Data_Item::GetIntityItem(int id) {
   return item;
 }
 
+float Data_Item::GetDamage(int id) { return Data_ItemTable::RowOf(id).damage; }
+
+TypeDamageAttack Data_Item::GetTypeDamageAttack(int id) { return Data_ItemTable::RowOf(id).typeDamageAttack; }
+
+TypeTerrain Data_Item::GetTypeTerrain(int id) { return Data_ItemTable::RowOf(id).typeTerrain; }
+
 int Data_Item::GetNumberItem(int id) { return engine::Settings::GetInt(KeyNumberItem(id), DefaultNumberItem(id)); }
 
 void Data_Item::AddItem(int id, int n) {

@@ -30,6 +30,11 @@ class Data_Item {
  public:
   // The item table; an id that is no item gives "NULL" with zero figures and stock.
   static IntityItem GetIntityItem(int id);
+  // The damage kind, terrains and damage of the table alone, without the texts and stock a
+  // full record reads: what a damage source asks on every frame of contact.
+  static float GetDamage(int id);
+  static TypeDamageAttack GetTypeDamageAttack(int id);
+  static TypeTerrain GetTypeTerrain(int id);
   static int GetNumberItem(int id);
   // Stock + n, with no bound either way.
   static void AddItem(int id, int n);

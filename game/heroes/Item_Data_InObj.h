@@ -14,9 +14,9 @@ class Item_Data_InObj : public engine::Behaviour {
   int indexToGetData = 0;
 
   IntityItem GetIntityItemThis() const { return Data_Item::GetIntityItem(indexToGetData); }
-  float GetDamage() const { return GetIntityItemThis().damage; }
-  TypeTerrain GetTypeTerrain() const { return GetIntityItemThis().typeTerrain; }
-  TypeDamageAttack GetTypeDamageAttack() const { return GetIntityItemThis().typeDamageAttack; }
+  float GetDamage() const { return Data_Item::GetDamage(indexToGetData); }
+  TypeTerrain GetTypeTerrain() const { return Data_Item::GetTypeTerrain(indexToGetData); }
+  TypeDamageAttack GetTypeDamageAttack() const { return Data_Item::GetTypeDamageAttack(indexToGetData); }
 };
 
 }  // namespace game

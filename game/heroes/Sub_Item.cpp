@@ -19,23 +19,21 @@ Item_Data_InObj* Sub_Item::Data() {
 }
 
 int Sub_Item::GetIndexToGetData() {
-  const Item_Data_InObj* data = Data();
+  const Item_Data_InObj* data = dataItem.Get();
+  if (!data) data = Data();
   return data ? data->indexToGetData : 0;
 }
 
 float Sub_Item::GetDamage(engine::GameObject* objOffAppterGetDamage) {
-  const IntityItem item = Data_Item::GetIntityItem(GetIndexToGetData());
+  const int id = GetIndexToGetData();
   // Each mine of item 1 hurts once: the touched mine goes off at its first read.
-  if (GetIndexToGetData() == 1 && objOffAppterGetDamage && objOffAppterGetDamage != gameObject)
-    objOffAppterGetDamage->SetActive(false);
-  return item.damage;
+  if (id == 1 && objOffAppterGetDamage && objOffAppterGetDamage != gameObject) objOffAppterGetDamage->SetActive(false);
+  return Data_Item::GetDamage(id);
 }
 
-TypeDamageAttack Sub_Item::GetTypeDamageAttack() {
-  return Data_Item::GetIntityItem(GetIndexToGetData()).typeDamageAttack;
-}
+TypeDamageAttack Sub_Item::GetTypeDamageAttack() { return Data_Item::GetTypeDamageAttack(GetIndexToGetData()); }
 
-TypeTerrain Sub_Item::GetTypeTerrain() { return Data_Item::GetIntityItem(GetIndexToGetData()).typeTerrain; }
+TypeTerrain Sub_Item::GetTypeTerrain() { return Data_Item::GetTypeTerrain(GetIndexToGetData()); }
 
 void Sub_Item::Appear(engine::Vector3 posAppear) {
   switch (GetIndexToGetData()) {

@@ -70,6 +70,10 @@ TEST_F(Data_ItemTest, TheWholeTable) {
     EXPECT_EQ(item.moneyBuy, r.moneyBuy);
     EXPECT_EQ(item.numberItem, r.id + 3);
     EXPECT_NE(item.inforItem, "NULL");
+    // What damage sources ask on every contact is the same table.
+    EXPECT_FLOAT_EQ(Data_Item::GetDamage(r.id), r.damage);
+    EXPECT_EQ(Data_Item::GetTypeDamageAttack(r.id), r.kind);
+    EXPECT_EQ(Data_Item::GetTypeTerrain(r.id).isFly, r.air);
   }
 }
 
