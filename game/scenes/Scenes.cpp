@@ -51,6 +51,7 @@
 #include "game/presentation/text/LanguageControl.h"
 #include "game/presentation/text/Tex.h"
 #include "game/progression/VipManager.h"
+#include "game/scenes/AccountBoardScene.h"
 #include "game/scenes/BattleBarScene.h"
 #include "game/scenes/BattleBoardsScene.h"
 #include "game/scenes/BossTemplates.h"
@@ -104,6 +105,7 @@ void BuildStartup() {
   GameObject::Create("Sub_Achivement")->AddComponent<Sub_Achivement>();
   // The backend connection; it logs in by itself once a login has succeeded on the install.
   GameObject::Create("MyPlayFabManager")->AddComponent<MyPlayFabManager>();
+  BuildAccountSignInBoard();
 
   BuildPersistentServices();
   // The first start of an install takes the device's language.

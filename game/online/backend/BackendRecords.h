@@ -54,6 +54,17 @@ struct PlayerLeaderboardEntry {
   std::string CountryCode;
 };
 
+// The account service's answer to a sign-in.
+struct AccountResult {
+  bool cancelled = false;
+  std::string error;      // empty on success
+  std::string errorWord;  // the server's word for a refusal
+  std::string playerId;
+  std::string name;
+  std::string sessionTicket;
+  bool newlyCreated = false;
+};
+
 // JSON forms: members named as the fields, in their order; a missing or mistyped member keeps
 // its default. A text that is no JSON object gives none.
 nlohmann::json ToJson(const MessageInfos& mails);

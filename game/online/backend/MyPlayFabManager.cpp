@@ -22,7 +22,9 @@
 #include "game/foundation/store/Data_MoneyGame.h"
 #include "game/foundation/time/TimeFromToGoogle.h"
 #include "game/heroes/Data_Item.h"
+#include "game/online/account/UIAccountSignIn.h"
 #include "game/online/backend/EmbeddedServer.h"
+#include "game/online/web/CheckIPInternet.h"
 #include "server/Crypto.h"
 
 namespace game {
@@ -188,8 +190,34 @@ bool MyPlayFabManager::ValidateResult(const std::string& kind, bool cancelled, c
   return false;
 }
 
-void MyPlayFabManager::LogOnFacebook(const std::string& name, const std::string& password, bool create,
-                                     Callback successCallback, Callback errorCallback, Callback onPlayfabLoginSuccess,
+void MyPlayFabManager::RequestAccountSession(const std::string& name, const std::string& password, bool create,
+                                             std::function<void(const AccountResult&)> done) {
+  Send(
+      "POST", "/api/login/account", json{{"name", name}, {"password", password}, {"create", create}},
+      [done, name](const json* ok, const BackendError* error) {
+        AccountResult result;
+        if (error) {
+          result.errorWord = error->error;
+          result.error = error->errorMessage.empty() ? error->error : error->errorMessage;
+        } else {
+          auto text = [ok](const char* key) {
+            return ok->value(key, json("")).is_string() ? ok->value(key, "") : std::string();
+          };
+          result.sessionTicket = text("sessionTicket");
+          result.playerId = text("playerId");
+          result.name = text("name").empty() ? name : text("name");
+          result.newlyCreated = ok->value("newlyCreated", json(false)).is_boolean() && ok->value("newlyCreated", false);
+          if (result.sessionTicket.empty() || result.playerId.empty()) {
+            result.errorWord = "BadAnswer";
+            result.error = "answer without a session";
+          }
+        }
+        if (done) done(result);
+      },
+      true);
+}
+
+void MyPlayFabManager::LogOnFacebook(Callback successCallback, Callback errorCallback, Callback onPlayfabLoginSuccess,
                                      Callback onPlayfabLoginError) {
   if (accountSignedIn_) {
     // Already signed in to the account service: refresh the name, no backend login.
@@ -197,30 +225,27 @@ void MyPlayFabManager::LogOnFacebook(const std::string& name, const std::string&
     if (successCallback) successCallback();
     return;
   }
-  Send(
-      "POST", "/api/login/account", json{{"name", name}, {"password", password}, {"create", create}},
-      [=, this](const json* ok, const BackendError* error) {
-        std::string ticket =
-            ok && ok->value("sessionTicket", json("")).is_string() ? ok->value("sessionTicket", "") : "";
-        std::string player = ok && ok->value("playerId", json("")).is_string() ? ok->value("playerId", "") : "";
-        std::string errorText = error ? (error->errorMessage.empty() ? error->error : error->errorMessage)
-                                : ticket.empty() || player.empty() ? "answer without a session"
-                                                                   : "";
-        lastAccountError_ = error ? error->error : errorText;
-        if (!ValidateResult("LoginResult", false, errorText)) {
+  if (!UIAccountSignIn::Ins) {
+    ValidateResult("LoginResult", false, "no sign-in board");
+    if (errorCallback) errorCallback();
+    return;
+  }
+  engine::Handle<MyPlayFabManager> self(this);
+  UIAccountSignIn::Ins->Open(
+      [self, successCallback, errorCallback, onPlayfabLoginSuccess, onPlayfabLoginError](const AccountResult& result) {
+        if (!self) return;
+        if (!ValidateResult("LoginResult", result.cancelled, result.error)) {
           if (errorCallback) errorCallback();
           return;
         }
-        accountSignedIn_ = true;
-        Settings::SetString(kKeyFacebookUserId, player);
-        accountName_ = ok->value("name", json(name)).is_string() ? ok->value("name", name) : name;
-        SetLoggedInfo();
+        self->accountSignedIn_ = true;
+        Settings::SetString(kKeyFacebookUserId, result.playerId);
+        self->accountName_ = result.name;
+        self->SetLoggedInfo();
         if (successCallback) successCallback();
-        LogOnPlayFabFacebook(onPlayfabLoginSuccess, onPlayfabLoginError, true, ticket,
-                             LoginResult{player, ok->value("newlyCreated", json(false)).is_boolean() &&
-                                                     ok->value("newlyCreated", false)});
-      },
-      true);
+        self->LogOnPlayFabFacebook(onPlayfabLoginSuccess, onPlayfabLoginError, true, result.sessionTicket,
+                                   LoginResult{result.playerId, result.newlyCreated});
+      });
 }
 
 void MyPlayFabManager::SetLoggedInfo() {
@@ -249,6 +274,23 @@ void MyPlayFabManager::LogOnPlayFabFacebook(Callback callback, Callback fail, bo
   LinkDevice();
 }
 
+void MyPlayFabManager::LogOutFacebook() {
+  Settings::SetInt(kKeyLoggedOnFacebook, 0);
+  Settings::SetString(kKeyFacebookUserName, "");
+  accountSignedIn_ = false;
+  accountName_.clear();
+  IsLoggedOnPlayFab = false;
+}
+
+void MyPlayFabManager::ClearData() {
+  Settings::SetInt(kKeyLoggedOnFacebook, 0);
+  IsLoggedOnPlayFab = false;
+}
+
+std::string MyPlayFabManager::countryCode() { return Settings::GetString(kKeyCountryCode, ""); }
+
+std::string MyPlayFabManager::FacebookUserName() { return Settings::GetString(kKeyFacebookUserName, ""); }
+
 void MyPlayFabManager::LinkDevice() {
   if (!Flag(kKeyLoggedOnFacebook)) return;
   Send("POST", "/api/link/device", json{{"deviceId", DeviceUniqueIdentifier()}},
@@ -260,6 +302,17 @@ void MyPlayFabManager::PlayFabLoginSuccessCallback(const LoginResult& result) {
   PlayFabUserId = result.playFabId;
   Settings::SetInt(kKeyLoggedOnPlayFabDevice, 1);
   if (result.newlyCreated) Settings::SetInt(kKeySyncCloudFirstTime, 1);
+  if (!countryLookedUp_) {
+    // Once a run, when the server is known to answer (the embedded one starts with the first request).
+    countryLookedUp_ = true;
+    CheckIPInternet::CheckIPCountry(this, [this](const std::string& code) {
+      Settings::SetString(kKeyCountryCode, code);
+      // Other players see the flag in leaderboard rows.
+      if (!code.empty() && IsLoggedOnPlayFab) {
+        Send("POST", "/api/profile/update", json{{"country", code}}, [](const json*, const BackendError*) {});
+      }
+    });
+  }
   // The account service has no profile pictures: the picture query of a social login is not made.
   if (Flag(kKeyLoggedOnFacebook)) UpdatePlayFabDisplayUserName();
   GetGiftCode();

@@ -80,18 +80,26 @@ class MyPlayFabManager : public engine::Behaviour {
 
   // Login (the device, the account service), its sequence and the server clock.
   void LogOnPlayFabDevice(Callback callback, Callback fail, bool forceCallback);
-  // The account service's sign-in: name and password, `create` for a new account. Success stores
-  // the account, logs in to the backend with its session and links this device.
-  void LogOnFacebook(const std::string& name, const std::string& password, bool create, Callback successCallback,
-                     Callback errorCallback, Callback onPlayfabLoginSuccess, Callback onPlayfabLoginError);
+  // Sign-in through the account service (its own board asks for a name and a password),
+  // then the backend login with its session and the link of this device.
+  void LogOnFacebook(Callback successCallback, Callback errorCallback, Callback onPlayfabLoginSuccess,
+                     Callback onPlayfabLoginError);
+  // The account service's request behind its board.
+  void RequestAccountSession(const std::string& name, const std::string& password, bool create,
+                             std::function<void(const AccountResult&)> done);
   void LinkDevice();
   void SetLoggedInfo();
+  // Nothing in the game calls these: out of the account service, and the login forgotten.
+  void LogOutFacebook();
+  void ClearData();
+  // The player's own flag in leaderboard rows ("" until the country lookup answered).
+  static std::string countryCode();
+  static std::string FacebookUserName();
   void UpdatePlayFabDisplayUserName();
   // An account-service result is valid without an error and not cancelled; an invalid one
   // is logged by its kind and outcome only (the result holds the session).
   static bool ValidateResult(const std::string& kind, bool cancelled, const std::string& errorText);
-  // The server's word for the last refused sign-in ("WrongNameOrPassword", "NameTaken", ...).
-  const std::string& LastAccountError() const { return lastAccountError_; }
+
   void GetTime(std::function<void(int64_t unixSeconds)> success, std::function<void(const std::string&)> errors);
   void PlayFabErrorCallback(const BackendError& error);
   // The text PlayFabErrorCallback logs.
@@ -148,6 +156,7 @@ class MyPlayFabManager : public engine::Behaviour {
   static constexpr const char* kKeyPendingGiftCode = "PendingGiftCode";
   static constexpr const char* kKeyServerUrl = "ServerUrl";
   static constexpr const char* kKeyGiftCodeData = "PlayfabDataGiftCode";
+  static constexpr const char* kKeyCountryCode = "CountryCode";
 
   // The session of the last login (never logged, never stored).
   const std::string& SessionTicket() const { return sessionTicket_; }
@@ -171,9 +180,9 @@ class MyPlayFabManager : public engine::Behaviour {
   std::string sessionTicket_;
   bool redeemInFlight_ = false;
   bool mailReadFailed_ = false;
+  bool countryLookedUp_ = false;
   bool accountSignedIn_ = false;
   std::string accountName_;
-  std::string lastAccountError_;
 };
 
 }  // namespace game

@@ -26,7 +26,6 @@ TEST_F(BackendOfflineTest, EveryOperationTakesItsFailurePathWithOneLogLine) {
   std::string code;  // one per fault, as a code that reached the server is used up
   FaultProxy proxy(game::EmbeddedServer::Url());
   Settings::SetString("ServerUrl", proxy.Url());
-  MyPlayFabManager::requestTimeoutSeconds = 0.3f;
   MyPlayFabManager* m = Manager();
   ASSERT_TRUE(LogIn(m));
 
@@ -71,6 +70,8 @@ TEST_F(BackendOfflineTest, EveryOperationTakesItsFailurePathWithOneLogLine) {
   for (auto mode :
        {FaultProxy::Mode::Stop, FaultProxy::Mode::Err, FaultProxy::Mode::Garble, FaultProxy::Mode::Silent}) {
     proxy.mode = mode;
+    // Only a silent server needs the wait cut short; the others answer at once.
+    MyPlayFabManager::requestTimeoutSeconds = mode == FaultProxy::Mode::Silent ? 0.3f : 5.0f;
     code = "C" + std::to_string(round++);
     Settings::SetString("ServerUrl", proxy.Url());
     for (const auto& op : operations) {
@@ -96,8 +97,9 @@ TEST_F(BackendOfflineTest, EveryOperationTakesItsFailurePathWithOneLogLine) {
     EXPECT_EQ(errors.size(), 1u);
     EXPECT_FALSE(MyPlayFabManager::IsLoggedOnPlayFab);
     proxy.mode = FaultProxy::Mode::Pass;
+    MyPlayFabManager::requestTimeoutSeconds = 5.0f;
     Settings::SetString("ServerUrl", proxy.Url());
-    ASSERT_TRUE(LogIn(m));
+    ASSERT_TRUE(LogIn(m)) << "after mode " << static_cast<int>(mode);
   }
 }
 

@@ -7,10 +7,16 @@
 #include "BackendWorld.h"
 #include "engine/codecs/Base64.h"
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
 #include "engine/storage/Settings.h"
 #include "game/foundation/backup/StringCompressor.h"
 #include "game/foundation/store/Data_MoneyGame.h"
 #include "game/foundation/time/TimeFromToGoogle.h"
+#include "game/online/account/AccountTextField.h"
+#include "game/online/account/UIAccountSignIn.h"
+#include "game/online/web/CheckIPInternet.h"
+#include "game/presentation/text/TextInObj.h"
+#include "game/scenes/AccountBoardScene.h"
 
 using engine::Settings;
 using game::MyPlayFabManager;
@@ -69,8 +75,9 @@ TEST_F(BackendTest, TheLoginSequenceFetchesEverythingAtOnceAndMarksANewAccount) 
       },
       nullptr, false);
   ASSERT_TRUE(Until([&] { return ok; }));
-  // Redeemed codes, server time, title data and mail: sent without waiting for each other.
-  EXPECT_EQ(inFlightAfterLogin, 4u);
+  // Redeemed codes, server time, title data, mail and the run's country lookup: sent without
+  // waiting for each other.
+  EXPECT_EQ(inFlightAfterLogin, 5u);
   EXPECT_TRUE(MyPlayFabManager::IsLoggedOnPlayFab);
   EXPECT_EQ(MyPlayFabManager::PlayFabUserId.size(), 16u);
   EXPECT_EQ(Settings::GetInt("IS_SYNC_CLOUD_FIRST_TIME"), 1);
@@ -80,6 +87,7 @@ TEST_F(BackendTest, TheLoginSequenceFetchesEverythingAtOnceAndMarksANewAccount) 
   EXPECT_TRUE(m->isLoadedListMail);
   EXPECT_FALSE(m->listMail.has_value());
   EXPECT_GT(m->timeNowTemp, 1.7e9);
+  EXPECT_TRUE(Settings::HasKey("CountryCode")) << "the lookup answered (a loopback address has no country)";
 
   // A later login of the same account leaves the flag as it is.
   Settings::SetInt("IS_SYNC_CLOUD_FIRST_TIME", 0);
@@ -317,7 +325,6 @@ TEST_F(BackendTest, ALostRedeemAnswerIsAskedAgainAtTheNextLoginAndGrantedOnce) {
             200);
   FaultProxy proxy(game::EmbeddedServer::Url());
   Settings::SetString("ServerUrl", proxy.Url());
-  MyPlayFabManager::requestTimeoutSeconds = 0.5f;
   MyPlayFabManager* m = Manager();
   ASSERT_TRUE(LogIn(m));
   int zulon = game::Data_MoneyGame::GetZulon();
@@ -328,7 +335,17 @@ TEST_F(BackendTest, ALostRedeemAnswerIsAskedAgainAtTheNextLoginAndGrantedOnce) {
   m->CheckGiftCode("Lost", nullptr, [&] { ++err; });
   ASSERT_TRUE(Until([&] { return err == 1; }));
   EXPECT_NE(Settings::GetString("PendingGiftCode", "[]"), "[]") << "kept on the device";
-  std::this_thread::sleep_for(std::chrono::milliseconds(400));  // the server has recorded it
+  // The server recorded it all the same.
+  httplib::Client direct(game::EmbeddedServer::Url());
+  auto recorded = [&] {
+    auto res = direct.Post("/api/codes/redeemed", httplib::Headers{{"Authorization", "Bearer " + m->SessionTicket()}},
+                           "{}", "application/json");
+    return res && res->body.find("Lost") != std::string::npos;
+  };
+  auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+  while (!recorded() && std::chrono::steady_clock::now() < until)
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  ASSERT_TRUE(recorded());
 
   proxy.mode = FaultProxy::Mode::Pass;
   MyPlayFabManager::requestTimeoutSeconds = 2.0f;
@@ -412,45 +429,129 @@ TEST_F(BackendTest, AMailListThatCouldNotBeReadIsNeverWrittenOver) {
   EXPECT_EQ(m->listMail->list.size(), 1u);
 }
 
-TEST_F(BackendTest, AccountSignInLinksTheDeviceAndLogsNoSecrets) {
+TEST_F(BackendTest, AccountSignInThroughItsBoardLinksTheDeviceAndLogsNoSecrets) {
   MyPlayFabManager* m = Manager();
+  game::BuildAccountSignInBoard();
+  Frame(0.0);
+  game::UIAccountSignIn* board = game::UIAccountSignIn::Ins.Get();
+  ASSERT_NE(board, nullptr);
   int ok = 0, err = 0, backendOk = 0, backendErr = 0;
-  auto signIn = [&](const char* name, const char* password, bool create) {
+  auto open = [&] {
     ok = err = backendOk = backendErr = 0;
-    m->LogOnFacebook(
-        name, password, create, [&] { ++ok; }, [&] { ++err; }, [&] { ++backendOk; }, [&] { ++backendErr; });
-    Until([&] { return ok + err > 0; });
-    Settle();
+    m->LogOnFacebook([&] { ++ok; }, [&] { ++err; }, [&] { ++backendOk; }, [&] { ++backendErr; });
   };
-  signIn("Ann", "wrong-secret-1", false);
-  EXPECT_EQ(err, 1);
-  EXPECT_EQ(ok + backendOk + backendErr, 0);
-  ASSERT_EQ(errors.size(), 1u);
-  EXPECT_NE(errors[0].find("is invalid"), std::string::npos);
-  EXPECT_EQ(errors[0].find("wrong-secret-1"), std::string::npos);
-  EXPECT_EQ(Settings::GetInt("IsLoggedOnFacebook"), 0);
+  // What the player types, then a tap on a button.
+  auto type = [&](const char* name, const char* password) {
+    board->fieldName->SetText(name);
+    board->fieldPassword->SetText(password);
+  };
+  auto status = [&] { return board->texStatus->GetTex(); };
 
-  signIn("Ann", "good-secret-2", true);
+  open();
+  ASSERT_TRUE(board->IsOpen());
+  type("Ann", "wrong-secret-1");
+  board->OnClickSignIn();
+  ASSERT_TRUE(Until([&] { return status() != "..."; }));
+  EXPECT_EQ(status(), "Wrong name or password");
+  EXPECT_TRUE(board->IsOpen()) << "the board stays for another try";
+  EXPECT_EQ(board->fieldPassword->Text(), "");
+  EXPECT_EQ(ok + err + backendOk + backendErr, 0);
+
+  type("Ann", "good-secret-2");
+  board->OnClickCreate();
+  ASSERT_TRUE(Until([&] { return backendOk == 1; }));
+  Settle();
+  EXPECT_FALSE(board->IsOpen());
   EXPECT_EQ(ok, 1);
-  EXPECT_EQ(backendOk, 1);
   EXPECT_TRUE(MyPlayFabManager::IsLoggedOnPlayFab);
   EXPECT_EQ(Settings::GetInt("IsLoggedOnFacebook"), 1);
   EXPECT_EQ(Settings::GetInt("IsLoggedOnPlayFabFacebook"), 1);
   EXPECT_EQ(Settings::GetString("FacebookUserName"), "Ann");
+  EXPECT_EQ(MyPlayFabManager::FacebookUserName(), "Ann");
   EXPECT_EQ(Settings::GetString("FacebookUserId"), MyPlayFabManager::PlayFabUserId);
-  for (const auto& line : errors) EXPECT_EQ(line.find(m->SessionTicket()), std::string::npos);
+  for (const auto& line : errors) {
+    EXPECT_EQ(line.find(m->SessionTicket()), std::string::npos);
+    EXPECT_EQ(line.find("secret"), std::string::npos);
+  }
   std::string player = MyPlayFabManager::PlayFabUserId;
 
-  // Signed in already: the name is refreshed, no backend login follows.
-  signIn("Ann", "good-secret-2", false);
+  // Signed in already: the name is refreshed, no board and no backend login.
+  open();
+  EXPECT_FALSE(board->IsOpen());
   EXPECT_EQ(ok, 1);
   EXPECT_EQ(backendOk + backendErr, 0);
 
   // The device was linked: the next start logs in to the account by itself.
   RestartGame();
-  Manager();
+  m = Manager();
   ASSERT_TRUE(Until([] { return MyPlayFabManager::IsLoggedOnPlayFab; }));
   EXPECT_EQ(MyPlayFabManager::PlayFabUserId, player);
+
+  // Closing the board is a cancelled sign-in: the error callback only, one log line.
+  game::BuildAccountSignInBoard();
+  Frame(0.0);
+  board = game::UIAccountSignIn::Ins.Get();
+  errors.clear();
+  open();
+  ASSERT_TRUE(board->IsOpen());
+  board->OnClickClose();
+  EXPECT_EQ(err, 1);
+  EXPECT_EQ(ok + backendOk + backendErr, 0);
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_NE(errors[0].find("LoginResult is invalid (Cancelled=True"), std::string::npos);
+}
+
+TEST_F(BackendTest, TypingIntoTheSignInFields) {
+  game::BuildAccountSignInBoard();
+  Frame(0.0);
+  game::UIAccountSignIn* board = game::UIAccountSignIn::Ins.Get();
+  board->Open(nullptr);
+  ASSERT_TRUE(board->fieldName->IsFocused());
+  engine::InputBackend::EnsureInstalled();
+  // One key a frame, as a player types.
+  engine::InputBackend::Text("Bé");
+  Frame();
+  engine::InputBackend::KeyDown(engine::KeyCode::Backspace);
+  Frame();
+  engine::InputBackend::KeyUp(engine::KeyCode::Backspace);
+  engine::InputBackend::Text("o");
+  Frame();
+  EXPECT_EQ(board->fieldName->label->GetTex(), "Bo_");
+  engine::InputBackend::KeyDown(engine::KeyCode::Return);
+  Frame();
+  engine::InputBackend::KeyUp(engine::KeyCode::Return);
+  EXPECT_EQ(board->fieldName->Text(), "Bo");
+  EXPECT_FALSE(board->fieldName->IsFocused()) << "Return ends the edit";
+  board->OnClickPassword();
+  engine::InputBackend::Text("pw12");
+  Frame();
+  EXPECT_EQ(board->fieldPassword->Text(), "pw12");
+  EXPECT_EQ(board->fieldPassword->label->GetTex(), "****_");
+}
+
+TEST_F(BackendTest, CountryLookupAnswersEmptyWhenTheServerIsAwayAndNothingForGarble) {
+  Manager();
+  FaultProxy proxy(game::EmbeddedServer::Url());
+  proxy.mode = FaultProxy::Mode::Garble;
+  Settings::SetString("ServerUrl", proxy.Url());
+  int calls = 0;
+  std::string code = "unset";
+  auto* owner = MyPlayFabManager::Instance.Get();
+  game::CheckIPInternet::CheckIPCountry(owner, [&](const std::string& c) {
+    ++calls;
+    code = c;
+  });
+  Settle();
+  EXPECT_EQ(calls, 0) << "an answer that is not JSON ends the lookup";
+  proxy.mode = FaultProxy::Mode::Stop;
+  Settings::SetString("ServerUrl", proxy.Url());
+  game::CheckIPInternet::CheckIPCountry(owner, [&](const std::string& c) {
+    ++calls;
+    code = c;
+  });
+  Settle();
+  EXPECT_EQ(calls, 1);
+  EXPECT_EQ(code, "");
 }
 
 TEST_F(BackendTest, ImageCacheNamesAndOneFileForTwoRows) {
