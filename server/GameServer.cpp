@@ -2,6 +2,7 @@
 
 #include <httplib.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <ctime>
@@ -379,11 +380,24 @@ void GameServer::Route() {
     SendJson(res, 200, json{{"countryCode", ""}});
   });
 
+  // Picture addresses are the server's own: a client sets no address others would fetch.
+  http.Get(R"(/flags/([A-Za-z]{1,3})/flat/64\.png)", [this](const httplib::Request& req, httplib::Response& res) {
+    if (config_.flagImageBase.empty()) {
+      SendError(res, ApiError{404, "NotFound", "no flag pictures here"});
+      return;
+    }
+    res.set_redirect(config_.flagImageBase + req.matches[1].str() + "/flat/64.png");
+  });
+
   http.Post("/api/profile/update", authed([this](Call& c, const std::string& player) {
               auto name = c.OptionalText("displayName", 64);
-              auto avatar = c.OptionalText("avatarUrl", config_.maxFieldBytes);
-              auto country = c.OptionalText("country", 8);
-              storage_->UpdateProfile(player, name, avatar, country);
+              auto country = c.OptionalText("country", 3);
+              if (country && !std::all_of(country->begin(), country->end(), [](char ch) {
+                    return (ch >= 'A' && ch <= 'Z') || (ch >= 'a' && ch <= 'z');
+                  })) {
+                throw ApiError{400, "BadField", "country must be letters"};
+              }
+              storage_->UpdateProfile(player, name, std::nullopt, country);
               return json::object();
             }));
 

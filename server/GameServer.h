@@ -33,6 +33,8 @@ struct ServerConfig {
   double ratePerSecond = 10.0;
   double rateBurst = 60.0;
   int passwordIterations = 100'000;
+  // Where the flag pictures come from ("<base><country>/flat/64.png"); empty serves none.
+  std::string flagImageBase;
   // Admin requests need this key in "X-Admin-Key"; empty turns them off.
   std::string adminKey;
   // Unix seconds; the system clock unless a test sets one.

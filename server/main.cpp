@@ -55,6 +55,7 @@ int main(int argc, char** argv) {
   }
   if (db.empty() || args.size() % 2 == 0) return Usage();
   config.adminKey = server::GameServer::AdminKeyFromEnvironment();
+  if (const char* flags = std::getenv("TD_FLAG_IMAGE_URL")) config.flagImageBase = flags;
   std::shared_ptr<server::SqliteStorage> storage;
   try {
     storage = std::make_shared<server::SqliteStorage>(db);

@@ -155,6 +155,33 @@ TEST_F(ServerTest, ServerTimeIsTheServersClock) {
   EXPECT_EQ(body["unix"], now_.load());
 }
 
+TEST_F(ServerTest, PictureAddressesAreTheServersOwn) {
+  httplib::Client client("127.0.0.1", port_);
+  auto none = client.Get("/flags/VN/flat/64.png");
+  ASSERT_TRUE(none);
+  EXPECT_EQ(none->status, 404);
+  config_.flagImageBase = "https://flags.example/";
+  Restart();
+  httplib::Client again("127.0.0.1", port_);
+  auto moved = again.Get("/flags/VN/flat/64.png");
+  ASSERT_TRUE(moved);
+  EXPECT_EQ(moved->status, 302);
+  EXPECT_EQ(moved->get_header_value("Location"), "https://flags.example/VN/flat/64.png");
+  auto odd = again.Get("/flags/..%2F/flat/64.png");
+  ASSERT_TRUE(odd);
+  EXPECT_EQ(odd->status, 404);
+  // A client cannot give itself an avatar address, nor a country that is not letters.
+  std::string token = Login("dev");
+  EXPECT_EQ(Post("/api/profile/update", {{"country", "V/"}}, token).status, 400);
+  ASSERT_EQ(Post("/api/profile/update", {{"avatarUrl", "http://10.0.0.1/track"}, {"country", "VN"}}, token).status,
+            200);
+  ASSERT_EQ(Post("/api/statistics/update", {{"statistics", {{{"name", "Tournament"}, {"value", 1}}}}}, token).status,
+            200);
+  json row = Post("/api/leaderboard", {{"name", "Tournament"}}, token).body["entries"][0];
+  EXPECT_EQ(row["avatarUrl"], "");
+  EXPECT_EQ(row["country"], "VN");
+}
+
 class RateLimitedServer : public ServerTest {
   void Configure(server::ServerConfig& c) override {
     c.ratePerSecond = 0.001;

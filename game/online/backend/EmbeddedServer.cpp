@@ -1,5 +1,6 @@
 #include "game/online/backend/EmbeddedServer.h"
 
+#include <cstdlib>
 #include <memory>
 #include <mutex>
 
@@ -43,6 +44,7 @@ std::string EmbeddedServer::Url() {
     server::ServerConfig config;
     // Operators reach the embedded server only with a key from the game's environment.
     config.adminKey = server::GameServer::AdminKeyFromEnvironment();
+    if (const char* flags = std::getenv("TD_FLAG_IMAGE_URL")) config.flagImageBase = flags;
     next->server = std::make_unique<server::GameServer>(storage, config);
   } catch (const std::exception& e) {
     engine::Log::Error(std::string("Embedded server: cannot open its storage: ") + e.what());

@@ -715,7 +715,12 @@ void MyPlayFabManager::DownloadOrCache(const std::string& url, const std::string
     std::error_code ignored;
     std::filesystem::remove(path, ignored);  // not a picture: fetch it again
   }
-  if (url.rfind("http://", 0) != 0 && url.rfind("https://", 0) != 0) return;
+  // Only the game server's addresses are fetched; it decides where pictures come from.
+  const std::string base = ServerUrl() + "/";
+  if (base.size() <= 1 || url.compare(0, base.size(), base) != 0) {
+    Log::Warning("Image cache: not a server address: " + url);
+    return;
+  }
   engine::WebOptions options;
   options.timeoutSeconds = requestTimeoutSeconds;
   options.maxResponseBytes = kMaxImageBytes;

@@ -576,6 +576,14 @@ TEST_F(BackendTest, ImageCacheNamesAndOneFileForTwoRows) {
   std::string base = "http://127.0.0.1:" + std::to_string(port);
 
   MyPlayFabManager* m = Manager();
+  // An address that is not the game server's is never fetched.
+  bool foreign = false;
+  m->DownloadOrCache(base + "/flag.png", "XX", [&](std::shared_ptr<engine::Texture>) { foreign = true; });
+  Settle();
+  EXPECT_FALSE(foreign);
+  EXPECT_EQ(hits.load(), 0);
+  // The server's pictures (here the test's server stands in for it).
+  Settings::SetString("ServerUrl", base);
   int delivered = 0;
   for (int row = 0; row < 2; ++row) {
     m->DownloadOrCache(base + "/flag.png", "VN", [&](std::shared_ptr<engine::Texture> t) {
