@@ -21,7 +21,6 @@
 #include "game/foundation/store/Data_MapExpStar.h"
 #include "game/foundation/store/Data_MoneyGame.h"
 #include "game/foundation/time/TimeFromToGoogle.h"
-#include "game/heroes/Data_Item.h"
 #include "game/online/account/UIAccountSignIn.h"
 #include "game/online/backend/EmbeddedServer.h"
 #include "game/online/web/CheckIPInternet.h"
@@ -336,7 +335,7 @@ void MyPlayFabManager::PlayFabLoginSuccessCallback(const LoginResult& result) {
 
 void MyPlayFabManager::UpdatePlayFabDisplayUserName() {
   if (!IsLoggedOnPlayFab) {
-    Log::Error("UpdatePlayFabDisplayUserName: not logged on the backend");
+    Log::Error("Display name update: not logged on the backend");
     return;
   }
   Send(
@@ -580,10 +579,7 @@ void MyPlayFabManager::GrantGiftCodeRewards(const std::vector<GiftCodeData>& gif
       Data_MapExpStar::AddExp(*amount);
     } else if (g.key == "TICKET") {
       Data_CircleWhell::AddTickit(*amount);
-    } else if (g.key.rfind("ITEM", 0) == 0) {
-      auto id = engine::NumberText::ParseInt(g.key.substr(4));
-      if (id && Data_Item::GetIntityItem(*id).nameItem != "NULL") Data_Item::AddItem(*id, *amount);
-    }
+    }  // other kinds grant nothing, as at the board's claim
   }
 }
 

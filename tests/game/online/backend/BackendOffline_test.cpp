@@ -19,7 +19,7 @@ struct Operation {
 };
 
 TEST_F(BackendOfflineTest, EveryOperationTakesItsFailurePathWithOneLogLine) {
-  for (const char* code : {"C0", "C1", "C2", "C3"}) {
+  for (const char* code : {"C0", "C1", "C2", "C3", "C4"}) {
     ASSERT_EQ(Admin("/admin/code", {{"code", code}, {"endDate", "2999-12-31"}, {"listGift", json::array()}}), 200);
   }
   int round = 0;
@@ -67,11 +67,14 @@ TEST_F(BackendOfflineTest, EveryOperationTakesItsFailurePathWithOneLogLine) {
          failed = true;
        }},
   };
-  for (auto mode :
-       {FaultProxy::Mode::Stop, FaultProxy::Mode::Err, FaultProxy::Mode::Garble, FaultProxy::Mode::Silent}) {
+  for (auto mode : {FaultProxy::Mode::Stop, FaultProxy::Mode::Err, FaultProxy::Mode::Garble, FaultProxy::Mode::Silent,
+                    FaultProxy::Mode::Slow}) {
     proxy.mode = mode;
-    // Only a silent server needs the wait cut short; the others answer at once.
-    MyPlayFabManager::requestTimeoutSeconds = mode == FaultProxy::Mode::Silent ? 0.3f : 5.0f;
+    // A silent server needs the wait cut short, a slow one answers later than the wait; the
+    // others answer at once.
+    MyPlayFabManager::requestTimeoutSeconds = mode == FaultProxy::Mode::Silent ? 0.3f
+                                              : mode == FaultProxy::Mode::Slow  ? 0.1f
+                                                                                : 5.0f;
     code = "C" + std::to_string(round++);
     Settings::SetString("ServerUrl", proxy.Url());
     for (const auto& op : operations) {
