@@ -10,6 +10,8 @@
 #include <map>
 #include <sstream>
 
+#include "engine/codecs/Json.h"
+#include "engine/codecs/JsonNesting.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -167,6 +169,11 @@ std::optional<nlohmann::ordered_json> Assets::LoadJson(const std::string& path) 
   auto text = ReadFile(e->file);
   if (!text) {
     Log::Warning("JSON asset \"" + path + "\" cannot be read");
+    return std::nullopt;
+  }
+  // Copying or freeing a deeper value would recurse past the stack.
+  if (!JsonNestedWithin(*text, Json::kMaxDepth)) {
+    Log::Warning("JSON asset \"" + path + "\" is nested deeper than " + std::to_string(Json::kMaxDepth) + " levels");
     return std::nullopt;
   }
   auto j = nlohmann::ordered_json::parse(*text, nullptr, false);

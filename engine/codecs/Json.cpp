@@ -3,14 +3,14 @@
 #include <charconv>
 #include <cmath>
 
+#include "engine/codecs/JsonNesting.h"
 #include "engine/core/Log.h"
 
 namespace engine {
-namespace {
 
 // The parser itself keeps its own stack, but writing and freeing a value recurse, so the
 // nesting is checked before parsing.
-bool NestingWithin(std::string_view text, int maxDepth) {
+bool JsonNestedWithin(std::string_view text, int maxDepth) {
   int depth = 0;
   bool inString = false;
   for (size_t i = 0; i < text.size(); ++i) {
@@ -31,8 +31,6 @@ bool NestingWithin(std::string_view text, int maxDepth) {
   return true;
 }
 
-}  // namespace
-
 std::optional<JsonValue> Json::Parse(std::string_view text) {
   // The parser takes a NUL for the end of the text and would drop whatever follows it; a
   // raw NUL is never valid JSON (inside a string it must be escaped).
@@ -40,7 +38,7 @@ std::optional<JsonValue> Json::Parse(std::string_view text) {
     Log::Error("JSON: a NUL byte in the text");
     return std::nullopt;
   }
-  if (!NestingWithin(text, kMaxDepth)) {
+  if (!JsonNestedWithin(text, kMaxDepth)) {
     Log::Error("JSON: nested deeper than " + std::to_string(kMaxDepth) + " levels");
     return std::nullopt;
   }

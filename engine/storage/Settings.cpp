@@ -50,6 +50,7 @@ enum class OpenResult { kOk, kDamaged, kUnwritable, kUnusable };
 class Store {
  public:
   ~Store() { Close(); }
+  sqlite3* Db() const { return db_; }
 
   // A fresh store in memory.
   void OpenMemory() {
@@ -414,6 +415,15 @@ class Store {
   uint64_t generation_ = 1;
 };
 
+std::function<void(const std::string&)>& ReadObserver() {
+  static std::function<void(const std::string&)> observer;
+  return observer;
+}
+
+void Observe(const std::string& key) {
+  if (ReadObserver()) ReadObserver()(key);
+}
+
 Store& TheStore() {
   static Store s;
   if (!s.IsOpen()) s.OpenMemory();
@@ -529,6 +539,7 @@ void Settings::Close() {
 }
 
 int Settings::GetInt(const std::string& key, int defaultValue) {
+  Observe(key);
   Store& s = TheStore();
   RememberedInt& known = RememberedInts()[key];
   if (known.epoch == readEpoch) return known.found ? known.value : defaultValue;
@@ -543,6 +554,7 @@ int Settings::GetInt(const std::string& key, int defaultValue) {
 }
 
 float Settings::GetFloat(const std::string& key, float defaultValue) {
+  Observe(key);
   Store& s = TheStore();
   int kind = -1;
   float result = defaultValue;
@@ -563,6 +575,7 @@ float Settings::GetFloat(const std::string& key, float defaultValue) {
 }
 
 std::string Settings::GetString(const std::string& key, const std::string& defaultValue) {
+  Observe(key);
   Store& s = TheStore();
   int kind = -1;
   std::string result = defaultValue;
@@ -591,6 +604,7 @@ bool Settings::SetString(const std::string& key, const std::string& value) {
 }
 
 bool Settings::HasKey(const std::string& key) {
+  Observe(key);
   Store& s = TheStore();
   int kind = -1;
   bool found = s.Find(key, &kind);
@@ -628,6 +642,28 @@ bool Settings::InTransaction() { return TheStore().InTransaction(); }
 void Settings::FailWriteForTesting(int n) {
   NewEpoch();
   TheStore().failAfter_ = n > 0 ? n : 0;
+}
+
+std::string Settings::DumpForTesting() {
+  Store& s = TheStore();
+  std::string out;
+  sqlite3_stmt* st = nullptr;
+  if (sqlite3_prepare_v2(s.Db(), "SELECT key, kind, quote(value) FROM settings ORDER BY key", -1, &st, nullptr) !=
+      SQLITE_OK)
+    return "unreadable";
+  while (sqlite3_step(st) == SQLITE_ROW) {
+    for (int c = 0; c < 3; ++c) {
+      const unsigned char* t = sqlite3_column_text(st, c);
+      out.append(t ? reinterpret_cast<const char*>(t) : "", static_cast<size_t>(sqlite3_column_bytes(st, c)));
+      out.push_back(c < 2 ? ' ' : '\n');
+    }
+  }
+  sqlite3_finalize(st);
+  return out;
+}
+
+void Settings::ObserveReadsForTesting(std::function<void(const std::string& key)> observer) {
+  ReadObserver() = std::move(observer);
 }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -85,6 +86,11 @@ class Settings {
   // Tests: the n-th store write from now (1 = the next) fails as a full disk would;
   // 0 turns it off.
   static void FailWriteForTesting(int n);
+  // Tests: every row as "key kind value" lines sorted by key, to compare a store before
+  // and after an action.
+  static std::string DumpForTesting();
+  // Tests: called with the key of every read (Get*, HasKey); null stops it.
+  static void ObserveReadsForTesting(std::function<void(const std::string& key)> observer);
 };
 
 }  // namespace engine

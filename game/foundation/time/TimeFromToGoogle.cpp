@@ -64,16 +64,8 @@ engine::Routine TimeFromToGoogle::FetchTime() {
     hasTimeGoogle = false;
     co_return;
   }
-  std::optional<DateTime> parsed = DateText::ParseRfc1123(*header);
+  std::optional<DateTime> parsed = ReadDateHeader(*header);
   if (!parsed) {
-    // A header that is there but unreadable says nothing about the date: stay on the device.
-    engine::Log::Warning("Network date header unreadable: " + *header);
-    hasTimeGoogle = false;
-    co_return;
-  }
-  if (parsed->year < kMinNetworkYear || parsed->year > kMaxNetworkYear) {
-    // Moved on by the run or the local offset it would leave the years a date carries.
-    engine::Log::Warning("Network date out of range: " + *header);
     hasTimeGoogle = false;
     co_return;
   }
@@ -87,6 +79,21 @@ void TimeFromToGoogle::SetNetworkTime(const DateTime& utc) {
   engine::Settings::SetFloat(kKeyDeffer, static_cast<float>(deffer));
   MyDebug::Log("time google=" + DateText::FormatRfc1123(engine::Clock::NowUtc()));
   hasTimeGoogle = true;
+}
+
+std::optional<DateTime> TimeFromToGoogle::ReadDateHeader(std::string_view header) {
+  std::optional<DateTime> parsed = DateText::ParseRfc1123(header);
+  if (!parsed) {
+    // A header that is there but unreadable says nothing about the date: stay on the device.
+    engine::Log::Warning("Network date header unreadable: " + std::string(header));
+    return std::nullopt;
+  }
+  if (parsed->year < kMinNetworkYear || parsed->year > kMaxNetworkYear) {
+    // Moved on by the run or the local offset it would leave the years a date carries.
+    engine::Log::Warning("Network date out of range: " + std::string(header));
+    return std::nullopt;
+  }
+  return parsed;
 }
 
 double TimeFromToGoogle::RealSecondsSinceFetch() const {

@@ -48,6 +48,9 @@ class TimeFromToGoogle : public engine::Behaviour {
   // The short and the header form; no date when the text does not match.
   static std::optional<engine::DateTime> ParseDate(std::string_view text);
   static std::optional<engine::DateTime> ParseTime(std::string_view text);
+  // The universal time of an answer's Date header; none (one log line) when it does not
+  // read or lies outside the years a network date may have.
+  static std::optional<engine::DateTime> ReadDateHeader(std::string_view header);
   // At most 60 seconds apart.
   static bool isUsingUbbiasedTime(const engine::DateTime& a, const engine::DateTime& b);
   static void WriteTimestamp(const std::string& key, const engine::DateTime& time);
