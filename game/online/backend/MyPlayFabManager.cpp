@@ -325,8 +325,10 @@ void MyPlayFabManager::PlayFabLoginSuccessCallback(const LoginResult& result) {
       },
       nullptr);
   Send("POST", "/api/title/get", json{{"keys", {"Tournament"}}}, [this](const json* ok, const BackendError*) {
-    if (!ok || !(*ok)["data"].is_object()) return;
-    const json& value = (*ok)["data"].value("Tournament", json());
+    // An answer's members are read with value(): a const [] of a missing member reads past the end.
+    const json data = ok ? ok->value("data", json()) : json();
+    if (!data.is_object()) return;
+    const json value = data.value("Tournament", json());
     if (!value.is_string()) return;
     if (auto map = engine::NumberText::ParseInt(value.get<std::string>())) currentMapTournament = *map;
   });
@@ -348,8 +350,9 @@ void MyPlayFabManager::UpdatePlayFabDisplayUserName() {
 
 void MyPlayFabManager::GetTime(std::function<void(int64_t)> success, std::function<void(const std::string&)> errors) {
   Send("GET", "/api/time", json::object(), [success, errors](const json* ok, const BackendError* error) {
-    if (ok && (*ok)["unix"].is_number_integer()) {
-      if (success) success((*ok)["unix"].get<int64_t>());
+    const json seconds = ok ? ok->value("unix", json()) : json();
+    if (seconds.is_number_integer()) {
+      if (success) success(seconds.get<int64_t>());
       return;
     }
     if (errors) errors(error ? error->errorMessage : "the server time is missing");
@@ -530,8 +533,9 @@ void MyPlayFabManager::GetGiftCode() {
   // The codes themselves stay on the server, which checks every redemption.
   Send("POST", "/api/codes/redeemed", json::object(), [this](const json* ok, const BackendError*) {
     PlayfabListKeyGiftCode record;
-    if (ok && (*ok)["keys"].is_array()) {
-      for (const auto& k : (*ok)["keys"]) {
+    const json keys = ok ? ok->value("keys", json()) : json();
+    if (keys.is_array()) {
+      for (const auto& k : keys) {
         if (k.is_string()) record.keys.push_back(k.get<std::string>());
       }
     }

@@ -11,6 +11,8 @@ int SnapshotFuzz(const uint8_t* data, size_t size);
 int StoredValuesFuzz(const uint8_t* data, size_t size);
 int NetworkDateFuzz(const uint8_t* data, size_t size);
 int BundleFuzz(const uint8_t* data, size_t size);
+int ServerRequestFuzz(const uint8_t* data, size_t size);
+int ServerAnswerFuzz(const uint8_t* data, size_t size);
 
 namespace fuzz {
 
@@ -28,6 +30,8 @@ const std::vector<Target>& Targets() {
       {"stored_values", StoredValuesFuzz},
       {"network_date", NetworkDateFuzz},
       {"bundle", BundleFuzz},
+      {"server_request", ServerRequestFuzz},
+      {"server_answer", ServerAnswerFuzz},
   };
   return targets;
 }
