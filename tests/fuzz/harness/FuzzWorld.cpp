@@ -1,7 +1,9 @@
 #include "FuzzWorld.h"
 
+#include <signal.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -110,6 +112,13 @@ fs::path ScratchFolder() {
   static const fs::path folder = [] {
     std::error_code ec;
     fs::path base = fs::is_directory("/dev/shm", ec) ? fs::path("/dev/shm") : fs::temp_directory_path();
+    // Folders left by fuzzers that were stopped on a fault.
+    for (const auto& e : fs::directory_iterator(base, ec)) {
+      const std::string name = e.path().filename().string();
+      if (name.rfind("td-fuzz-", 0) != 0) continue;
+      const long pid = std::strtol(name.c_str() + 8, nullptr, 10);
+      if (pid > 0 && ::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH) fs::remove_all(e.path(), ec);
+    }
     fs::path f = base / ("td-fuzz-" + std::to_string(::getpid()));
     fs::remove_all(f, ec);
     fs::create_directories(f, ec);
@@ -130,20 +139,21 @@ const std::string& ScratchAssets::RealRoot() {
 
 namespace {
 
-// A copy of the assets folder made of links, made once per process: the asset index does
-// not follow linked folders, so the folders are real and each file is a link.
+// A copy of the assets folder (4.5 MB), made once per process: the asset index resolves
+// links to their targets, so a folder of links would not do.
 const fs::path& Mirror() {
   static const fs::path mirror = [] {
     fs::path m = ScratchFolder() / "assets";
     std::error_code ec;
-    const fs::path real = fs::absolute(ScratchAssets::RealRoot(), ec);
+    const fs::path real = fs::canonical(ScratchAssets::RealRoot(), ec);
     for (auto it = fs::recursive_directory_iterator(real, ec); !ec && it != fs::recursive_directory_iterator();
          it.increment(ec)) {
-      const fs::path rel = fs::relative(it->path(), real, ec);
-      if (it->is_directory(ec)) {
-        fs::create_directories(m / rel, ec);
+      std::error_code each;
+      const fs::path rel = it->path().lexically_relative(real);
+      if (it->is_directory(each)) {
+        fs::create_directories(m / rel, each);
       } else {
-        fs::create_symlink(it->path(), m / rel, ec);
+        fs::copy_file(it->path(), m / rel, fs::copy_options::overwrite_existing, each);
       }
     }
     return m;
@@ -177,8 +187,8 @@ ScratchAssets::~ScratchAssets() {
   for (const auto& [rel, text] : replaced_) {
     fs::remove(root_ / rel, ec);
     if (!shipped_) continue;
-    const fs::path real = fs::absolute(RealRoot(), ec) / rel;
-    if (fs::exists(real, ec)) fs::create_symlink(real, root_ / rel, ec);
+    const fs::path real = fs::canonical(RealRoot(), ec) / rel;
+    if (fs::exists(real, ec)) fs::copy_file(real, root_ / rel, fs::copy_options::overwrite_existing, ec);
   }
   engine::Assets::SetRoot(previous_);
 }

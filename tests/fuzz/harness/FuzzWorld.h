@@ -58,8 +58,8 @@ class World {
   std::string lastError_;
 };
 
-// The shipped assets with some files replaced: a scratch folder that links to every other
-// file of the real assets folder. The asset loader reads from it while the object lives;
+// The shipped assets with some files replaced: a scratch folder holding every other
+// file of the real assets folder copied. The asset loader reads from it while the object lives;
 // without a scratch object it reads the real folder.
 class ScratchAssets {
  public:

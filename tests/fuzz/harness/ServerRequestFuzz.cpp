@@ -6,8 +6,8 @@
 
 #include <chrono>
 #include <cstdlib>
-#include <thread>
 #include <nlohmann/json.hpp>
+#include <thread>
 
 #include "FuzzWorld.h"
 #include "server/GameServer.h"
@@ -116,6 +116,7 @@ int ServerRequestFuzz(const uint8_t* data, size_t size) {
   ReplaceAll(request, "$ADMIN", kAdminKey);
   Exchange(s.port, request);
   const std::string time = Exchange(s.port, "GET /api/time HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n\r\n");
-  if (time.rfind("HTTP/1.1 200", 0) != 0) fuzz::Fail("server: it stops answering after a request: " + time.substr(0, 200));
+  if (time.rfind("HTTP/1.1 200", 0) != 0)
+    fuzz::Fail("server: it stops answering after a request: " + time.substr(0, 200));
   return 0;
 }
