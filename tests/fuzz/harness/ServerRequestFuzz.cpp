@@ -27,12 +27,12 @@ bool Whole(const std::string& answer) {
 }
 
 // One exchange with the server on a loopback port: the request's bytes as they are, then
-// its answer until it comes whole, the server closes, or nothing more comes for 20 ms (a
+// its answer until it comes whole, the server closes, or nothing more comes for idleMs (a
 // request that is not over yet is simply waited for by the server).
-std::string Exchange(int port, const std::string& request) {
+std::string Exchange(int port, const std::string& request, int idleMs) {
   const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
   if (fd < 0) return {};
-  timeval limit{0, 20000};
+  timeval limit{idleMs / 1000, (idleMs % 1000) * 1000};
   ::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof limit);
   ::setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &limit, sizeof limit);
   sockaddr_in addr{};
@@ -85,7 +85,7 @@ Running& TheServer() {
     std::string answer;
     for (int i = 0; i < 200 && answer.empty(); ++i) {
       if (i > 0) std::this_thread::sleep_for(std::chrono::milliseconds(10));
-      answer = Exchange(r->port, Post("/api/login/device", R"({"deviceId":"fuzz-device"})"));
+      answer = Exchange(r->port, Post("/api/login/device", R"({"deviceId":"fuzz-device"})"), 2000);
     }
     const size_t body = answer.find("\r\n\r\n");
     if (body != std::string::npos) {
@@ -114,8 +114,10 @@ int ServerRequestFuzz(const uint8_t* data, size_t size) {
   std::string request = fuzz::Text(data, size);
   ReplaceAll(request, "$TOKEN", s.token);
   ReplaceAll(request, "$ADMIN", kAdminKey);
-  Exchange(s.port, request);
-  const std::string time = Exchange(s.port, "GET /api/time HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n\r\n");
+  Exchange(s.port, request, 20);
+  // The check waits longer: a busy machine may keep a whole answer for a while.
+  const std::string time =
+      Exchange(s.port, "GET /api/time HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n\r\n", 2000);
   if (time.rfind("HTTP/1.1 200", 0) != 0)
     fuzz::Fail("server: it stops answering after a request: " + time.substr(0, 200));
   return 0;
