@@ -63,9 +63,20 @@ HeroLook ReadLook(const Json& j, int id) {
     if (w == "flame") look.weapon = HeroWeapon::flame;
     if (w == "rocket") look.weapon = HeroWeapon::rocket;
   }
-  if (j.contains("body") && j["body"].is_array() && j["body"].size() == 3)
-    for (int i = 0; i < 3; ++i)
-      if (j["body"][i].is_number()) look.body[i] = j["body"][i].get<float>();
+  if (j.contains("body") && j["body"].is_array() && j["body"].size() == 3) {
+    // A channel outside 0 to 1 (1e300 read as a float is infinite) keeps the default colour.
+    bool channels = true;
+    for (int i = 0; i < 3; ++i) {
+      const Json& c = j["body"][i];
+      channels = channels && c.is_number() && c.get<double>() >= 0.0 && c.get<double>() <= 1.0;
+    }
+    if (channels) {
+      for (int i = 0; i < 3; ++i) look.body[i] = j["body"][i].get<float>();
+    } else {
+      engine::Log::Warning("HeroTemplates: hero " + std::to_string(id) +
+                           "'s body is not three channels from 0 to 1, its default colour kept");
+    }
+  }
   look.size = ReadFloat(j, "size", look.size, 0.2f, 2.0f);
   look.speedMove = static_cast<int>(ReadFloat(j, "speedMove", static_cast<float>(look.speedMove), 1.0f, 1000.0f));
   look.typeMoveRocket = static_cast<int>(ReadFloat(j, "typeMoveRocket", 2.0f, 0.0f, 2.0f));

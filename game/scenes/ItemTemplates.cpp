@@ -54,10 +54,17 @@ const Json& Of(const char* item) {
   return v.contains(item) && v[item].is_object() ? v[item] : kEmpty;
 }
 
+// Every figure here is a size, speed, scale or time: one below 0 or past kFigureMax (1e39
+// read as a float is infinite) would leave an item that never finishes, such as a ring that
+// never reaches its last radius or a sweep that never reaches its end.
+constexpr double kFigureMax = 1000.0;
+
 float F(const Json& j, const char* name, float fallback) {
-  if (!j.contains(name) || !j[name].is_number()) return fallback;
-  const double v = j[name].get<double>();
-  return std::isfinite(v) ? static_cast<float>(v) : fallback;
+  if (!j.contains(name)) return fallback;
+  const double v = j[name].is_number() ? j[name].get<double>() : -1.0;
+  if (v >= 0.0 && v <= kFigureMax) return static_cast<float>(v);
+  engine::Log::Warning(std::string("ItemTemplates: ") + name + " is not a figure from 0 to 1000, its default kept");
+  return fallback;
 }
 
 int I(const Json& j, const char* name, int fallback, int lo, int hi) {

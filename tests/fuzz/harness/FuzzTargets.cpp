@@ -3,6 +3,8 @@
 int MapTemplateFuzz(const uint8_t* data, size_t size);
 int WaveListFuzz(const uint8_t* data, size_t size);
 int TowerTemplatesFuzz(const uint8_t* data, size_t size);
+int HeroTemplatesFuzz(const uint8_t* data, size_t size);
+int ItemTemplatesFuzz(const uint8_t* data, size_t size);
 int LocalizationFuzz(const uint8_t* data, size_t size);
 int PlayerScriptFuzz(const uint8_t* data, size_t size);
 int BackupPayloadFuzz(const uint8_t* data, size_t size);
@@ -22,6 +24,8 @@ const std::vector<Target>& Targets() {
       {"map_template", MapTemplateFuzz},
       {"wave_list", WaveListFuzz},
       {"tower_templates", TowerTemplatesFuzz},
+      {"hero_templates", HeroTemplatesFuzz},
+      {"item_templates", ItemTemplatesFuzz},
       {"localization", LocalizationFuzz},
       {"player_script", PlayerScriptFuzz},
       {"backup_payload", BackupPayloadFuzz},

@@ -194,18 +194,31 @@ ScratchAssets::~ScratchAssets() {
 }
 
 void PlayTenSeconds(World& world, const std::string& what) {
+  PlayBattle(world, what, game::BattleDriver::BattleSetup(2, 1, 7), "", 10.0);
+}
+
+std::unique_ptr<game::BattleDriver::Battle> PlayBattle(World& world, const std::string& what,
+                                                       const game::BattleDriver::BattleSetup& setup,
+                                                       const std::string& script, double seconds) {
   game::Tutorial_ChooseMap::SetTutorialChooseMapFinish();
   game::RegisterScenes();
-  game::BattleDriver::Battle battle(world.Engine());
-  game::BattleDriver::BattleSetup setup(2, 1, 7);
+  auto battle = std::make_unique<game::BattleDriver::Battle>(world.Engine());
   std::string fault;
   const int before = world.Errors();
-  if (!battle.Load(setup, &fault)) {
+  if (!battle->Load(setup, &fault)) {
     Fail(what + ": accepted but the battle does not load: " + fault);
-    return;
+    return nullptr;
   }
-  while (battle.GameSeconds() < 10.0 && !battle.Ended()) battle.Step();
-  if (world.Errors() != before) Fail(what + ": ten seconds of battle logged an error: " + world.LastError());
+  if (!script.empty()) {
+    std::optional<game::BattleDriver::PlayerScript> steps = game::BattleDriver::PlayerScript::Parse(script, &fault);
+    if (!steps || !battle->Accept(*steps, &fault)) {
+      Fail(what + ": the battle does not take its script: " + fault);
+      return battle;
+    }
+  }
+  while (battle->GameSeconds() < seconds && !battle->Ended()) battle->Step();
+  if (world.Errors() != before) Fail(what + ": the battle logged an error: " + world.LastError());
+  return battle;
 }
 
 }  // namespace fuzz

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
+#include "game/battle/driver/BattleDriver.h"
 
 namespace fuzz {
 
@@ -86,6 +87,11 @@ std::filesystem::path ScratchFolder();
 // Plays the loaded scene's battle: map 2 at normal difficulty from the map screen for ten
 // seconds of game time. Fails the property when it does not load or logs an error.
 void PlayTenSeconds(World& world, const std::string& what);
+// The same for a battle of the setup that takes the player script (steps in the driver's
+// form) and runs for the seconds of game time; the battle itself when it loaded.
+std::unique_ptr<game::BattleDriver::Battle> PlayBattle(World& world, const std::string& what,
+                                                       const game::BattleDriver::BattleSetup& setup,
+                                                       const std::string& script, double seconds);
 
 std::string Text(const uint8_t* data, size_t size);
 
