@@ -1,5 +1,6 @@
 #include "game/scenes/BattleBoardsScene.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -151,6 +152,22 @@ void BuildHud() {
   root->SetActive(true);
 }
 
+// The enemy kind's drawn picture on its tile, kept in proportion inside the tile; false
+// when there is no picture.
+bool WearEnemy(engine::SpriteRenderer* tile, int enemyId) {
+  const std::string path = GameArt::Enemy(enemyId);
+  auto drawn = path.empty() ? nullptr : GameArt::Backdrop(path, nullptr);
+  if (!tile || !drawn) return false;
+  const engine::Vector3 box = tile->transform->LocalScale();
+  const engine::Vector2 own = drawn->WorldSize();
+  if (own.x <= 0.0f || own.y <= 0.0f) return false;
+  const float fit = std::min(box.x / own.x, box.y / own.y);
+  tile->transform->SetLocalScale({own.x * fit, own.y * fit, 1});
+  tile->SetSprite(drawn);
+  tile->SetColor(Color::White());
+  return true;
+}
+
 void BuildEnemyStrip() {
   // Under the Zulon line on the right, growing to the right from beside its button.
   const float y = kHalfHeight - 2.6f;
@@ -173,8 +190,9 @@ void BuildEnemyStrip() {
       GameObject* e = Child(stripObj, std::to_string(id), false);
       auto* entry = e->AddComponent<InfoEnemyDisplayWhenPlay::InforEnemy>();
       entry->indexEnemy = id;
-      Box(e, "Kind", {0, 0.12f, 0}, {0.52f, 0.46f}, kGroup[g], kOrderScene + 5);
-      Label(e, "KindNumber", {0, 0.12f, 0}, 0.22f, std::to_string(k), kOrderScene + 6);
+      // The kind's own picture; a numbered tile only when the picture is missing.
+      if (!WearEnemy(Box(e, "Kind", {0, 0.12f, 0}, {0.52f, 0.46f}, kGroup[g], kOrderScene + 5), id))
+        Label(e, "KindNumber", {0, 0.12f, 0}, 0.22f, std::to_string(k), kOrderScene + 6);
       Box(e, "NumberBack", {0, -0.28f, 0}, {0.56f, 0.3f}, {0.05f, 0.05f, 0.1f, 0.8f}, kOrderScene + 5);
       entry->texNumberEnemy = Label(e, "Number", {0, -0.28f, 0}, 0.24f, "0", kOrderScene + 6);
       list.emplace_back(entry);
@@ -206,10 +224,13 @@ void BuildDetailBoard() {
       GameObject* c = Child(board, std::to_string(IdOf(g, static_cast<int>(k))), false);
       auto* card = c->AddComponent<InfoEnemyDisplayWhenPlay::InfoDetailEnemy>();
       Box(c, "Back", {0, 0, 0}, {2.3f, 2.0f}, {0.2f, 0.24f, 0.34f, 1}, kOrderBoardTop);
-      Box(c, "Kind", {0, 0.3f, 0}, {0.7f, 0.7f}, kGroup[g], kOrderBoardTop + 1);
+      const int id = IdOf(g, static_cast<int>(k));
+      const bool drawn = WearEnemy(Box(c, "Kind", {-0.2f, 0.25f, 0}, {0.9f, 0.8f}, kGroup[g], kOrderBoardTop + 1), id);
       card->texName = Label(c, "Name", {0, 0.82f, 0}, 0.24f, "", kOrderBoardTop + 2, kGold);
       card->texName->numberMax = 12;
-      card->texNumber = Label(c, "Number", {0, 0.3f, 0}, 0.3f, "", kOrderBoardTop + 2);
+      // The count stands beside the picture, or on the plain tile without one.
+      card->texNumber =
+          Label(c, "Number", drawn ? Vector3{0.75f, 0.25f, 0} : Vector3{-0.2f, 0.25f, 0}, 0.3f, "", kOrderBoardTop + 2);
       GameArt::Wear(Box(c, "HeartIcon", {-0.7f, -0.55f, 0}, {0.26f, 0.26f}, kHeart, kOrderBoardTop + 1),
                     GameArt::HudIcon("Heart"));
       card->texHeart = Label(c, "Heart", {0.15f, -0.55f, 0}, 0.26f, "", kOrderBoardTop + 2);

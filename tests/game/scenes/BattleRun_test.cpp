@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <set>
 
@@ -29,6 +30,7 @@
 #include "game/enemies/waves/CallEnemyAppear.h"
 #include "game/foundation/store/Data_MapExpStar.h"
 #include "game/foundation/store/Data_MoneyGame.h"
+#include "game/presentation/art/GameArt.h"
 #include "game/presentation/guide/Sub_Talk.h"
 #include "game/towers/unit/Cannon_Data_InObj.h"
 
@@ -341,6 +343,35 @@ TEST_F(BattleSceneTapTest, TapsDuringTheVictoryDelayDoNothing) {
   EXPECT_FLOAT_EQ(engine::Time::TimeScale(), 1.0f) << "the pause button was not reached";
   Frames(49 * 4);
   EXPECT_FALSE(blocker->ActiveSelf()) << "gone when the victory starts";
+}
+
+// The enemy strip and the detail board show each kind's drawn picture, not a number tile.
+TEST_F(BattleSceneTapTest, TheEnemyStripAndDetailBoardShowEachKindsPicture) {
+  int seen = 0;
+  for (const char* holder : {"ControlInfoEnemy", "InfoDetailEnemy"}) {
+    engine::GameObject* root = engine::Engine::Find(holder);
+    ASSERT_NE(root, nullptr) << holder;
+    std::vector<engine::Transform*> todo{root->transform};
+    while (!todo.empty()) {
+      engine::Transform* t = todo.back();
+      todo.pop_back();
+      for (int c = 0; c < t->ChildCount(); ++c) todo.push_back(t->GetChild(c));
+      if (t->gameObject->Name() != "Kind" && t->gameObject->Name() != "KindNumber") continue;
+      // Entries are made for every name; only the kinds that exist are ever shown.
+      const std::string kind = t->Parent()->gameObject->Name();
+      const auto& ids = game::GameArt::EnemyIds();
+      if (std::find(ids.begin(), ids.end(), std::atoi(kind.c_str())) == ids.end()) continue;
+      if (t->gameObject->Name() == "KindNumber") {
+        ADD_FAILURE() << "a number tile in " << holder << " for " << kind;
+        continue;
+      }
+      const auto* tile = t->gameObject->GetComponent<engine::SpriteRenderer>();
+      ASSERT_NE(tile, nullptr);
+      EXPECT_TRUE(tile->GetSprite() && tile->GetSprite()->HasPicture()) << holder << " " << kind;
+      ++seen;
+    }
+  }
+  EXPECT_GT(seen, 40) << "every kind on the strip and on the board";
 }
 
 }  // namespace
