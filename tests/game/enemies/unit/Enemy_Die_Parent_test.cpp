@@ -1,16 +1,23 @@
 #include "game/enemies/unit/Enemy_Die_Parent.h"
 
 #include <any>
+#include <memory>
+#include <string>
 #include <vector>
 
 #include "GameWorld.h"
+#include "SoundProbe.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/render/Camera.h"
+#include "engine/sound/AudioClip.h"
 #include "game/battle/CheckLisEnemy.h"
 #include "game/battle/Sub_InforEnemy.h"
 #include "game/battle/controller/ControlGamePlay.h"
 #include "game/battle/interfaces/IHeart.h"
+#include "game/battlefield/roads/IntityPath.h"
+#include "game/enemies/unit/Enemy_Appear_Parent.h"
 #include "game/enemies/unit/Enemy_Attacked_Parent.h"
 #include "game/enemies/unit/Enemy_Bomb_Die.h"
 #include "game/enemies/unit/Enemy_Data_InObj.h"
@@ -19,7 +26,9 @@
 #include "game/foundation/utils/EventDispatcher.h"
 #include "game/online/Advertisements.h"
 #include "game/presentation/effects/pool/ReuseEfx.h"
+#include "game/presentation/effects/shake/VibrateCamera.h"
 #include "game/scenes/EnemyTemplates.h"
+#include "game/scenes/SceneKit.h"
 
 using engine::GameObject;
 using engine::Vector3;
@@ -176,6 +185,52 @@ TEST_F(Enemy_Die_ParentTest, BombHurtsLandAndSeaWithinOne) {
   bomb->Die(TypeEnemyDie::heartZero, 5);
   EXPECT_FLOAT_EQ(near->heart, 100 - damage);
   EXPECT_EQ(scores, std::vector<int>{0});
+}
+
+// Every kind sounds its own clip when it comes into play and when it leaves; the kinds
+// marked for it shake the camera 20 steps when they leave, killed or escaped.
+TEST_F(Enemy_Die_ParentTest, AppearAndDeathSoundsAndTheDeathShake) {
+  game::SceneKit::BuildSoundService();
+  GameObject* camObj = GameObject::Create("Main Camera");
+  camObj->SetTag("MainCamera");
+  camObj->AddComponent<engine::Camera>();
+  camObj->AddComponent<game::VibrateCamera>();
+  Frame();
+  struct Case {
+    int id;
+    TypeEnemyDie how;
+    bool shakes;
+  };
+  for (Case c : {Case{112, TypeEnemyDie::heartZero, false}, Case{1116, TypeEnemyDie::heartZero, true},
+                 Case{1116, TypeEnemyDie::moveToEndPos, true}}) {
+    SCOPED_TRACE(c.id);
+    auto* die = Enemy(c.id);
+    ASSERT_EQ(die->arr_AudioClip.size(), 1u);
+    EXPECT_TRUE(die->arr_AudioClip[0]) << "the kind's death clip";
+    auto* appear = die->gameObject->GetComponent<game::Enemy_Appear_Parent>();
+    ASSERT_NE(appear, nullptr);
+    EXPECT_TRUE(appear->aClipAppear) << "the kind's appear clip";
+    // Clips of a known length, so that they are still heard a frame later.
+    appear->aClipAppear = engine::AudioClip::Create("Appear" + std::to_string(c.id), 1.0f);
+    die->arr_AudioClip = {engine::AudioClip::Create("Die" + std::to_string(c.id), 1.0f)};
+    auto pos = std::make_shared<std::vector<Vector3>>();
+    for (int i = 0; i < 2000; ++i) pos->push_back({i * 0.001f, 0, 0});
+    auto none = std::make_shared<std::vector<int>>();
+    appear->Appear(0,
+                   std::make_shared<game::IntityPath>(
+                       1 << 30, pos, std::make_shared<std::vector<float>>(2000, 0.0f), none, none, none, none, none,
+                       nullptr, 0, game::TypeRoadDraw::land, game::TypeLevelEnemyToCheckRoadMove(), false),
+                   false);
+    EXPECT_GT(ClipsSounding(appear->aClipAppear), 0);
+    game::VibrateCamera::StopVibrateStatic();
+    die->Die(c.how, 0);
+    EXPECT_GT(ClipsSounding(die->arr_AudioClip[0]), 0);
+    EXPECT_EQ(game::VibrateCamera::IsVibrating(), c.shakes);
+    if (c.shakes) {
+      EXPECT_EQ(game::VibrateCamera::timeVibrate, 20);
+    }
+    Frames(60);
+  }
 }
 
 }  // namespace
