@@ -300,6 +300,10 @@ EFFECTS = {
     "Tower/GunItem6": ("crackle", dict(dur=0.5, density=300, lo=600, hi=5000, decay=0.2)),
     "Tower/GunLoop3": ("loop", dict(dur=1.0, f=620, mod=6, wave="square", hiss=0.2)),
     "Tower/GunLoop9": ("loop", dict(dur=1.0, f=440, mod=9, wave="saw", hiss=0.3)),
+    # The other beams held on a target: the slow ray's hum, the flame's roar, the arc's buzz.
+    "Tower/GunLoop2": ("loop", dict(dur=1.0, f=260, mod=3, wave="sine", hiss=0.35)),
+    "Tower/GunLoop5": ("loop", dict(dur=1.0, f=90, mod=7, wave="saw", hiss=0.9)),
+    "Tower/GunLoop6": ("loop", dict(dur=1.0, f=180, mod=12, wave="square", hiss=0.5)),
     # Enemy families: a sound when one comes into play and one when it dies.
     "Enemy/SoldierAppear": ("notes", dict(freqs=[660, 880], step=0.08, dur=0.1, wave="square", decay=0.05)),
     "Enemy/SoldierDie": ("mix", dict(parts=[("burst", dict(dur=0.18, lo=150, hi=1800, decay=0.05), 0.8),

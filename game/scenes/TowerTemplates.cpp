@@ -643,7 +643,7 @@ void BuildLightning(GameObject& root, const TowerKindLook& look, const std::vect
   lightning->typeAttack = a.typeAttack;
   lightning->bullet =
       Beam(turrets[0], "Lightning", 0.06f, {0.7f, 0.8f, 1.0f, 0.95f}, nullptr, 0.0f, GameArt::Shot("BeamLightning"));
-  lightning->arr_AudioClipGunLoop = Clips(GameClips::TowerGun(look.kind));
+  lightning->arr_AudioClipGunLoop = Clips(GameClips::TowerGunLoop(look.kind));
   lightning->arr_AudioClipSpecial = Clips(GameClips::TowerGun(look.kind));
   auto* chain = lightning->bullet.objBullet->AddComponent<Cannon::Bullet_Lightning>();
   // One bolt per in-battle level at most; they hang from the unturned tower root.
@@ -663,7 +663,7 @@ Ray* AddRay(GameObject& root, const TowerKindLook& look, GameObject* turret, con
             Sub_Cannon* tower, const std::string& picture) {
   auto* ray = root.AddComponent<Ray>();
   ray->typeAttack = look.attack.typeAttack;
-  ray->arr_AudioClipGunLoop = Clips(GameClips::TowerGun(look.kind));
+  ray->arr_AudioClipGunLoop = Clips(GameClips::TowerGunLoop(look.kind));
   ray->bullet = Beam(turret, "Ray", width, colour, tower, look.attack.zoneDamage, picture);
   auto* delay = root.AddComponent<Cannon::DelayOnBox>();
   delay->box = ray->bullet.objBullet->template GetComponent<engine::BoxCollider2D>();

@@ -132,7 +132,8 @@ std::string TowerGun(int kind) {
 }
 
 std::string TowerGunLoop(int kind) {
-  if (kind == 3 || kind == 9) return Path("Tower/GunLoop" + std::to_string(kind));
+  if (kind == 2 || kind == 3 || kind == 5 || kind == 6 || kind == 9)
+    return Path("Tower/GunLoop" + std::to_string(kind));
   return {};
 }
 

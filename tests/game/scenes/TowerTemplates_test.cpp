@@ -22,6 +22,7 @@
 #include "game/presentation/art/GameClips.h"
 #include "game/presentation/effects/pool/InformationEfxToCall.h"
 #include "game/scenes/SceneKit.h"
+#include "game/towers/attacks/Cannon_AttackLaze_Parent.h"
 #include "game/towers/attacks/Cannon_Attack_Base.h"
 #include "game/towers/boost/Cannon_Hellfire_Base.h"
 #include "game/towers/control/Cannon_Control_Base.h"
@@ -238,6 +239,23 @@ TEST_F(TowerTemplatesTest, EveryKindCarriesItsOneAttackWithTheValuesOfTheFile) {
   EXPECT_EQ(TowerTemplates::LookOf(10).attack.poolSize, 5);
   EXPECT_FLOAT_EQ(TowerTemplates::LookOf(4).attack.rocketFlyMax, 8.0f);
   EXPECT_FLOAT_EQ(TowerTemplates::LookOf(10).attack.ballLifeMax, 20.0f);
+}
+
+// A beam held on its target loops a clip made to loop, never the kind's one-shot shot.
+TEST_F(TowerTemplatesTest, HeldBeamsLoopAClipMadeToLoop) {
+  for (int kind : {2, 3, 5, 6, 9}) {
+    SCOPED_TRACE(kind);
+    GameObject* tower = engine::Engine::Instantiate(TowerTemplates::PathOf(kind), Vector3(0, 0, 0));
+    auto* beam =
+        dynamic_cast<Cannon_AttackLaze_Parent*>(tower->GetComponent<Cannon_Control_Base>()->cannonAttack.Get());
+    ASSERT_TRUE(beam);
+    ASSERT_EQ(beam->arr_AudioClipGunLoop.size(), 1u);
+    ASSERT_TRUE(beam->arr_AudioClipGunLoop[0]);
+    const std::string path = beam->arr_AudioClipGunLoop[0]->ResourcePath();
+    EXPECT_EQ(path, game::GameClips::TowerGunLoop(kind));
+    EXPECT_NE(path, game::GameClips::TowerGun(kind));
+    EXPECT_TRUE(engine::Assets::Exists(path, engine::AssetType::Audio)) << path;
+  }
 }
 
 TEST_F(TowerTemplatesTest, APlacedTowerTracksAWalkingTargetAndShowsItsRange) {
