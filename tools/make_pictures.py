@@ -24,6 +24,7 @@ Written (relative to assets/):
                                                  pedestal, glows, charge stages, aim dots)
   Art/Hud/*.png, Art/Buttons/*.png, Art/Boards/*.png, Art/Roads/*.png
   Art/Screens/TitleBg<1-3>.png, Art/Screens/MapBg.png  the title's and map screen's backdrops
+  Art/Screens/SpaceShip.png                      the map-1 spaceship seen from above
   map/Land.png (build spot), map/Wall.png, map/Bg*.png (backgrounds) and map/<nameMap>.png
   (the roads of each shipped map, read from its template, over a sea with its shore drawn
   round the map's boat lanes)
@@ -1723,6 +1724,24 @@ def draw_heroes():
         c.save(f"Art/Heroes/Hero{hero}Marker")
 
 
+def draw_ship():
+    """The map-1 spaceship seen from above, nose up: 2.4 by 2.0 units."""
+    c = Canvas(240, 200, 100)
+    hull, dark, trim = hexc("9aa7b8"), hexc("5d6878"), hexc("e0b84a")
+    for side in (-1, 1):
+        draw(c, poly([(0.25 * side, 0.35), (1.15 * side, -0.45), (1.1 * side, -0.7), (0.3 * side, -0.45)]), dark)
+        draw(c, box(0.95 * side, -0.55, 0.16, 0.5, 0, 0.06), trim, 0.03)
+    for x in (-0.28, 0.28):
+        draw(c, box(x, -0.82, 0.26, 0.2, 0, 0.05), hexc("3a3f48"), 0.03)
+        draw(c, ellipse(x, -0.9, 0.1, 0.06), hexc("ff9a3a"), 0.0)
+    draw(c, ellipse(0, 0, 0.42, 0.92), hull)
+    draw(c, ellipse(0, -0.05, 0.28, 0.7), shade(hull, 1.1), 0.0)
+    draw(c, ellipse(0, 0.42, 0.17, 0.26), hexc("4fb3e8"), 0.03)
+    draw(c, ellipse(-0.05, 0.48, 0.06, 0.1), hexc("bfe8ff"), 0.0)
+    draw(c, box(0, -0.2, 0.5, 0.08, 0, 0.03), trim, 0.02)
+    c.save("Art/Screens/SpaceShip")
+
+
 def main():
     draw_towers()
     draw_enemies()
@@ -1738,6 +1757,7 @@ def main():
     draw_boards()
     draw_field()
     draw_screens()
+    draw_ship()
     draw_heroes()
     print("pictures written to assets/Art and assets/map")
 

@@ -298,6 +298,9 @@ EFFECTS = {
                                       ("tone", dict(f0=1125, f1=675, dur=0.22, wave="saw", decay=0.09), 0.8)])),
     "Tower/Gun10": ("crackle", dict(dur=0.12, density=600, lo=1000, hi=8000, decay=0.04)),
     "Tower/GunItem6": ("crackle", dict(dur=0.5, density=300, lo=600, hi=5000, decay=0.2)),
+    # The map-1 spaceship: its engines falling as it lands, and rising as it takes off.
+    "Battle/ShipLand": ("engine", dict(dur=1.8, f0=150, f1=50, rough=0.6)),
+    "Battle/ShipTakeOff": ("engine", dict(dur=2.0, f0=50, f1=190, rough=0.45)),
     "Tower/GunLoop3": ("loop", dict(dur=1.0, f=620, mod=6, wave="square", hiss=0.2)),
     "Tower/GunLoop9": ("loop", dict(dur=1.0, f=440, mod=9, wave="saw", hiss=0.3)),
     # The other beams held on a target: the slow ray's hum, the flame's roar, the arc's buzz.

@@ -330,6 +330,7 @@ void BuildVictory(GameObject* victoryRoot) {
   Box(flick, "Glow", {0, 2.3f, 0.05f}, {7.6f, 1.25f}, {1, 0.85f, 0.3f, 0.35f}, kOrderBoardTop);
   ui->objFlickRate = flick;
 
+  // The gift: its Exp and Zulon counters right under the heading, then its item cards.
   ui->texGift = Label(board, "Gift", {0, 1.4f, 0}, 0.4f, "", kOrderBoardTop, kGold);
   GameObject* row = Child(board, "Cards");
   auto* cards = row->AddComponent<UIShowItemCard>();
@@ -339,20 +340,20 @@ void BuildVictory(GameObject* victoryRoot) {
     cards->arrSprItem.push_back(
         GameArt::Backdrop(GameArt::Item(id), ColourSprite({0.3f + 0.04f * id, 0.55f, 0.85f - 0.04f * id, 1})));
   cards->traPosLeft = Child(board, "CardsLeft")->transform;
-  cards->traPosLeft->SetLocalPosition({-4.0f, 0.75f, 0});
+  cards->traPosLeft->SetLocalPosition({-4.0f, -0.3f, 0});
   cards->traPosRight = Child(board, "CardsRight")->transform;
-  cards->traPosRight->SetLocalPosition({4.0f, 0.75f, 0});
+  cards->traPosRight->SetLocalPosition({4.0f, -0.3f, 0});
   row->transform->SetLocalScale({0.9f, 0.9f, 1});
   ui->uiShowItemCardScript = cards;
 
-  GameArt::Wear(Box(board, "ExpIcon", {-3.6f, -0.35f, 0}, {0.45f, 0.45f}, {0.6f, 0.9f, 0.4f, 1}, kOrderBoardTop + 1),
+  GameArt::Wear(Box(board, "ExpIcon", {-3.6f, 0.75f, 0}, {0.45f, 0.45f}, {0.6f, 0.9f, 0.4f, 1}, kOrderBoardTop + 1),
                 GameArt::HudIcon("Exp"));
-  Label(board, "ExpName", {-2.75f, -0.35f, 0}, 0.34f, "Exp", kOrderBoardTop + 1);
-  TextInObj* exp = Label(board, "Exp", {-1.6f, -0.35f, 0}, 0.38f, "0", kOrderBoardTop + 1);
+  Label(board, "ExpName", {-2.75f, 0.75f, 0}, 0.34f, "Exp", kOrderBoardTop + 1);
+  TextInObj* exp = Label(board, "Exp", {-1.6f, 0.75f, 0}, 0.38f, "0", kOrderBoardTop + 1);
   ui->runNumberExp = exp->gameObject->AddComponent<RunNumber>();
-  GameArt::Wear(Box(board, "ZulonIcon", {1.0f, -0.35f, 0}, {0.45f, 0.45f}, kZulon, kOrderBoardTop + 1),
+  GameArt::Wear(Box(board, "ZulonIcon", {1.0f, 0.75f, 0}, {0.45f, 0.45f}, kZulon, kOrderBoardTop + 1),
                 GameArt::HudIcon("Zulon"));
-  TextInObj* zulon = Label(board, "Zulon", {2.2f, -0.35f, 0}, 0.38f, "0", kOrderBoardTop + 1, kZulon);
+  TextInObj* zulon = Label(board, "Zulon", {2.2f, 0.75f, 0}, 0.38f, "0", kOrderBoardTop + 1, kZulon);
   ui->runNumberZulon = zulon->gameObject->AddComponent<RunNumber>();
 
   // The hero panel: level and the experience bar towards the next level.

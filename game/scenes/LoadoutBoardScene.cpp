@@ -26,6 +26,9 @@
 #include "game/foundation/sceneflow/BackAndroid.h"
 #include "game/presentation/art/GameArt.h"
 #include "game/presentation/art/GamePicture.h"
+#include "game/presentation/effects/pool/TypeEfx.h"
+#include "game/presentation/motion/MoveObjToPos.h"
+#include "game/presentation/relays/TimeDestroy.h"
 #include "game/presentation/screen/RateScreen.h"
 #include "game/presentation/text/Tex.h"
 #include "game/scenes/LoadoutArt.h"
@@ -117,6 +120,34 @@ class CardPiecesWhenChosen : public engine::Behaviour {
 };
 
 }  // namespace
+
+// A flash shown for a moment where the board's code puts it (or where it stands), then
+// hidden again by itself; off until then.
+GameObject* Flash(GameObject* parent, const std::string& name, Vector3 at, Vector2 size, const Color& colour,
+                  float seconds) {
+  GameObject* obj = Child(parent, name, false);
+  obj->transform->SetLocalPosition(at);
+  // See-through, so the figures under it still read.
+  if (engine::SpriteRenderer* drawn =
+          GameArt::AddPicture(obj, "Glow", GameArt::Efx(TypeEfx::efxUpLevelCannon), size, kO + 9))
+    drawn->SetColor({1, 1, 1, 0.5f});
+  else
+    Box(obj, "Glow", {0, 0, 0}, size, {colour.r, colour.g, colour.b, 0.5f}, kO + 9);
+  if (seconds > 0.0f) {
+    auto* hide = obj->AddComponent<TimeDestroy>();
+    hide->timeDesTroy = seconds;
+    hide->stypeDes = StypeDes::SetActive;
+  }
+  return obj;
+}
+
+// A glow behind a button while it waits for the second tap.
+GameObject* Armed(GameObject* button, const std::string& name, Vector2 size, const Color& colour) {
+  GameObject* obj = Child(button, name, false);
+  obj->transform->SetLocalPosition({0, 0, 0.2f});
+  Box(obj, "Glow", {0, 0, 0}, {size.x + 0.24f, size.y + 0.24f}, colour, kO + 3);
+  return obj;
+}
 
 void BuildLoadoutBoard() {
   auto* marks = GameObject::Create("DisplayLevelCannon")->AddComponent<DisplayLevelCannon>();
@@ -276,6 +307,28 @@ void BuildLoadoutBoard() {
   upFace->SetSprite(up->arrSprBtn[0]);
   up->ClipUnlock2_OK = Clip("Click");
   up->clipClickUp2_Ok = Clip("Click");
+  // What a payment shows: a flash at the button, at the tower's board button and at its
+  // icon in the bar, a glow while armed, a burst on the card when done, and the new
+  // level's emblem rising over the card's picture half a second later.
+  up->objAppearWhenBuy1 = Flash(upObj, "EfxBuy", {0, 0, -0.3f}, {3.0f, 0.9f}, kGold, 0.6f);
+  up->objAppearWhenBuy2 = Flash(board, "EfxBuyAtButton", {0, 0, -0.4f}, {1.4f, 1.4f}, kGold, 0.6f);
+  up->objAppearWhenBuy3 = Flash(board, "EfxBuyAtSlot", {0, 0, -0.6f}, {1.3f, 1.3f}, kGold, 0.6f);
+  up->efxBGUPCannon = Armed(upObj, "EfxArmedUp", {2.7f, 0.62f}, {0.95f, 0.8f, 0.25f, 0.8f});
+  up->efxBGUnLock = Armed(upObj, "EfxArmedUnlock", {2.7f, 0.62f}, {0.45f, 0.85f, 1.0f, 0.8f});
+  up->efxBGUPCannonFinish = Flash(board, "EfxUpDone", {-7.0f, -2.1f, -0.3f}, {2.6f, 2.6f}, kGold, 0.8f);
+  up->efxBGUnLockFinish =
+      Flash(board, "EfxUnlockDone", {-7.0f, -2.1f, -0.3f}, {2.6f, 2.6f}, {0.45f, 0.85f, 1.0f, 1}, 0.8f);
+  for (int level = 0; level <= 5; ++level) {
+    GameObject* emblem = Child(board, "Emblem" + std::to_string(level), false);
+    emblem->transform->SetLocalPosition({-7.0f, -1.5f, -0.4f});
+    if (!GameArt::AddPicture(emblem, "Badge", GameArt::HudIcon("Star"), {0.9f, 0.9f}, kO + 10))
+      Box(emblem, "Badge", {0, 0, 0}, {0.8f, 0.8f}, kGold, kO + 10);
+    Label(emblem, "Level", {0, -0.02f, -0.1f}, 0.3f, std::to_string(level), kO + 11, {0.3f, 0.15f, 0.05f, 1});
+    auto* hide = emblem->AddComponent<TimeDestroy>();
+    hide->timeDesTroy = 1.5f;
+    hide->stypeDes = StypeDes::SetActive;
+    up->arrObjArmorial.emplace_back(emblem);
+  }
   ui.objButtonTextUp = upObj;
   GameObject* noObj = Child(board, "BtnNo");
   noObj->transform->SetLocalPosition({-0.8f, -4.05f, 0});
@@ -317,6 +370,20 @@ void BuildLoadoutBoard() {
   buy->arrSprBtn = {ColourSprite(kGreen), ColourSprite({0.85f, 0.55f, 0.15f, 1})};
   buyFace->SetSprite(buy->arrSprBtn[0]);
   buy->clipBuyItemOk = Clip("Click");
+  // A purchase flashes at the button and where the item is, and coins fly there from the
+  // button's Zulon icon, one after another for quick purchases.
+  buy->objAppearWhenBuy1 = Flash(buyObj, "EfxBuy", {0, 0, -0.3f}, {2.9f, 1.0f}, kGold, 0.6f);
+  buy->objAppearWhenBuy2 = Flash(board, "EfxBuyItemAtButton", {0, 0, -0.4f}, {1.4f, 1.4f}, kGold, 0.6f);
+  buy->objAppearWhenBuy3 = Flash(board, "EfxBuyItemAtSlot", {0, 0, -0.6f}, {1.3f, 1.3f}, kGold, 0.6f);
+  for (int i = 0; i < 3; ++i) {
+    GameObject* coin = Child(buyObj, "FlyingZulon" + std::to_string(i), false);
+    coin->transform->SetLocalPosition({-1.0f, 0, -0.5f});
+    if (!GameArt::AddPicture(coin, "Coin", GameArt::HudIcon("Zulon"), {0.4f, 0.4f}, kO + 12))
+      Box(coin, "Coin", {0, 0, 0}, {0.35f, 0.35f}, {0.45f, 0.85f, 0.95f, 1}, kO + 12);
+    MoveObjToPos* fly = BoardSlide(coin, {0, 0, 0});
+    fly->speedMove = 0.2f;
+    buy->arrMoveScript.emplace_back(fly);
+  }
 
   auto* cannonPieces = board->AddComponent<CardPiecesWhenChosen>();
   cannonPieces->name = ui.texName;

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/animation/Animator.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
@@ -12,6 +13,8 @@
 #include "game/battle/Alarm.h"
 #include "game/battle/BattleKit.h"
 #include "game/battle/Btn_Pause.h"
+#include "game/battle/SpaceShipFlight.h"
+#include "game/battle/SpaceShipMap1.h"
 #include "game/battle/CheckLisEnemy.h"
 #include "game/battle/Sub_BoardSetting.h"
 #include "game/battle/Sub_InforEnemy.h"
@@ -210,6 +213,24 @@ void WearLooks(ChangeSpriteBtn& btn, GameObject* button, const std::string& look
   btn.srThis = mark;
 }
 
+// The map-1 ship lands beside the road, clear of its build spots, drawn above the field; it
+// is heard as it lands and as it takes off.
+void DressShip() {
+  GameObject* ship = Engine::Find("SpaceShipMap1");
+  if (!ship) return;
+  ship->transform->SetPosition({0.6f, 1.4f, 0});
+  GameObject* flight = Child(ship, "Flight");
+  if (!GameArt::AddPicture(flight, "Picture", GameArt::Screen("SpaceShip"), {2.4f, 2.0f}, kOrderScene + 70))
+    Box(flight, "Hull", {0, 0, 0}, {2.0f, 1.6f}, {0.6f, 0.65f, 0.72f, 1}, kOrderScene + 70);
+  auto* flying = ship->AddComponent<SpaceShipFlight>();
+  flying->animator = ship->GetComponent<engine::Animator>();
+  flying->picture = flight->transform;
+  if (auto* control = ship->GetComponent<SpaceShipMap1>()) {
+    control->arrClipAppear = GameClips::Load({GameClips::Path("Battle/ShipLand")});
+    control->arrClipEnd = GameClips::Load({GameClips::Path("Battle/ShipTakeOff")});
+  }
+}
+
 // The battle as far as the scene flow needs it: the field, the pause control and the
 // battle's settings board; map 1 has its own music.
 void BuildPlayGame() {
@@ -285,6 +306,7 @@ void BuildPlayGame() {
     map1->maxWhenStart = 3.0f;
     map1->maxWhenPlay = 10.0f;
     map1->isClipRandom = true;
+    DressShip();
   }
 }
 

@@ -36,6 +36,7 @@ constexpr float kCentreY = -0.55f;
 const Color kBoard{0.09f, 0.12f, 0.2f, 0.94f};
 const Color kButton{0.2f, 0.45f, 0.75f, 1};
 const Color kGold{1, 0.84f, 0.3f, 1};
+const Color kDarkOnButton{0.04f, 0.06f, 0.05f, 1};
 
 // Five pips, the first `filled` of them lit: the level pictures of the panel.
 std::shared_ptr<const engine::Sprite> PipsSprite(int filled, const Color& lit) {
@@ -80,7 +81,7 @@ TextInObj* PanelButton(GameObject* board, const std::string& name, Vector3 at, V
 }
 
 TextInObj* Figure(GameObject* board, const std::string& name, Vector3 at, const Color& colour = Color::White()) {
-  return Label(board, name, at, 0.16f, "", kOrder + 3, colour);
+  return Label(board, name, at, 0.2f, "", kOrder + 3, colour);
 }
 
 // One terrain toggle: its name and an on face and an off face, each a button; gives the
@@ -141,12 +142,14 @@ GameObject* BuildTowerPanel() {
 
   Cannon::Cannon_UI_ObjComponent& ui = display->cannonUI;
   Cannon::Cannon_UI_Data& data = display->cannonUIData;
+  // An order that cannot be given now reads dark on its bright button, not grey on green.
+  data.colorTexUplevelDark = kDarkOnButton;
   for (int level = 0; level <= 4; ++level) data.spr_LevelNormal.push_back(PipsSprite(level + 1, kGold));
   for (int level = 0; level <= 5; ++level) data.spr_LevelPro.push_back(PipsSprite(level, {0.45f, 0.75f, 1, 1}));
 
   const float top = kHeight * 0.5f;
   ui.tex_Name = Label(board, "Name", {0, top - 0.4f, 0}, 0.24f, "", kOrder + 3, kGold);
-  Label(board, "LevelCaption", {-1.45f, top - 0.85f, 0}, 0.13f, Tex::level(), kOrder + 3);
+  Label(board, "LevelCaption", {-1.6f, top - 0.85f, 0}, 0.17f, Tex::level(), kOrder + 3);
   // The level pictures are one unit wide; shown 1.2 wide.
   const struct {
     const char* name;
@@ -161,7 +164,7 @@ GameObject* BuildTowerPanel() {
     sr->SetSortingOrder(kOrder + 3);
     *l.renderer = sr;
   }
-  Label(board, "HpCaption", {-1.85f, top - 1.3f, 0}, 0.13f, Tex::Hp(), kOrder + 3);
+  Label(board, "HpCaption", {-1.9f, top - 1.3f, 0}, 0.17f, Tex::Hp(), kOrder + 3);
   ui.tra_ScaleHeart = Bar(board, "BarHeart", {0.25f, top - 1.3f, 0}, 3.6f, {0.2f, 0.85f, 0.25f, 1});
 
   // Figures: the current level's, and the next level's in green.
@@ -175,9 +178,9 @@ GameObject* BuildTowerPanel() {
               {Tex::Ranger(), &ui.tex_Ranger, &ui.tex_RangerUp}};
   float y = top - 1.85f;
   for (const auto& row : rows) {
-    Label(board, row.caption + "Caption", {-1.45f, y, 0}, 0.14f, row.caption, kOrder + 3);
+    Label(board, row.caption + "Caption", {-1.45f, y, 0}, 0.18f, row.caption, kOrder + 3);
     *row.now = Figure(board, row.caption + "Now", {0.1f, y, 0});
-    Label(board, row.caption + "Arrow", {0.75f, y, 0}, 0.14f, ">", kOrder + 3, next);
+    Label(board, row.caption + "Arrow", {0.8f, y, 0}, 0.18f, ">", kOrder + 3, next);
     *row.up = Figure(board, row.caption + "Up", {1.55f, y, 0}, next);
     y -= 0.42f;
   }
@@ -240,7 +243,7 @@ GameObject* BuildTowerPanel() {
                                 &Cannon_UI_Button_Common::ChooseFixHeart);
   ui.tex_ChangePosition = PanelButton(board, "BtnMove", {1.5f, bottom, 0}, {1.45f, 0.55f}, kButton, handlers,
                                       &Cannon_UI_Button_Common::ChooseMoveCannon);
-  Label(board, "FixHeartCaption", {0, bottom + 0.42f, 0}, 0.12f, Tex::Hp() + " +", kOrder + 3);
+  Label(board, "FixHeartCaption", {0, bottom + 0.44f, 0}, 0.16f, Tex::Hp() + " +", kOrder + 3);
 
   // The relocation cancel button stays on screen while the board is out.
   Event_Button* cancel = Button(root, "BtnCancelPos", {0, -kHalfHeight + 0.8f, -2}, {1.6f, 0.7f},

@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 
+#include "engine/animation/Animator.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -49,6 +50,7 @@
 #include "game/towers/turning/Cannon_RotateToTarget_Base.h"
 #include "game/towers/unit/Cannon_Data_InObj.h"
 #include "game/towers/unit/GetTypeTerrainThis.h"
+#include "game/towers/unit/GunRecoil.h"
 #include "game/towers/upgrade/Cannon_LevelUP_Base.h"
 
 namespace game::TowerTemplates {
@@ -333,15 +335,28 @@ void BuildLevelBody(GameObject* body, const TowerKindLook& look, int level, floa
 
 // The turning part of one level, pointing +y, and its shadow: the picture and a dark copy
 // of it, or a disc with a barrel over a dark square.
+// The firing kick of a turning part: the attack's "isGun" flag plays it on the picture.
+void AddRecoil(GameObject* turret, engine::Transform* picture, float s) {
+  auto* ani = turret->AddComponent<engine::Animator>();
+  ani->SetController(Cannon::GunRecoil::MakeController());
+  auto* recoil = turret->AddComponent<Cannon::GunRecoil>();
+  recoil->animator = ani;
+  recoil->picture = picture;
+  recoil->kick = s * 0.08f;
+}
+
 void BuildTurret(GameObject* turret, GameObject* shadow, const TowerKindLook& look, int level, float s) {
   const std::string path = GameArt::Tower(look.kind, level, GameArt::TowerLayer::Turret);
-  if (Picture(turret, "Picture", path, s, kOrder + 3)) {
+  if (engine::SpriteRenderer* drawn = Picture(turret, "Picture", path, s, kOrder + 3)) {
     if (auto* dark = Picture(shadow, "Dark", path, s, kOrder + 2)) dark->SetColor({0, 0, 0, 0.35f});
+    AddRecoil(turret, drawn->transform, s);
     return;
   }
   SceneKit::Box(shadow, "Dark", {0, 0, 0}, {s * 0.55f, s * 0.55f}, {0, 0, 0, 0.35f}, kOrder + 2);
   SceneKit::Box(turret, "Disc", {0, 0, 0}, {s * 0.55f, s * 0.55f}, Rgb(look.turret), kOrder + 3);
-  SceneKit::Box(turret, "Barrel", {0, s * 0.38f, 0}, {s * 0.14f, s * 0.4f}, Rgb(look.turret, 0.7f), kOrder + 4);
+  engine::SpriteRenderer* barrel =
+      SceneKit::Box(turret, "Barrel", {0, s * 0.38f, 0}, {s * 0.14f, s * 0.4f}, Rgb(look.turret, 0.7f), kOrder + 4);
+  AddRecoil(turret, barrel->transform, s);
 }
 
 // The upgrade's percent label on its frame above the tower, hidden until an upgrade.

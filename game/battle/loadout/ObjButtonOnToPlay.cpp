@@ -14,6 +14,7 @@
 #include "game/foundation/startup/LoadSceneStart.h"
 #include "game/heroes/Data_Item.h"
 #include "game/heroes/buyitem/Sub_BoardBuyitem.h"
+#include "game/presentation/art/GameArt.h"
 #include "game/presentation/motion/MoveObjToPos.h"
 #include "game/towers/kinds/Sub_DataCannon.h"
 
@@ -28,6 +29,14 @@ void PlayClick() {
 int PriceLevel0(int kind) {
   const IntityCannon c = Sub_DataCannon::GetDataCannon(kind)->GetIntityCannon(0);
   return c.moneyUpNormal.empty() ? 0 : c.moneyUpNormal.front();
+}
+
+// A slot's picture: the one the board's icon carried in, else the kind's own drawn picture
+// (a battle started without the board, such as one opened straight onto a map).
+std::shared_ptr<const engine::Sprite> CarriedOrDrawn(const std::vector<IntitySpriteObj>& carried, int index,
+                                                     const std::string& drawn) {
+  if (auto spr = ObjButtonOnToPlay_Parent::GetSprFromIndex(carried, index)) return spr;
+  return drawn.empty() ? nullptr : engine::Sprite::Load(drawn);
 }
 
 // The slot's picture is its second child.
@@ -89,7 +98,7 @@ void ObjButtonOnToPlayCannon::Start() {
   if (transform->ChildCount() > 1) {
     if (!firstInstall)
       if (engine::SpriteRenderer* picture = PictureOf(transform))
-        picture->SetSprite(GetSprFromIndex(Sub_DoorLoading::lisSprCannonToPlay, kind));
+        picture->SetSprite(CarriedOrDrawn(Sub_DoorLoading::lisSprCannonToPlay, kind, GameArt::Tower(kind, 0)));
     if (CheckMoneyToOnOffBtn* gate = GetComponent<CheckMoneyToOnOffBtn>()) gate->moneyToCheck = PriceLevel0(kind);
   }
   ShowLevelCannon(kind);
@@ -121,7 +130,7 @@ void ObjButtonOnToPlayItem::Start() {
     gameObject->SetActive(false);
     return;
   }
-  std::shared_ptr<const engine::Sprite> spr = GetSprFromIndex(Sub_DoorLoading::lisSprItemToPlay, id);
+  std::shared_ptr<const engine::Sprite> spr = CarriedOrDrawn(Sub_DoorLoading::lisSprItemToPlay, id, GameArt::Item(id));
   if (!firstInstall)
     if (engine::SpriteRenderer* picture = PictureOf(transform)) picture->SetSprite(spr);
   if (Sub_BoardBuyitem* board = Sub_BoardBuyitem::instan.Get()) {

@@ -54,6 +54,8 @@ constexpr const char* kInterface[] = {
     "Ui/Scale",
     "Ui/HeroFinish",
     "Ui/UpFinish",
+    "Battle/ShipLand",
+    "Battle/ShipTakeOff",
     "Board/BuyItemOk",
     "Board/ClickUp",
     "Board/NextWave",

@@ -12,6 +12,19 @@ namespace {
 
 bool Heading(const MoveObjToPos& board, engine::Vector3 to) { return (board.posToMove - to).SqrMagnitude() < 1e-10f; }
 
+// The board is laid out for one side of the scene's middle; it opens on the other half from
+// the selected tower, so the tower stays in view. Gives whether it changed sides.
+bool SideAwayFromTower(MoveObjToPos& board) {
+  engine::GameObject* tower = InfoCannonChoosed::objCannonChoosed.Get();
+  if (!tower) return false;
+  const bool towerRight = tower->transform->Position().x > 0.0f;
+  const bool boardRight = board.posTarget.x > 0.0f;
+  if (towerRight != boardRight) return false;
+  board.posTarget.x = -board.posTarget.x;
+  board.posThisWhenNotMove.x = -board.posThisWhenNotMove.x;
+  return true;
+}
+
 }  // namespace
 
 void Cannon_UI_Control_Common::Awake() { cannonDisplayInfoCommon = GetComponent<Cannon_DisplayInformaiton_Common>(); }
@@ -46,7 +59,13 @@ void Cannon_UI_Control_Common::OnOffObjUI(bool isOn) {
   if (isOn) {
     // The tower panel and the hero board share the place: sliding in closes the hero board.
     if (Sub_BoardHerroChoosed* heroBoard = Sub_BoardHerroChoosed::instan.Get()) heroBoard->OffNotNeedCheck();
+    const bool changedSides = SideAwayFromTower(*board);
     board->gameObject->SetActive(true);
+    if (changedSides) {
+      // It comes in from the other edge, also when it was out on the tower's side.
+      board->StartMoveFromPosOrigin(false);
+      return;
+    }
     if (Heading(*board, board->posTarget) && board->corMove.IsRunning()) return;
     if (board->IsNearestPosTarget()) return;
     board->StartMove(false, board->posTarget, board->transform->Position());

@@ -5,6 +5,7 @@
 
 #include "BattleWorld.h"
 #include "SceneWorld.h"
+#include "SoundProbe.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -15,19 +16,25 @@
 #include "engine/render/Screen.h"
 #include "engine/render/SdlPainter.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/storage/Settings.h"
 #include "game/battle/Btn_Pause.h"
 #include "game/battle/Btn_X2Speed.h"
 #include "game/battle/CheckLisEnemy.h"
+#include "game/battle/SpaceShipFlight.h"
 #include "game/battle/SpaceShipMap1.h"
 #include "game/battle/Sub_GamePlay.h"
 #include "game/battle/camera/ZoomCamera.h"
 #include "game/battle/controller/ControlGamePlay.h"
 #include "game/battle/input/CheckClickDownBtnWhenPlayGame.h"
+#include "game/battle/loadout/BtnPlay.h"
+#include "game/battle/loadout/ObjButtonOnToPlay.h"
 #include "game/battle/rewards/Data_Win5Star.h"
 #include "game/battlefield/entryarrows/DirectionEnemy.h"
 #include "game/battlefield/entryarrows/DirectionEnemyControl.h"
 #include "game/battlefield/map/Sub_DataMapPlay.h"
 #include "game/enemies/waves/CallEnemyAppear.h"
+#include "game/foundation/sceneflow/Sub_DoorLoading.h"
+#include "game/foundation/startup/LoadSceneStart.h"
 #include "game/foundation/store/Data_MapExpStar.h"
 #include "game/foundation/store/Data_MoneyGame.h"
 #include "game/presentation/art/GameArt.h"
@@ -187,6 +194,43 @@ TEST_F(Map1OpeningTest, AWonMap1EndsWithTheShipsTakeOffThenTheVictory) {
   EXPECT_EQ(r.storedStars, 5);
   EXPECT_EQ(r.expGained, preview.TotalExp());
   EXPECT_EQ(r.zulonGained, preview.TotalZulon());
+}
+
+// The ship is drawn and heard: it comes down from above its place and lands with its sound,
+// stands on the field clear of the road, and climbs away with its own sound at the end.
+TEST_F(Map1OpeningTest, TheShipIsDrawnAndHeardAsItLandsAndTakesOff) {
+  std::string fault;
+  ASSERT_TRUE(Driver().Load(Setup(1, 1, 5), &fault)) << fault;
+  game::SpaceShipMap1* ship = game::SpaceShipMap1::instan.Get();
+  ASSERT_NE(ship, nullptr);
+  auto* flight = ship->GetComponent<game::SpaceShipFlight>();
+  ASSERT_NE(flight, nullptr);
+  ASSERT_FALSE(ship->arrClipAppear.empty());
+  ASSERT_FALSE(ship->arrClipEnd.empty());
+  const auto* picture = flight->picture->Find("Picture")->gameObject->GetComponent<engine::SpriteRenderer>();
+  ASSERT_NE(picture, nullptr);
+  EXPECT_TRUE(picture->GetSprite() && picture->GetSprite()->HasPicture());
+  float highest = 0.0f;
+  bool heard = false;
+  while (Driver().GameSeconds() < 30.0 && !(ship->gameObject->ActiveSelf() && ship->aniThis->IsInState("Stay"))) {
+    Driver().Step();
+    if (ship->gameObject->ActiveSelf()) highest = std::max(highest, flight->Height());
+    heard |= ClipsSounding(ship->arrClipAppear[0]) > 0;
+  }
+  ASSERT_TRUE(ship->aniThis->IsInState("Stay")) << "landed";
+  EXPECT_GT(highest, 3.0f) << "came down from above";
+  EXPECT_LT(flight->Height(), 0.1f) << "stands on its place";
+  EXPECT_TRUE(heard) << "its landing is heard";
+  EXPECT_TRUE(picture->gameObject->ActiveInHierarchy());
+
+  ship->MoveEndShip(nullptr);
+  heard = false;
+  for (int f = 0; f < 49 * 2; ++f) {
+    Driver().Step();
+    heard |= ClipsSounding(ship->arrClipEnd[0]) > 0;
+  }
+  EXPECT_TRUE(heard) << "its take-off is heard";
+  EXPECT_GT(flight->Height(), 5.0f) << "climbed away";
 }
 
 // A screen on which the start view is already the widest one: the glide has nothing to do,
@@ -372,6 +416,46 @@ TEST_F(BattleSceneTapTest, TheEnemyStripAndDetailBoardShowEachKindsPicture) {
     }
   }
   EXPECT_GT(seen, 40) << "every kind on the strip and on the board";
+}
+
+}  // namespace
+
+namespace {
+
+// A battle opened straight onto map 2 on a store past its first install: the bar's slots
+// hold the last board's towers and items, but no icon was carried from the board.
+class BattleBarStraightOnTest : public SceneWorld {};
+
+TEST_F(BattleBarStraightOnTest, EverySlotShowsItsPictureBeforeAnyDrag) {
+  game::LoadSceneStart::OkFirstInstallApp();
+  ASSERT_FALSE(game::LoadSceneStart::IsFirstInstallApp());
+  game::BtnPlay::SetIsPlayGame(true);
+  const int towers[] = {2, 3, 5, 7, 8};
+  for (int i = 0; i < 5; ++i)
+    engine::Settings::SetInt(game::SeleceObjBeginGame::ObjButtonOnToPlayCannon::kKeyCannon + std::to_string(i),
+                             towers[i]);
+  for (int i = 0; i < 3; ++i)
+    engine::Settings::SetInt(game::SeleceObjBeginGame::ObjButtonOnToPlayItem::kKeyItem + std::to_string(i), i + 1);
+  game::Sub_DoorLoading::lisSprCannonToPlay.clear();
+  game::Sub_DoorLoading::lisSprItemToPlay.clear();
+  game::Data_MapExpStar::SetMapCurrent(2);
+  game::Sub_DataMapPlay::SetDataMapPlay(2);
+  World().LoadSceneImmediately("PlayGame");
+  Frames(2);
+  int seen = 0;
+  for (const char* holder : {"BtnOnToPlay", "BtnOnToPlayItems"}) {
+    engine::GameObject* bar = engine::Engine::Find(holder);
+    ASSERT_NE(bar, nullptr) << holder;
+    for (engine::Transform* slot : bar->transform->Children()) {
+      if (!slot->gameObject->ActiveSelf()) continue;
+      const auto* picture = slot->GetChild(1)->gameObject->GetComponent<engine::SpriteRenderer>();
+      ASSERT_NE(picture, nullptr);
+      EXPECT_TRUE(picture->GetSprite() && picture->GetSprite()->HasPicture())
+          << holder << " slot " << slot->GetSiblingIndex();
+      ++seen;
+    }
+  }
+  EXPECT_EQ(seen, 8) << "five towers and three items on the bar";
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include <cmath>
 #include <filesystem>
 #include <string>
 
@@ -17,6 +18,7 @@
 #include "game/battle/Sub_UISelectBeginPlay.h"
 #include "game/battle/hud/CheckMoneyToOnOffBtn.h"
 #include "game/battle/loadout/DisplayInforCannonOnBoard.h"
+#include "game/battle/loadout/DisplayInforItemOnBoard.h"
 #include "game/battle/loadout/ListOnToPlay.h"
 #include "game/battle/loadout/ObjButtonOnToPlay.h"
 #include "game/battle/loadout/ObjOnBoardMove.h"
@@ -223,6 +225,61 @@ TEST_F(LoadoutRunTest, TwoTowersAndAnItemChosenOnTheBoardComeToTheBattleBar) {
   EXPECT_EQ(game::Data_MoneyGame::GetMoney(), moneyAfter);
   EXPECT_FALSE(game::Sub_CreatNewObj::isPuttingObj);
   EXPECT_FLOAT_EQ(engine::Time::TimeScale(), 1.0f);
+}
+
+// An upgrade and a purchase on the board are seen: the up button glows while armed, the
+// payment flashes at the button and bursts on the card, the new level's emblem rises half a
+// second later; a purchase flashes at its button and a coin flies to the item.
+TEST_F(LoadoutRunTest, AnUpgradeAndAPurchaseShowTheirEffectsEmblemAndFlyingCoin) {
+  game::Data_MoneyGame::SetZulon(100000);
+  ASSERT_NO_FATAL_FAILURE(OpenMap1Board());
+  auto shown = [](const std::string& path) {
+    GameObject* root = Engine::Find("UISelectBeginPlay");
+    const engine::Transform* t = root ? root->transform->Find("Board/" + path) : nullptr;
+    return t && t->gameObject->ActiveSelf();
+  };
+  const int level = game::Sub_DataCannon::GetLevelCannon(1);
+  ASSERT_GE(level, 0);
+  Tap(PosOf("UISelectBeginPlay/Board/BtnCannon1"));
+  Frames(20);
+  EXPECT_FALSE(shown("BtnUpCannon/EfxArmedUp"));
+  Tap(PosOf("UISelectBeginPlay/Board/BtnUpCannon"));
+  EXPECT_TRUE(shown("BtnUpCannon/EfxArmedUp")) << "armed";
+  Tap(PosOf("UISelectBeginPlay/Board/BtnUpCannon"));
+  ASSERT_EQ(game::Sub_DataCannon::GetLevelCannon(1), level + 1) << "paid";
+  EXPECT_TRUE(shown("BtnUpCannon/EfxBuy"));
+  EXPECT_TRUE(shown("EfxUpDone"));
+  EXPECT_FALSE(shown("BtnUpCannon/EfxArmedUp"));
+  const std::string emblem = "Emblem" + std::to_string(level + 1);
+  EXPECT_FALSE(shown(emblem)) << "not before half a second";
+  Frames(30);
+  EXPECT_TRUE(shown(emblem));
+  Shoot("loadout_board_upgraded.png");
+  Frames(49 * 2);
+  EXPECT_FALSE(shown("BtnUpCannon/EfxBuy")) << "the flash goes by itself";
+  EXPECT_FALSE(shown(emblem));
+
+  const int stock = game::Data_Item::GetNumberItem(2);
+  Tap(PosOf("UISelectBeginPlay/Board/BtnItem2"));
+  Frames(20);
+  Tap(PosOf("UISelectBeginPlay/Board/BtnBuyItem"));
+  Tap(PosOf("UISelectBeginPlay/Board/BtnBuyItem"));
+  ASSERT_EQ(game::Data_Item::GetNumberItem(2), stock + 1) << "bought";
+  EXPECT_TRUE(shown("BtnBuyItem/EfxBuy"));
+  ASSERT_TRUE(shown("BtnBuyItem/FlyingZulon0")) << "a coin is on its way";
+  game::SeleceObjBeginGame::ObjButtonBuyItemChoosed* buy = game::SeleceObjBeginGame::ObjButtonBuyItemChoosed::instan.Get();
+  ASSERT_TRUE(buy && buy->traTargetMove) << "the coins know where the item is";
+  const Vector3 item = buy->traTargetMove->Position();
+  const auto distance = [&] {
+    const Vector3 p = PosOf("UISelectBeginPlay/Board/BtnBuyItem/FlyingZulon0");
+    return std::hypot(p.x - item.x, p.y - item.y);
+  };
+  const float start = distance();
+  Frames(2);
+  EXPECT_LT(distance(), start) << "towards the item";
+  Shoot("loadout_board_bought.png");
+  Frames(60);
+  EXPECT_FALSE(shown("BtnBuyItem/FlyingZulon0")) << "gone once arrived";
 }
 
 TEST_F(LoadoutRunTest, TheFirstBattleAfterInstallHoldsTowersOneAndFourWithTheSlotsOwnPictures) {

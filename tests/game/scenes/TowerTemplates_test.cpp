@@ -1,5 +1,6 @@
 #include "game/scenes/TowerTemplates.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -32,6 +33,7 @@
 #include "game/towers/turning/Cannon_RotateToTarget_Base.h"
 #include "game/towers/unit/Cannon_Data_InObj.h"
 #include "game/towers/unit/GetTypeTerrainThis.h"
+#include "game/towers/unit/GunRecoil.h"
 #include "game/towers/upgrade/Cannon_LevelUP_Base.h"
 
 using engine::GameObject;
@@ -292,6 +294,38 @@ TEST_F(TowerTemplatesTest, APlacedTowerTracksAWalkingTargetAndShowsItsRange) {
   Frames(60);
   EXPECT_EQ(data->GetObjTarget(), second->gameObject);
   EXPECT_LT(heading(second), 8.5f);
+}
+
+// The kinds whose attack holds "isGun" while it fires kick their barrel back and forth, and
+// stand still again once their target is gone.
+TEST_F(TowerTemplatesTest, AFiringTowerKicksItsBarrelAndRestsAfter) {
+  for (int kind : {1, 10}) {
+    SCOPED_TRACE(kind);
+    GameObject* tower = Place(kind, Vector3(0, 0, 0));
+    auto* data = tower->GetComponent<Cannon_Data_InObj>();
+    auto* recoil = data->GetObjRotate()->GetComponent<game::Cannon::GunRecoil>();
+    ASSERT_NE(recoil, nullptr);
+    ASSERT_NE(recoil->animator.Get(), nullptr);
+    const Vector3 rest = recoil->picture->LocalPosition();
+    PlainTarget* enemy = MakeEnemy(Vector3(0.3f, 1.2f, 0), game::TypeLayer::Enemy, "Target");
+    enemy->heart = 1e9f;
+    float most = 0.0f;
+    bool firing = false;
+    for (int frame = 0; frame < 200; ++frame) {
+      Frame();
+      firing |= recoil->animator->IsInState(game::Cannon::GunRecoil::kStateGun);
+      most = std::max(most, rest.y - recoil->picture->LocalPosition().y);
+    }
+    EXPECT_TRUE(firing) << "the animation ran";
+    EXPECT_GT(most, 0.01f) << "the barrel kicked back";
+    enemy->heart = 0;
+    engine::Engine::Destroy(enemy->gameObject);
+    Frames(100);
+    EXPECT_TRUE(recoil->animator->IsInState(game::Cannon::GunRecoil::kStateIdle));
+    EXPECT_FLOAT_EQ(recoil->picture->LocalPosition().y, rest.y) << "at rest where it was drawn";
+    engine::Engine::Destroy(tower);
+    Frame();
+  }
 }
 
 }  // namespace

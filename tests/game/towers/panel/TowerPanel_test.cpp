@@ -1,9 +1,13 @@
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "TowerBattleWorld.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextMesh.h"
 #include "game/battle/input/CheckClickDownBtnWhenPlayGame.h"
 #include "game/scenes/TowerPanelScene.h"
 #include "game/towers/control/Cannon_Control_Base.h"
@@ -152,6 +156,54 @@ TEST_F(TowerPanelTest, SellFromThePanelPaysTheRefundAndEndsTheSelection) {
   EXPECT_FALSE(InfoCannonChoosed::objCannonChoosed);
   Frames(60);
   EXPECT_FALSE(Board()->ActiveSelf());
+}
+
+// The board opens on the half of the screen away from its tower and leaves the tower clear;
+// a tower on the other half brings it in from the other edge.
+TEST_F(TowerPanelTest, ThePanelOpensAwayFromItsTowerAndLeavesItInView) {
+  auto clear = [&](const char* where) {
+    const float boardX = Board()->transform->Position().x;
+    const float towerX = tower->transform->Position().x;
+    EXPECT_LT(boardX * towerX, 0.0f) << where << ": on the other half";
+    EXPECT_GT(std::abs(boardX - towerX), 2.3f + 0.5f) << where << ": the tower is not under the board";
+  };
+  ASSERT_GT(tower->transform->Position().x, 0.0f);
+  Select();
+  ASSERT_TRUE(ui->moveBoardUI->IsNearestPosTarget());
+  clear("right-hand tower");
+  tower->transform->SetPosition({-5, 0, 5});
+  Select();
+  EXPECT_TRUE(Board()->ActiveSelf());
+  EXPECT_TRUE(ui->moveBoardUI->IsNearestPosTarget());
+  clear("left-hand tower");
+  InfoCannonChoosed::ResetCannonChoosed();
+  Frames(60);
+  EXPECT_FALSE(Board()->ActiveSelf()) << "slid out to its own edge";
+}
+
+// Relative luminance of a screen colour.
+float Luminance(const engine::Color& c) {
+  auto lin = [](float v) { return v <= 0.04045f ? v / 12.92f : std::pow((v + 0.055f) / 1.055f, 2.4f); };
+  return 0.2126f * lin(c.r) + 0.7152f * lin(c.g) + 0.0722f * lin(c.b);
+}
+
+// Too little money: the upgrade still shows its price, in a colour that stands out from
+// its button, at a size that reads.
+TEST_F(TowerPanelTest, AnUnaffordableUpgradeShowsItsPricePlainly) {
+  Select();
+  game::Data_MoneyGame::SetMoney(0);
+  Frame();
+  game::TextInObj* label = display->cannonUI.tex_UpLevel.Get();
+  ASSERT_FALSE(ButtonOn(display->cannonUI.tex_UpLevel));
+  EXPECT_NE(label->GetTex().find('$'), std::string::npos) << label->GetTex();
+  const auto* text = label->GetComponent<engine::TextMesh>();
+  const auto* face = label->transform->Parent()->Find("Face")->gameObject->GetComponent<engine::SpriteRenderer>();
+  ASSERT_TRUE(text && face);
+  const float a = Luminance(text->GetColor()), b = Luminance(face->GetColor());
+  EXPECT_GE((std::max(a, b) + 0.05f) / (std::min(a, b) + 0.05f), 4.5f) << "contrast with the button";
+  EXPECT_GE(text->CharacterSize(), 0.2f);
+  for (const auto& figure : {display->cannonUI.tex_Damage, display->cannonUI.tex_Speed, display->cannonUI.tex_Ranger})
+    EXPECT_GE(figure->GetComponent<engine::TextMesh>()->CharacterSize(), 0.2f);
 }
 
 }  // namespace
