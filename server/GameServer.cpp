@@ -68,6 +68,13 @@ bool DepthWithin(const std::string& text, int limit) {
   return true;
 }
 
+// Characters of a UTF-8 text (the parser has checked it is UTF-8).
+size_t Characters(const std::string& text) {
+  size_t n = 0;
+  for (unsigned char c : text) n += (c & 0xC0) != 0x80;
+  return n;
+}
+
 std::string UtcDate(int64_t unix) {
   std::time_t t = static_cast<std::time_t>(unix);
   std::tm tm{};
@@ -336,8 +343,11 @@ void GameServer::Route() {
             }));
 
   http.Post("/api/login/account", open([this, startSession](Call& c) {
-              std::string name = c.Text("name", 32);
-              std::string password = c.Text("password", 128);
+              // Limits count characters, as the board's fields do: 32 for a name, 128 for a password.
+              std::string name = c.Text("name", 32 * 4);
+              std::string password = c.Text("password", 128 * 4);
+              if (Characters(name) > 32) throw ApiError{400, "FieldTooLong", "field name too long"};
+              if (Characters(password) > 128) throw ApiError{400, "FieldTooLong", "field password too long"};
               bool create = c.Body().value("create", false);
               if (!limiter_->Allow("a:" + name, SteadySeconds())) throw ApiError{429, "RateLimited", "too many logins"};
               for (char ch : name) {
@@ -345,7 +355,7 @@ void GameServer::Route() {
                   throw ApiError{400, "BadName", "name holds control characters"};
               }
               if (create) {
-                if (password.size() < 6) throw ApiError{400, "WeakPassword", "password shorter than 6"};
+                if (Characters(password) < 6) throw ApiError{400, "WeakPassword", "password shorter than 6"};
                 if (storage_->FindAccount(name)) throw ApiError{409, "NameTaken", "that name is taken"};
                 std::string player = storage_->NewPlayer(Now());
                 if (!storage_->CreateAccount(name, HashPassword(password, config_.passwordIterations), player, Now())) {

@@ -59,6 +59,9 @@ void BuildAccountSignInBoard() {
   board->transform->SetPosition({0, 0, -3});
   signIn->board = board;
   const Vector2 size{9.6f, 6.2f};
+  // The screen behind is dimmed: the title's buttons wait until the board is closed.
+  const Vector2 cover{4 * kHalfWidth, 4 * kHalfHeight};
+  Box(board, "Dim", {0, 0, 0.5f}, cover, {0, 0, 0, 0.55f}, kOrder - 1);
   Box(board, "Edge", {0, 0, 0}, {size.x + 0.16f, size.y + 0.16f}, kEdge, kOrder);
   Box(board, "Panel", {0, 0, 0}, size, kFace, kOrder + 1);
   Label(board, "Title", {0, 2.45f, 0}, 0.6f, "SIGN IN", kOrder + 2, kEdge);
@@ -82,9 +85,10 @@ void BuildAccountSignInBoard() {
   signIn->fieldName->GetComponent<Event_Button>()->myEvent.Add(signIn, &UIAccountSignIn::OnClickName);
   signIn->fieldPassword->GetComponent<Event_Button>()->myEvent.Add(signIn, &UIAccountSignIn::OnClickPassword);
 
-  // A tap on the board that misses its buttons stops there.
+  // A tap that misses the board's buttons stops here, wherever it lands on the screen. The
+  // board is built with the start-up services, so its colliders come before any scene's.
   GameObject* blocker = Child(board, "Blocker");
-  blocker->AddComponent<engine::BoxCollider2D>()->SetSize({size.x + 0.16f, size.y + 0.16f});
+  blocker->AddComponent<engine::BoxCollider2D>()->SetSize(cover);
 }
 
 }  // namespace game

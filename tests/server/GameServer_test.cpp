@@ -60,6 +60,38 @@ TEST_F(ServerTest, AccountLoginChecksThePasswordAndLinksTheDevice) {
   EXPECT_EQ(player, created.body["playerId"]);
 }
 
+// Names and passwords are counted in characters, as the sign-in board's fields count them.
+TEST_F(ServerTest, AccountNamesAndPasswordsAreMeasuredInCharacters) {
+  auto repeat = [](const std::string& unit, int n) {
+    std::string out;
+    for (int i = 0; i < n; ++i) out += unit;
+    return out;
+  };
+  struct Case {
+    const char* what;
+    std::string name;
+    std::string password;
+    int status;
+    const char* error;
+  };
+  const Case cases[] = {
+      {"32 letters of two bytes", repeat("\u00e9", 32), "secret", 200, ""},
+      {"32 letters of three bytes", repeat("\u1ec7", 32), "secret", 200, ""},
+      {"33 letters", repeat("a", 33), "secret", 400, "FieldTooLong"},
+      {"password of 128 letters of two bytes", "Long", repeat("\u00e9", 128), 200, ""},
+      {"password of 129 letters", "Longer", repeat("x", 129), 400, "FieldTooLong"},
+      {"password of 5 letters of two bytes", "Short", repeat("\u00e9", 5), 400, "WeakPassword"},
+  };
+  for (const auto& c : cases) {
+    Answer a = Post("/api/login/account", {{"name", c.name}, {"password", c.password}, {"create", true}});
+    EXPECT_EQ(a.status, c.status) << c.what;
+    if (c.status != 200) {
+      EXPECT_EQ(a.body.value("error", ""), c.error) << c.what;
+      EXPECT_FALSE(storage_->FindAccount(c.name).has_value()) << c.what;
+    }
+  }
+}
+
 TEST_F(ServerTest, MissingForgedAndExpiredSessionsAreRefused) {
   EXPECT_EQ(Post("/api/data/get", json::object()).status, 401);
   EXPECT_EQ(Post("/api/data/get", json::object(), std::string(32, 'a')).status, 401);
