@@ -10,11 +10,16 @@
 #include "engine/physics/Layers.h"
 #include "engine/storage/Settings.h"
 #include "game/battle/Btn_Pause.h"
+#include "game/battle/CheckLisEnemy.h"
 #include "game/battle/interfaces/IHeart.h"
 #include "game/battle/placing/CreatObjBase.h"
 #include "game/battle/placing/ObjPools.h"
+#include "game/enemies/unit/Enemy_Attacked_Parent.h"
+#include "game/enemies/unit/Enemy_Data_InObj.h"
+#include "game/enemies/unit/Enemy_Die_Parent.h"
 #include "game/heroes/Data_Item.h"
 #include "game/heroes/Sub_Item.h"
+#include "game/heroes/freeitems/BtnItemFlyFree.h"
 #include "game/heroes/items/Item2.h"
 #include "game/heroes/items/Item3_5.h"
 #include "game/heroes/items/Item4.h"
@@ -40,6 +45,12 @@ class Target : public engine::Behaviour, public game::IHeart {
   float GetHeart() override { return 1.0f; }
 };
 
+// A death report that keeps the enemy where it is.
+class NoDie : public game::Enemy_Die_Parent {
+ public:
+  void Die(game::TypeEnemyDie, int) override {}
+};
+
 class ItemsTest : public GameWorld {
  protected:
   void SetUp() override {
@@ -47,6 +58,10 @@ class ItemsTest : public GameWorld {
     game::ItemTemplates::RegisterItemTemplates();
     GameObject::Create("ObjItemManager")->AddComponent<game::ObjItemManager>();
     Frame();
+  }
+  void TearDown() override {
+    game::CheckLisEnemy::lisEnemyOn.clear();
+    GameWorld::TearDown();
   }
   // Drops the item at the point as the battle bar's ghost does.
   GameObject* Drop(int id, Vector3 at) {
@@ -68,6 +83,27 @@ class ItemsTest : public GameWorld {
   void Seconds(double s) {
     const double end = engine::Time::GameTimeAsDouble() + s;
     for (int i = 0; i < 100000 && engine::Time::GameTimeAsDouble() < end; ++i) Frame();
+  }
+  // A land enemy (kind 112: speed 8) that reads the damage objects touching it, as every
+  // enemy of a battle does.
+  game::Enemy_Data_InObj* RealEnemy(Vector3 at, int kind = 112) {
+    GameObject* e = GameObject::Create("Enemy");
+    e->SetLayer(static_cast<int>(engine::PhysicsLayer::Enemy));
+    e->transform->SetPosition(at);
+    e->AddComponent<engine::BoxCollider2D>()->SetSize({0.5f, 0.5f});
+    auto* data = e->AddComponent<game::Enemy_Data_InObj>();
+    data->indexEnemyGetData = kind;
+    auto* handler = e->AddComponent<game::Enemy_Attacked_Parent>();
+    e->AddComponent<NoDie>();
+    GameObject* frame = GameObject::Create("BarHeart");
+    frame->transform->SetParent(e->transform, false);
+    GameObject* fill = GameObject::Create("Fill");
+    fill->transform->SetParent(frame->transform, false);
+    handler->tra_Heart = fill->transform;
+    data->SetSpeedMoveDefaultWhenAwake();
+    handler->Appear();
+    Frame();
+    return data;
   }
   static bool InPool(int id, GameObject* obj) {
     for (const auto& h : game::ObjItemManager::instan->lisObjOffItem[id])
@@ -128,6 +164,99 @@ TEST_F(ItemsTest, TheRingGrowsStepByStepAfterASecondThenGoesBackToThePool) {
   EXPECT_FLOAT_EQ(collider->Radius(), grow->radiusDefault);
   EXPECT_TRUE(InPool(2, ring));
   EXPECT_EQ(Drop(2, {1, 1, 0}), ring) << "the next use takes it from the pool";
+}
+
+TEST_F(ItemsTest, TheRingHurtsOnEveryFrameAnEnemyOverlapsIt) {
+  // 1.8 from the drop point: out of reach of the ring's first radius, inside its last. A
+  // land boss, healed after every frame, so each frame's loss shows alone.
+  game::Enemy_Data_InObj* enemy = RealEnemy({1.8f, 0, 0}, 1119);
+  ASSERT_GT(enemy->GetHeartDefault(), 100000.0f);
+  GameObject* ring = Drop(2, {0, 0, 0});
+  int hurt = 0, spared = 0;
+  bool touched = false, hurtAfterTouch = true;
+  float before = enemy->GetHeart();
+  for (int f = 0; f < 500 && ring->ActiveSelf(); ++f) {
+    Frame();
+    const float now = enemy->GetHeart();
+    if (now < before) {
+      ++hurt;
+      touched = true;
+      EXPECT_FLOAT_EQ(before - now, 50000.0f) << "the table damage, once a frame";
+    } else if (touched && ring->ActiveSelf()) {
+      hurtAfterTouch = false;
+    } else {
+      ++spared;
+    }
+    enemy->AddHeartNotCheck(enemy->GetHeartDefault() - now);
+    before = enemy->GetHeart();
+  }
+  EXPECT_FALSE(ring->ActiveSelf());
+  EXPECT_GT(spared, 49) << "nothing in reach during the first second";
+  EXPECT_GT(hurt, 5);
+  EXPECT_TRUE(hurtAfterTouch) << "once the ring reaches it, every frame hurts until the ring ends";
+  Frames(20);
+  EXPECT_FLOAT_EQ(enemy->GetHeart(), before) << "a spent ring hurts no more";
+}
+
+TEST_F(ItemsTest, TheIceWaveStopsEveryEnemyItTouchesUntilItsSlowTimeHasPassed) {
+  std::vector<game::Enemy_Data_InObj*> enemies = {RealEnemy({-6, 0, 0}), RealEnemy({-2, 1.5f, 0}),
+                                                  RealEnemy({3, -2, 0})};
+  game::Enemy_Data_InObj* away = RealEnemy({0, 6.5f, 0});
+  GameObject* wave = Drop(3, {0, 0, 0});
+  std::vector<bool> stopped(enemies.size(), false);
+  for (int f = 0; f < 2000 && wave->ActiveSelf(); ++f) {
+    Frame();
+    for (size_t i = 0; i < enemies.size(); ++i) {
+      const float dx = std::abs(enemies[i]->transform->Position().x - wave->transform->Position().x);
+      // Touching: within the enemy's reach of the wave's narrow side.
+      if (dx < 0.4f) {
+        EXPECT_EQ(enemies[i]->GetSpeedMove(), 0) << "enemy " << i << " stops at its first contact";
+        stopped[i] = true;
+      }
+      if (stopped[i]) {
+        EXPECT_EQ(enemies[i]->GetSpeedMove(), 0) << "enemy " << i << " stays stopped";
+      }
+    }
+  }
+  EXPECT_FALSE(wave->ActiveSelf());
+  for (size_t i = 0; i < enemies.size(); ++i) EXPECT_TRUE(stopped[i]) << "enemy " << i;
+  EXPECT_EQ(away->GetSpeedMove(), 8) << "an enemy the wave never touched keeps its speed";
+  Seconds(10.5);
+  for (size_t i = 0; i < enemies.size(); ++i) EXPECT_EQ(enemies[i]->GetSpeedMove(), 8) << "enemy " << i << " moves again";
+}
+
+TEST_F(ItemsTest, OnlyWhatComesIntoPlayTakesStockAndTheFreeItemsTakeNone) {
+  GameObject* button = GameObject::Create("BtnItemFlyFree");
+  button->transform->SetPosition({5, -4, 0});
+  auto* fly = button->AddComponent<game::BtnItemFlyFree>();
+  Frame();
+  Data_Item::SetNumberItem(4, 2);
+  struct Case {
+    int id;
+    Vector3 at;
+    bool created;
+    int stockOf4;
+  };
+  const Case cases[] = {
+      {4, {5.3f, -4, 0}, false, 2},    // on the free-plane button
+      {112, {5, -3.6f, 0}, false, 2},  // 0.4 from it
+      {4, {5, -3.4f, 0}, true, 1},     // 0.6 from it
+      {112, {2, 1, 0}, true, 1},
+      {111, {1, 1, 0}, true, 1},
+      {9, {1, 1, 0}, false, 1},  // no such item
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.id);
+    fly->SetNumberItem(50);
+    GameObject* obj = Drop(c.id, c.at);
+    EXPECT_EQ(obj != nullptr, c.created);
+    EXPECT_EQ(Data_Item::GetNumberItem(4), c.stockOf4);
+    if (c.id == 112) {
+      EXPECT_EQ(fly->GetNumberItem(), c.created ? 0 : 50) << "the plane resets its button as it flies";
+    }
+  }
+  for (int id : {9, 111, 112})
+    EXPECT_FALSE(engine::Settings::HasKey(Data_Item::KeyNumberItem(id))) << id << ": no stock key is written";
 }
 
 TEST_F(ItemsTest, TheSweepCrossesOnGameTimeAndHoldsWhilePaused) {
