@@ -1,3 +1,4 @@
+#include <cmath>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -37,8 +38,9 @@ TEST_F(ItemPicturesTest, EveryItemInActionAndThePurchaseBoard) {
   setup.zulon = 1000;
   Begin(setup, "map1_items.txt");
   // Game seconds after its use at which each item shows best.
-  const std::map<int, double> delay = {{1, 0.5}, {2, 1.3}, {3, 2.0}, {4, 3.0},   {5, 2.0},
-                                       {6, 3.0}, {7, 1.0}, {8, 1.0}, {111, 0.5}, {112, 5.0}};
+  // The formations are over their drop points about 2 s after they set off.
+  const std::map<int, double> delay = {{1, 0.5}, {2, 1.3}, {3, 2.0}, {4, 2.1},   {5, 2.0},
+                                       {6, 3.0}, {7, 1.0}, {8, 1.0}, {111, 0.5}, {112, 2.1}};
   std::map<int, double> due;
   size_t seen = 0;
   int saved = 0;
@@ -49,13 +51,21 @@ TEST_F(ItemPicturesTest, EveryItemInActionAndThePurchaseBoard) {
          (saved < 8 || !boardSaved || !wheelSaved || !strikeSaved)) {
     Driver().Step();
     // The wheel and the strike once fired, a moment into their run.
-    engine::GameObject* wheelObj = Driver().ItemOnSpot(6);
-    const game::Item7* wheel = wheelObj ? wheelObj->GetComponent<game::Item7>() : nullptr;
-    if (wheel && wheel->IsWheelOut() && !wheelSaved && ++wheelFrames > 8) wheelSaved = Save("item7.png");
     engine::GameObject* strikeObj = Driver().ItemOnSpot(8);
     const game::Item8* strike = strikeObj ? strikeObj->GetComponent<game::Item8>() : nullptr;
     const game::Item8AnimationCallBack* anim = strike ? strike->objAnimation.Get() : nullptr;
     const bool striking = anim && !anim->lisDamageObj.empty() && anim->lisDamageObj.front()->ActiveSelf();
+    // The wheel on its way across the field (it also visits enemies still waiting out of
+    // view), once the strike's blasts, fired with it, no longer hide it, and the ice wave of
+    // the same moment has passed.
+    engine::GameObject* wheelObj = Driver().ItemOnSpot(6);
+    const game::Item7* wheel = wheelObj ? wheelObj->GetComponent<game::Item7>() : nullptr;
+    if (wheel && wheel->IsWheelOut() && !striking && !wheelSaved && Driver().GameSeconds() > 34.0) {
+      const engine::Vector3 w = wheel->traMove->Position(), home = wheelObj->transform->Position();
+      const bool inView = std::abs(w.x) < 8.0f && std::abs(w.y) < 4.0f;
+      if (inView && engine::Vector2::Distance({w.x, w.y}, {home.x, home.y}) > 1.0f && ++wheelFrames > 8)
+        wheelSaved = Save("item7.png");
+    }
     if (striking && !strikeSaved && ++strikeFrames > 15) strikeSaved = Save("item8.png");
     const auto& used = Driver().ItemsUsed();
     for (; seen < used.size(); ++seen)
