@@ -259,6 +259,8 @@ engine::BoxCollider2D* Stand(GameObject& root, int id) {
   GameObject* body = SceneKit::Child(&root, "Body");
   Layer(body, TypeLayer::Cannon);
   Circle(body, 0.35f);
+  // Just behind the touch box, so a tap meets the box first whenever it is on.
+  body->transform->SetLocalPosition({0, 0, 0.05f});
   SceneKit::Box(&root, "Pedestal", {0, 0, 0.1f}, {0.9f, 0.9f}, {0.25f, 0.27f, 0.32f, 1}, kOrder);
   auto* box = root.AddComponent<engine::BoxCollider2D>();
   box->SetSize({0.9f, 0.9f});
