@@ -278,6 +278,7 @@ EFFECTS = {
     "Tower/Die": ("boom", dict(dur=0.9, size=1.0)),
     "Tower/RocketExplose": ("boom", dict(dur=1.1, size=1.2)),
     "Hero/HeroGun": ("burst", dict(dur=0.12, lo=600, hi=6000, decay=0.03, body=0.4, bodyf=140)),
+    "Hero/HeroLaser": ("tone", dict(f0=2400, f1=900, dur=0.14, wave="square", decay=0.05, vib=60)),
     "Hero/HeroRocket": ("swoosh", dict(dur=0.4, lo0=300, hi0=1500, lo1=1200, hi1=5000)),
     "Hero/HeroFlameLoop": ("crackle", dict(dur=1.0, density=400, lo=200, hi=3500, decay=1.0)),
     "Hero/HeroDie": ("boom", dict(dur=1.2, size=1.4)),

@@ -12,6 +12,7 @@
 #include "game/foundation/geometry/Static_Function.h"
 #include "game/heroes/MoveCircleTypeRocket.h"
 #include "game/heroes/Sub_Hero.h"
+#include "game/heroes/attack/BulletLaze.h"
 #include "game/heroes/attack/HeroAttackBurnFire.h"
 #include "game/heroes/attack/HeroAttackMachineGun.h"
 #include "game/heroes/attack/HeroAttackRoket.h"
@@ -27,6 +28,7 @@
 #include "game/presentation/art/GameArt.h"
 #include "game/presentation/art/GameClips.h"
 #include "game/presentation/art/GamePicture.h"
+#include "game/presentation/buttons/Event_Button.h"
 #include "game/presentation/effects/pool/InformationEfxToCall.h"
 #include "game/scenes/SceneKit.h"
 #include "game/scenes/TowerTemplates.h"
@@ -62,6 +64,7 @@ HeroLook ReadLook(const Json& j, int id) {
     const std::string w = j["weapon"].get<std::string>();
     if (w == "flame") look.weapon = HeroWeapon::flame;
     if (w == "rocket") look.weapon = HeroWeapon::rocket;
+    if (w == "laser") look.weapon = HeroWeapon::laser;
   }
   if (j.contains("body") && j["body"].is_array() && j["body"].size() == 3) {
     // A channel outside 0 to 1 (1e300 read as a float is infinite) keeps the default colour.
@@ -90,6 +93,11 @@ HeroLook ReadLook(const Json& j, int id) {
   look.timeDelayBullets = ReadFloat(j, "timeDelayBullets", look.timeDelayBullets, 0.0f, 60.0f);
   look.timeDelayMinusHeart = ReadFloat(j, "timeDelayMinusHeart", look.timeDelayMinusHeart, 0.0f, 10.0f);
   look.blastRadius = ReadFloat(j, "blastRadius", look.blastRadius, 0.05f, 5.0f);
+  look.bolts = static_cast<int>(ReadFloat(j, "bolts", static_cast<float>(look.bolts), 1.0f, 16.0f));
+  look.rangerPos = ReadFloat(j, "rangerPos", look.rangerPos, 0.0f, 2.0f);
+  look.boltSpeedMove = ReadFloat(j, "boltSpeedMove", look.boltSpeedMove, 0.01f, 5.0f);
+  look.boltSpeedScale = ReadFloat(j, "boltSpeedScale", look.boltSpeedScale, 0.01f, 5.0f);
+  look.boltLength = ReadFloat(j, "boltLength", look.boltLength, 0.05f, 10.0f);
   return look;
 }
 
@@ -125,6 +133,47 @@ HeroAttackParent* BuildGun(GameObject& root, const HeroLook& look) {
       SceneKit::Box(muzzle, "Flash", {0, look.size * 0.6f, 0}, {0.18f, 0.18f}, {1, 0.85f, 0.3f, 1}, kOrder + 4),
       GameArt::Shot("MuzzleFlash"));
   gun->objGunAnimation = muzzle;
+  return gun;
+}
+
+HeroAttackParent* BuildLaser(GameObject& root, const HeroLook& look) {
+  auto* gun = root.AddComponent<HeroAttackMachineGunLaze>();
+  gun->arrTimeOneBullet = look.arrTimeOneBullet;
+  gun->timeDelayBullets = look.timeDelayBullets;
+  gun->timeDelayMinusHeart = look.timeDelayMinusHeart;
+  gun->rangerPos = look.rangerPos;
+  gun->arrClipGun = GameClips::Load({GameClips::Path("Hero/HeroLaser")});
+  for (int side : {-1, 1}) {
+    GameObject* at = SceneKit::Child(&root, side < 0 ? "PosBullet1" : "PosBullet2");
+    at->transform->SetLocalPosition({0.14f * static_cast<float>(side), look.size * 0.45f, 0});
+    gun->arrTraPosBullet.emplace_back(at->transform);
+  }
+  GameObject* muzzle = SceneKit::Child(&root, "Muzzle", false);
+  GameArt::Wear(
+      SceneKit::Box(muzzle, "Flash", {0, look.size * 0.5f, 0}, {0.16f, 0.16f}, {1, 0.4f, 0.5f, 1}, kOrder + 4),
+      GameArt::Shot("MuzzleFlash"));
+  gun->objGunAnimation = muzzle;
+  GameObject* pool = SceneKit::Child(&root, "Bolts");
+  for (int i = 0; i < look.bolts; ++i) {
+    // The bolt's picture lies along its x axis from its tail; the head carries the damage.
+    GameObject* boltObj = SceneKit::Child(pool, "Bolt" + std::to_string(i), false);
+    GameArt::Wear(SceneKit::Box(boltObj, "Look", {0.5f, 0, 0}, {1.0f, 0.08f}, {1, 0.3f, 0.35f, 1}, kOrder + 5),
+                  GameArt::Projectile("BeamLaser"));
+    GameObject* head = SceneKit::Child(boltObj, "Head");
+    head->AddComponent<engine::CircleCollider2D>()->SetRadius(0.12f);
+    DamageObject(head, TypeGetDamage::damageHero);
+    auto* efx = boltObj->AddComponent<InformationEfxToCall>();
+    efx->typeEfx = TypeEfx::efxHitBullet;
+    efx->fixSizePecent = 0.6f;
+    auto* bolt = boltObj->AddComponent<BulletLaze>();
+    bolt->traPosScale = head->transform;
+    bolt->high = 1.0f;
+    bolt->direcMove = {1.0f, 0.0f, 0.0f};
+    bolt->speedMove = look.boltSpeedMove;
+    bolt->speedScale = look.boltSpeedScale;
+    bolt->disLaze = look.boltLength;
+    gun->arrBullet.emplace_back(bolt);
+  }
   return gun;
 }
 
@@ -195,6 +244,11 @@ void BuildHero(GameObject& root, int id) {
   // The record before the facade, which reads its default terrains.
   root.AddComponent<DataHeroInObj>()->indexHerro = id;
   auto* choose = root.AddComponent<HeroCheckChoosed>();
+  // A press on the hero is a press on its move button: the drag that follows orders it.
+  auto* press = root.AddComponent<Event_Button>();
+  press->isOnSound = false;
+  press->typeClick = TypeClick::ClickDown;
+  press->myEvent.Add(choose, [](HeroCheckChoosed& c) { c.ObjBtnChoosed(nullptr); });
   auto* hero = root.AddComponent<Sub_Hero>();
   auto* move = root.AddComponent<HeroMove>();
   move->speedMove = look.speedMove;
@@ -236,6 +290,9 @@ void BuildHero(GameObject& root, int id) {
       break;
     case HeroWeapon::rocket:
       attack = BuildRocket(root, look);
+      break;
+    case HeroWeapon::laser:
+      attack = BuildLaser(root, look);
       break;
     default:
       attack = BuildGun(root, look);

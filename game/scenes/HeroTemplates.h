@@ -7,7 +7,7 @@
 // the values set on them (read from "heroes/HeroTemplates"), each with its attack.
 namespace game::HeroTemplates {
 
-enum class HeroWeapon { gun, flame, rocket };
+enum class HeroWeapon { gun, flame, rocket, laser };
 
 // What an editor sets on one hero's template.
 struct HeroLook {
@@ -25,6 +25,13 @@ struct HeroLook {
   float timeDelayMinusHeart = 0.05f;
   // The blast of a rocket or the flame's burn box, in world units.
   float blastRadius = 0.45f;
+  // Laser bolts: how many fly at once, their aim scatter and their travel and stretch per
+  // frame, and the length at which a bolt stops stretching and travels.
+  int bolts = 4;
+  float rangerPos = 0.1f;
+  float boltSpeedMove = 0.3f;
+  float boltSpeedScale = 0.45f;
+  float boltLength = 0.9f;
 };
 
 // "Hero/Hero3"; empty for an id of no hero.

@@ -1,8 +1,10 @@
 #include "game/heroes/attack/HeroAttackMachineGun.h"
 
+#include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "game/battle/interfaces/IGetPos.h"
 #include "game/heroes/Sub_Hero.h"
+#include "game/heroes/attack/BulletLaze.h"
 #include "game/heroes/battle/DataHeroInObj.h"
 #include "game/presentation/effects/pool/Sub_Efx.h"
 
@@ -64,6 +66,26 @@ void HeroAttackMachineGun::WhenAttack() {
     const engine::Vector3 at = pos ? pos->GetPos(TypeGetPos::posCurrent, gameObject) : target->transform->Position();
     Sub_Efx::CallEfx(TypeEfx::efxHitBullet, at, 1.0f);
   }
+}
+
+void HeroAttackMachineGunLaze::WhenAttack() {
+  SetIdle(false);
+  engine::GameObject* target = objTarget.Get();
+  if (!target || arrBullet.empty() || arrTraPosBullet.empty()) return;
+  indexBullet = (indexBullet + 1) % static_cast<int>(arrBullet.size());
+  BulletLaze* bolt = arrBullet[static_cast<size_t>(indexBullet)].Get();
+  engine::Transform* muzzle =
+      arrTraPosBullet[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(arrTraPosBullet.size())))].Get();
+  if (!bolt || !muzzle) return;
+  IGetPos* pos = target->GetComponent<IGetPos>();
+  engine::Vector3 at = pos ? pos->GetPos(TypeGetPos::posMoveNext, gameObject) : target->transform->Position();
+  at.x += engine::Random::Range(-rangerPos, rangerPos);
+  at.y += engine::Random::Range(-rangerPos, rangerPos);
+  bolt->gameObject->SetActive(true);
+  bolt->StartMoveBullet(
+      muzzle, at, [] {}, nullptr);
+  SetMuzzle(true);
+  Sub_Sound::PlaySoundSingleStatic(arrClipGun);
 }
 
 void HeroAttackMachineGun::StopAttack() {

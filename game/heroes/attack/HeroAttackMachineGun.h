@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
+#include "engine/core/Transform.h"
 #include "engine/math/Vector.h"
 #include "game/foundation/sound/Sub_Sound.h"
 #include "game/heroes/TypeSkillHero.h"
@@ -38,6 +39,21 @@ class HeroAttackMachineGun : public HeroAttackParent {
   void SetIdle(bool on);
   void SetMuzzle(bool on);
   bool IsHeroFlying() const;
+};
+
+class BulletLaze;
+
+// A burst of laser bolts on the burst gun's clock: each shot launches the next bolt from a
+// random muzzle at the target's next path point, scattered by rangerPos. The bolts carry
+// the damage; this gun deals none itself.
+class HeroAttackMachineGunLaze : public HeroAttackMachineGun {
+ public:
+  float rangerPos = 0.1f;
+  std::vector<engine::Handle<engine::Transform>> arrTraPosBullet;
+  std::vector<engine::Handle<BulletLaze>> arrBullet;
+  int indexBullet = -1;
+
+  void WhenAttack() override;
 };
 
 }  // namespace game

@@ -37,7 +37,12 @@ bool Sub_BoardHerroChoosed::IsOff() const {
 void Sub_BoardHerroChoosed::OffNotNeedCheck() {
   MoveObjToPos* move = objMoveScript.Get();
   if (!move || !move->gameObject->ActiveSelf()) return;
-  move->StartMove(false, MoveObjToPos::CallBack(this, [](engine::GameObject& g) { g.SetActive(false); }), false);
+  // A close already under way is left to finish: asked every frame of a far drag, a toggle
+  // would send the board back out.
+  const bool closing = (move->posToMove - move->posThisWhenNotMove).SqrMagnitude() < 1e-10f;
+  if (closing && move->corMove.IsRunning()) return;
+  move->StartMoveWithTargetIsPosOrigin(false,
+                                       MoveObjToPos::CallBack(this, [](engine::GameObject& g) { g.SetActive(false); }));
 }
 
 }  // namespace game

@@ -5,6 +5,7 @@
 #include "engine/core/Transform.h"
 #include "game/battle/ChooseObjOnToPlayPutMap.h"
 #include "game/heroes/Sub_Hero.h"
+#include "game/heroes/board/Sub_BoardHerroChoosed.h"
 
 namespace game {
 
@@ -31,6 +32,15 @@ void HeroCheckPosMouse::Awake() {
 
 void HeroCheckPosMouse::OnDestroy() {
   if (instan.Get() == this) instan.Reset();
+}
+
+void HeroCheckPosMouse::Update() {
+  const Sub_Hero* hero = Sub_Hero::instan.Get();
+  if (!hero) return;
+  const engine::Vector3 h = hero->transform->Position();
+  const engine::Vector3 p = transform->Position();
+  if (engine::Vector2::Distance({p.x, p.y}, {h.x, h.y}) > kDistanceCloseBoard)
+    if (Sub_BoardHerroChoosed* board = Sub_BoardHerroChoosed::instan.Get()) board->CheckOffBoard();
 }
 
 void HeroCheckPosMouse::SetSprite(int indexSetCanMove) {

@@ -30,12 +30,15 @@ class HeroCheckPosMouse : public engine::Behaviour {
 
   void Awake() override;
   void OnDestroy() override;
+  // A drag taken far from the hero asks the selected-hero board to close.
+  void Update() override;
   // With -1 the bar is redrawn once and shown; any other value does nothing.
   void SetSprite(int indexSetCanMove);
   // The point is more than 0.5 from the hero (2D): a move target.
   bool IsPosCanMove(engine::Vector3 point) const;
 
   static constexpr float kDistanceCanMove = 0.5f;
+  static constexpr float kDistanceCloseBoard = 0.86f;
 };
 
 }  // namespace game

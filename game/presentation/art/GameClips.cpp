@@ -82,6 +82,7 @@ constexpr const char* kInterface[] = {
     "Board/Skill",
     "Board/AttackSkill",
     "Hero/HeroGun",
+    "Hero/HeroLaser",
     "Hero/HeroRocket",
     "Hero/HeroFlameLoop",
     "Hero/HeroDie",

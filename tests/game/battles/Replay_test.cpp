@@ -7,6 +7,7 @@
 #include "engine/core/Transform.h"
 #include "game/enemies/waves/CallEnemyAppear.h"
 #include "game/foundation/utils/EventDispatcher.h"
+#include "game/heroes/Sub_Hero.h"
 
 namespace {
 
@@ -20,6 +21,8 @@ struct Snapshot {
   int score = 0;
   int wave = 0;
   std::vector<std::string> enemies;
+  // The hero's place and hit points.
+  std::string hero;
 
   bool operator==(const Snapshot&) const = default;
 };
@@ -36,7 +39,14 @@ class ReplayTest : public ShippedBattle {
                                                               });
     while (Driver().Frames() < frame && !Driver().Ended()) Driver().Step();
     const BattleResult r = Driver().Result();
-    Snapshot s{r.hearts, r.money, *score, r.wave, {}};
+    Snapshot s{r.hearts, r.money, *score, r.wave, {}, {}};
+    if (game::Sub_Hero* hero = game::Sub_Hero::instan.Get()) {
+      const engine::Vector3 p = hero->transform->Position();
+      char line[160];
+      std::snprintf(line, sizeof line, "%a %a %a", static_cast<double>(p.x), static_cast<double>(p.y),
+                    static_cast<double>(hero->GetHeart()));
+      s.hero = line;
+    }
     game::CallEnemyAppear* spawner = game::CallEnemyAppear::instan.Get();
     if (!spawner) return s;
     for (const auto& h : spawner->GetLisEnemyOn(game::TypeTerrain(true, true, true))) {
@@ -64,6 +74,8 @@ TEST_F(ReplayTest, OneSeedAndOneScriptReplayTheSameBattle) {
   EXPECT_EQ(second.score, first.score);
   EXPECT_EQ(second.wave, first.wave);
   EXPECT_EQ(second.enemies, first.enemies);
+  ASSERT_FALSE(first.hero.empty()) << "the hero is in the battle";
+  EXPECT_EQ(second.hero, first.hero);
 }
 
 // Another seed changes what is left to chance (which road each enemy takes), so the

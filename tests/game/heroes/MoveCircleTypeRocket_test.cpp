@@ -1,8 +1,13 @@
 #include "game/heroes/MoveCircleTypeRocket.h"
 
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
 #include "TowerWorld.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/math/Mathf.h"
 
 using engine::GameObject;
 using engine::Vector3;
@@ -122,6 +127,59 @@ TEST_F(MoveCircleTypeRocketTest, ATargetThatDiesEndsTheFlight) {
   f->MoveToPosTarget(Vector3(0, 3, 0));
   Frames(3);
   EXPECT_EQ(f->finished, 1) << "the forgotten target does not end the next flight";
+}
+
+// The turning point is 2.68 ahead; a target beside it nearer than that pulls the point back
+// by 80 x the shortfall x the frame time, never below 0.68. The path's bulge toward the
+// point is in proportion to the point's height, the same proportion for every case.
+TEST_F(MoveCircleTypeRocketTest, ANearTargetPullsTheTurningPointBackButNotBelow068) {
+  struct Case {
+    float distance;
+    float pointY;
+  };
+  const float dt = 1.0f / 49.0f;
+  const Case cases[] = {
+      {3.0f, 2.68f},                             // beyond the point: not pulled
+      {2.6f, 2.68f + (2.6f - 2.68f) * 80 * dt},  // a little nearer: pulled a little
+      {0.5f, 0.68f},                             // far nearer: held at the floor
+  };
+  std::vector<float> bulges;
+  for (const Case& c : cases) {
+    Frame(dt);
+    TestFlight* f = MakeFlight();
+    f->MoveToPosTarget(Vector3(c.distance, 0, 0));
+    float maxY = 0;
+    for (const Vector3& p : f->lisPosToMove) maxY = std::max(maxY, p.y);
+    bulges.push_back(maxY / c.pointY);
+    EXPECT_NEAR(f->lisPosToMove.back().x, c.distance, 2e-3f);
+    EXPECT_NEAR(f->posSetRotate->LocalPosition().y, 2.68f, 1e-5f) << "put back";
+    f->gameObject->SetActive(false);
+  }
+  EXPECT_NEAR(bulges[1], bulges[0], 2e-3f) << "pulled back by 80 x 0.08 x the frame time";
+  EXPECT_NEAR(bulges[2], bulges[0], 2e-3f) << "held at 0.68";
+}
+
+// The bank grows toward the turn's angle at speedRotate degrees a second, at most maxRotateX,
+// on the side of the turn.
+TEST_F(MoveCircleTypeRocketTest, ItBanksAtItsBankingSpeedUpToItsLimit) {
+  TestFlight* f = MakeFlight();
+  f->typeMoveRocket = TypeMoveRocket::speedNotChange;
+  f->speedMove = 20;
+  f->MoveToPosTarget(Vector3(4, 0.5f, 0));
+  ASSERT_EQ(f->direction, -1);
+  const float dt = 1.0f / 49.0f;
+  Frame(dt);
+  EXPECT_NEAR(f->xCurrent, 100.0f * dt, 1e-3f);
+  EXPECT_NEAR(engine::Mathf::DeltaAngle(0.0f, f->transform->LocalEulerAngles().x), -100.0f * dt, 1e-2f)
+      << "banked to the turn's side";
+  float most = 0;
+  for (int i = 0; i < 60; ++i) {
+    const float before = f->xCurrent;
+    Frame(dt);
+    EXPECT_LE(std::fabs(f->xCurrent - before), 100.0f * dt + 1e-4f);
+    most = std::max(most, f->xCurrent);
+  }
+  EXPECT_NEAR(most, 50.0f, 1e-3f) << "held at maxRotateX";
 }
 
 }  // namespace

@@ -6,9 +6,12 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/input/InputScript.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/SdlPainter.h"
 #include "game/battle/Sub_GamePlay.h"
+#include "game/foundation/startup/CameraUI.h"
 #include "game/foundation/store/Data_MoneyGame.h"
 #include "game/heroes/Sub_Hero.h"
 #include "game/heroes/battle/DataHeroInObj.h"
@@ -17,6 +20,8 @@
 #include "game/heroes/entry/HeroAppear.h"
 #include "game/heroes/entry/HeroDie.h"
 #include "game/heroes/entry/PosFirstAppearHero.h"
+#include "game/heroes/movement/ChooseHero.h"
+#include "game/heroes/movement/HeroCheckChoosed.h"
 #include "game/heroes/movement/HeroMove.h"
 #include "game/presentation/text/TextInObj.h"
 
@@ -225,6 +230,81 @@ TEST_F(HeroInBattleTest, TheMoveStepFliesTheHeroOnceItHasFlownIn) {
   EXPECT_LT(Distance(At(), {3.0f, 2.0f}), 0.05f);
   EXPECT_TRUE(Driver().Result().linesWaiting.empty());
   EXPECT_FALSE(Hero()->IsChoosed());
+}
+
+// A player's drag in the battle: pressed on the move button (or on the hero), pulled over the
+// map and let go.
+class HeroDragTest : public HeroInBattleTest {
+ protected:
+  static engine::Vector2 OnScreen(engine::Camera* cam, Vector3 world) {
+    const Vector3 p = cam->WorldToScreenPoint(world);
+    return {p.x, p.y};
+  }
+  engine::Camera* Ui() const { return game::CameraUI::CamUI() ? game::CameraUI::CamUI() : engine::Camera::Main(); }
+  engine::GameObject* Circle() const { return Hero()->heroCheckChooseScript->objRanger.Get(); }
+  void Drag(engine::Vector2 from, Vector3 to) {
+    in.PointerDown(from);
+    Driver().Step();
+    EXPECT_TRUE(Hero()->IsChoosed()) << "picked: selected";
+    EXPECT_TRUE(Circle()->ActiveSelf()) << "with its range circle";
+    const Vector3 h = At();
+    in.PointerMove(OnScreen(engine::Camera::Main(), {(h.x + to.x) * 0.5f, (h.y + to.y) * 0.5f, 0}));
+    Driver().Step();
+    in.PointerMove(OnScreen(engine::Camera::Main(), to));
+    Driver().Step();
+    Driver().Step();
+    game::HeroCheckPosMouse* bar = game::HeroCheckPosMouse::instan.Get();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_TRUE(bar->gameObject->ActiveSelf()) << "the pointer bar shows while dragging";
+    in.PointerUp(OnScreen(engine::Camera::Main(), to));
+    Driver().Step();
+  }
+  void Land() {
+    for (int i = 0; i < 3000 && Data()->isMoving; ++i) Driver().Step();
+  }
+  engine::InputScript in;
+};
+
+TEST_F(HeroDragTest, DraggingTheMoveButtonOrTheHeroItselfSendsTheHeroThere) {
+  Load();
+  Enter();
+  RunSeconds(1.0);
+  engine::GameObject* button = engine::Engine::Find("BtnHeroMove");
+  ASSERT_NE(button, nullptr);
+  const Vector3 first(2.5f, 1.5f, 0);
+  Drag(OnScreen(Ui(), button->transform->Position()), first);
+  EXPECT_TRUE(Data()->isMoving) << "let go over the map: it flies";
+  EXPECT_FALSE(Hero()->IsChoosed());
+  EXPECT_FALSE(Circle()->ActiveSelf());
+  Land();
+  EXPECT_LT(Distance(At(), {first.x, first.y}), 0.05f);
+
+  const Vector3 second(-2.0f, 0.5f, 0);
+  Drag(OnScreen(engine::Camera::Main(), At()), second);
+  EXPECT_TRUE(Data()->isMoving) << "the hero itself dragged away";
+  Land();
+  EXPECT_LT(Distance(At(), {second.x, second.y}), 0.05f);
+
+  // Pulled out over the map, then let go within half a unit of the hero: no flight, and the
+  // hero is no longer selected.
+  const Vector3 here = At();
+  in.PointerDown(OnScreen(Ui(), button->transform->Position()));
+  Driver().Step();
+  in.PointerMove(OnScreen(engine::Camera::Main(), {here.x + 3.0f, here.y, 0}));
+  Driver().Step();
+  Driver().Step();
+  EXPECT_TRUE(game::HeroCheckPosMouse::instan->gameObject->ActiveSelf());
+  in.PointerMove(OnScreen(engine::Camera::Main(), {here.x + 0.3f, here.y, 0}));
+  Driver().Step();
+  Driver().Step();
+  EXPECT_FALSE(game::HeroCheckPosMouse::instan->gameObject->ActiveSelf()) << "no bar next to the hero";
+  in.PointerUp(OnScreen(engine::Camera::Main(), {here.x + 0.3f, here.y, 0}));
+  Driver().Step();
+  EXPECT_FALSE(Hero()->IsChoosed());
+  EXPECT_FALSE(Circle()->ActiveSelf());
+  RunSeconds(1.0);
+  EXPECT_FALSE(Data()->isMoving);
+  EXPECT_LT(Distance(At(), {here.x, here.y}), 0.05f);
 }
 
 TEST_F(HeroInBattleTest, ABattleWithoutAHero) {

@@ -5,6 +5,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/math/Mathf.h"
 #include "engine/physics/Collider2D.h"
 #include "game/battle/interfaces/ICanAttacked.h"
 #include "game/battle/interfaces/IEnemyInTunnel.h"
@@ -18,8 +19,11 @@
 #include "game/heroes/attack/HeroRotateToTarget.h"
 #include "game/heroes/battle/DataHeroInObj.h"
 #include "game/heroes/battle/Sub_HeroAttack.h"
+#include "game/heroes/board/Sub_BoardHerroChoosed.h"
 #include "game/heroes/movement/ChooseHero.h"
+#include "game/heroes/movement/HeroCheckChoosed.h"
 #include "game/heroes/movement/HeroMove.h"
+#include "game/presentation/motion/MoveObjToPos.h"
 #include "game/scenes/HeroTemplates.h"
 
 using engine::GameObject;
@@ -242,6 +246,88 @@ TEST_F(HeroPartsTest, AMoveIsAReleaseMoreThanHalfAUnitFromTheHero) {
   EXPECT_FALSE(check->IsPosCanMove({0.4f, 0, 0}));
   EXPECT_TRUE(check->IsPosCanMove({0.6f, 0, 0}));
   EXPECT_FALSE(check->IsPosCanMove({0.3f, 0.3f, 5}));
+}
+
+TEST_F(HeroPartsTest, TheHeroTurnsAt300DegreesASecondAndFiresOnlyOnceAimed) {
+  heroObj->transform->SetEulerAngles({0, 0, 0});
+  Dummy* enemy = Enemy({-1.5f, -1.5f, 0});
+  Frame(1.0 / 49.0);  // the search
+  auto* rotate = heroObj->GetComponent<game::HeroRotateToTarget>();
+  ASSERT_EQ(rotate->objToRotate.Get(), enemy->gameObject);
+  std::vector<float> turns;
+  float heading = heroObj->transform->EulerAngles().z;
+  while (turns.size() < 40) {
+    Frame(1.0 / 49.0);
+    const float now = heroObj->transform->EulerAngles().z;
+    const float turn = std::fabs(engine::Mathf::DeltaAngle(heading, now));
+    heading = now;
+    if (turn < 1e-3f) break;
+    turns.push_back(turn);
+  }
+  ASSERT_GE(turns.size(), 10u);
+  for (size_t i = 0; i + 1 < turns.size(); ++i) EXPECT_NEAR(turns[i], 300.0f / 49.0f, 1e-2f) << i;
+  EXPECT_LE(turns.back(), 8.0f + 300.0f / 49.0f) << "the last step snaps within 8 degrees";
+  Frames(30);
+  EXPECT_LT(enemy->heart, 1000.0f) << "aimed, it fires";
+}
+
+TEST_F(HeroPartsTest, TheIdleMarkerGrows3SecondsAfterTheLastTargetAndShrinksWhenOneComes) {
+  auto* move = heroObj->GetComponent<game::HeroMove>();
+  GameObject* marker = move->objAppearWhenHeroIdle.Get();
+  ASSERT_NE(marker, nullptr);
+  Dummy* enemy = Enemy({1.5f, 0, 0});
+  Frames(10);
+  ASSERT_NE(data->objTargetToAttack.Get(), nullptr);
+  // The target goes: the wait starts from its last frame.
+  engine::Engine::Destroy(enemy->gameObject);
+  Frames(3);
+  const double start = engine::Time::GameTimeAsDouble();
+  while (!marker->ActiveSelf() && engine::Time::GameTimeAsDouble() - start < 5.0) Frame();
+  EXPECT_NEAR(engine::Time::GameTimeAsDouble() - start, 3.0, 0.1);
+  EXPECT_LT(marker->transform->LocalScale().x, 0.1f);
+  Frames(20);
+  EXPECT_FLOAT_EQ(marker->transform->LocalScale().x, 1.0f) << "grown by 0.06 a frame to 1";
+  Enemy({0, 1.5f, 0});
+  Frames(2);
+  EXPECT_LT(marker->transform->LocalScale().x, 1.0f) << "a target shrinks it";
+  Frames(20);
+  EXPECT_FALSE(marker->ActiveSelf());
+}
+
+TEST_F(HeroPartsTest, SelectingShowsTheRangeCircleAtTheHerosRangeAndADragFarFromTheHeroClosesTheBoard) {
+  auto* choose = heroObj->GetComponent<game::HeroCheckChoosed>();
+  GameObject* circle = choose->objRanger.Get();
+  ASSERT_NE(circle, nullptr);
+  EXPECT_FALSE(circle->ActiveSelf());
+  heroObj->transform->SetPosition({1, 1, 0});
+  heroObj->transform->SetEulerAngles({0, 0, 40});
+  hero->ChooseThis();
+  EXPECT_TRUE(hero->IsChoosed());
+  EXPECT_TRUE(circle->ActiveSelf());
+  EXPECT_FLOAT_EQ(circle->transform->Position().x, 1.0f);
+  EXPECT_FLOAT_EQ(circle->transform->LocalScale().x, DataHeroInObj::intityHero.ranger / choose->rateScale);
+  hero->ResetChoose();
+  EXPECT_FALSE(circle->ActiveSelf());
+
+  GameObject* board = GameObject::Create("HeroBoard");
+  auto* slide = board->AddComponent<game::MoveObjToPos>();
+  board->AddComponent<game::Sub_BoardHerroChoosed>()->objMoveScript = slide;
+  slide->posTarget = Vector3(0, -3, 0);
+  GameObject* pointerObj = GameObject::Create("Pointer");
+  auto* pointer = pointerObj->AddComponent<game::HeroCheckPosMouse>();
+  Frame();
+  slide->StartMove(false, nullptr, true);
+  Frames(60);
+  ASSERT_TRUE(slide->IsNearestPosTarget()) << "the board is out";
+  pointer->SetSprite(-1);
+  EXPECT_TRUE(pointerObj->ActiveSelf());
+  pointerObj->transform->SetPosition({1.8f, 1, 0});
+  Frames(60);
+  EXPECT_TRUE(board->ActiveSelf()) << "0.8 from the hero: the board stays";
+  pointerObj->transform->SetPosition({1.9f, 1, 0});
+  Frames(60);
+  EXPECT_FALSE(board->ActiveSelf()) << "0.9 from the hero: the board closes, asked every frame";
+  EXPECT_TRUE(slide->IsNearestPosThisWhenNotMove()) << "back at rest";
 }
 
 }  // namespace
