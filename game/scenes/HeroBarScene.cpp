@@ -58,6 +58,11 @@ void BuildHeroBar(ChooseObjOnToPlayPutMap* placing) {
   engine::Handle<GameObject> self(button);
   tap->myEvent.Add(placing, [self](ChooseObjOnToPlayPutMap& p) { p.ObjBtnChoosed(self.Get()); });
   KeepToSide(button);
+  // The move button's highlight while a hero move is out rides on the button, not on the map.
+  if (GameObject* glow = placing ? placing->arr_traEfxObjChoosed[2].Get() : nullptr) {
+    glow->transform->SetParent(button->transform, false);
+    glow->transform->SetLocalPosition({0, 0, 0.2f});
+  }
 
   // The move button's cover while the hero is away.
   GameObject* cover = Child(button, "LoadHero", false);

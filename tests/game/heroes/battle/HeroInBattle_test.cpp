@@ -10,6 +10,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/SdlPainter.h"
+#include "game/battle/ChooseObjOnToPlayPutMap.h"
 #include "game/battle/Sub_GamePlay.h"
 #include "game/foundation/startup/CameraUI.h"
 #include "game/foundation/store/Data_MoneyGame.h"
@@ -272,6 +273,22 @@ TEST_F(HeroDragTest, DraggingTheMoveButtonOrTheHeroItselfSendsTheHeroThere) {
   engine::GameObject* button = engine::Engine::Find("BtnHeroMove");
   ASSERT_NE(button, nullptr);
   const Vector3 first(2.5f, 1.5f, 0);
+  in.PointerDown(OnScreen(Ui(), button->transform->Position()));
+  Driver().Step();
+  // The move button's highlight shows on the button, not somewhere on the map.
+  engine::GameObject* glow = game::ChooseObjOnToPlayPutMap::instan->arr_traEfxObjChoosed[2].Get();
+  ASSERT_NE(glow, nullptr);
+  EXPECT_TRUE(glow->ActiveInHierarchy());
+  EXPECT_LT(Distance(glow->transform->Position(), {button->transform->Position().x, button->transform->Position().y}),
+            1e-3f);
+  in.PointerUp(OnScreen(Ui(), button->transform->Position()));
+  Driver().Step();
+  in.PointerDown(OnScreen(Ui(), button->transform->Position()));
+  Driver().Step();
+  in.PointerUp(OnScreen(Ui(), button->transform->Position()));
+  Driver().Step();
+  EXPECT_FALSE(Hero()->IsChoosed()) << "a second tap on the button ends the choice";
+  EXPECT_FALSE(glow->ActiveInHierarchy());
   Drag(OnScreen(Ui(), button->transform->Position()), first);
   EXPECT_TRUE(Data()->isMoving) << "let go over the map: it flies";
   EXPECT_FALSE(Hero()->IsChoosed());
