@@ -25,6 +25,8 @@ Written (relative to assets/):
   Art/Hud/*.png, Art/Buttons/*.png, Art/Boards/*.png, Art/Roads/*.png
   Art/Screens/TitleBg<1-3>.png, Art/Screens/MapBg.png  the title's and map screen's backdrops
   Art/Screens/SpaceShip.png                      the map-1 spaceship seen from above
+  Art/Campaign/*.png                             the map screen's flags, boxes, stars, hand,
+                                                 marker, road, bubble, play mark, ground tile
   map/Land.png (build spot), map/Wall.png, map/Bg*.png (backgrounds) and map/<nameMap>.png
   (the roads of each shipped map, read from its template, over a sea with its shore drawn
   round the map's boat lanes)
@@ -1742,6 +1744,68 @@ def draw_ship():
     c.save("Art/Screens/SpaceShip")
 
 
+# --- campaign map screen ---------------------------------------------------------------
+# The map buttons' target and side-map flags, the difficulty boxes and their stars, the
+# pointing hand, the target marker, the road between maps, the bubble, the play mark and
+# the ground tile the scrolling world repeats.
+def hand_point(c):
+    """A pointing hand, its finger up."""
+    draw(c, capsule(0.05, 0.2, 0.05, 0.9, 0.34), hexc("f2d2b0"), 0.07)
+    draw(c, box(0.0, -0.35, 1.1, 0.95, 0, 0.35), hexc("f2d2b0"), 0.07)
+    for i in range(3):
+        draw(c, capsule(-0.35 + 0.3 * i, 0.05, -0.35 + 0.3 * i, 0.25, 0.26), hexc("e8c29c"), 0.05)
+    draw(c, box(0.0, -0.9, 0.9, 0.22, 0, 0.08), hexc("3a6fd8"), 0.05)
+
+
+CAMPAIGN = {
+    "FlagTarget": lambda c: (draw(c, circle(0.1, 0.1, 0.98), hexc("ffd54a"), 0.0, 0.25),
+                             flag(c, hexc("f0a020"), hexc("f4eedc"), hexc("fff2a0"))),
+    "FlagSide": lambda c: flag(c, hexc("3a7fd0"), hexc("e8e2d0"), hexc("bfe0ff")),
+    "Box": lambda c: draw(c, box(0, 0, 1.9, 1.9, 0, 0.3), hexc("26324a"), 0.07),
+    "BoxSuggested": lambda c: (draw(c, box(0, 0, 1.9, 1.9, 0, 0.3), GOLD, 0.07),
+                               draw(c, box(0, 0, 1.62, 1.62, 0, 0.22), hexc("3c7a44"), 0.0)),
+    "Star": lambda c: draw(c, poly(star_pts(0, 0, 0.95, 0.4, 5)), GOLD),
+    "StarDim": lambda c: draw(c, poly(star_pts(0, 0, 0.95, 0.4, 5)), hexc("4a4f5c")),
+    "StarLight": lambda c: (draw(c, circle(0, 0, 0.98), hexc("fff2a0"), 0.0, 0.35),
+                            draw(c, circle(0, 0, 0.55), hexc("fffbe0"), 0.0, 0.5)),
+    "Hand": hand_point,
+    "Marker": lambda c: (draw(c, ring(0, 0, 0.85, 0.2), GOLD, 0.04),
+                         draw(c, ring(0, 0, 0.55, 0.1), hexc("fff2a0"), 0.0, 0.7)),
+    "Connector": lambda c: (draw(c, box(0, 0, 2.0, 1.5), hexc("8a6b42"), 0.0),
+                            draw(c, box(0, 0, 2.0, 0.22), hexc("c9a66b"), 0.0)),
+    "PlayMark": lambda c: (draw(c, circle(0, 0, 0.92), hexc("3c9a48"), 0.07),
+                           draw(c, poly([(-0.3, 0.45), (0.5, 0.0), (-0.3, -0.45)]), (1, 1, 1), 0.0)),
+}
+
+
+def draw_campaign():
+    draw_square_set(CAMPAIGN, {"FlagTarget": 128, "FlagSide": 128, "Box": 128, "BoxSuggested": 128}, "Art/Campaign")
+    # The bubble, drawn at its own shape: a dark panel with a gold edge and a tail.
+    c = Canvas(840, 260, 100)
+    c.paint(*box(0, 0.1, 8.3, 2.3, 0, 0.45), GOLD)
+    c.paint(*box(0, 0.1, 8.1, 2.1, 0, 0.38), hexc("1b2233"))
+    c.paint(*poly([(-0.3, -1.0), (0.3, -1.0), (0.0, -1.28)]), GOLD)
+    c.save("Art/Campaign/Bubble")
+    # The ground the world repeats: meadow, copses and the sea along its top, no road.
+    c = Canvas(1600, 1080, 90, 2)
+    c.paint(*box(0, 0, VIEW_W + 1, 13), hexc("2e5233"))
+    for i in range(-9, 10):
+        for j in range(-6, 7):
+            r = 0.35 + 0.25 * (0.5 + 0.5 * math.sin(i * 1.3 + j * 2.1))
+            c.paint(*circle(i + 0.4 * math.sin(j * 1.7), j + 0.4 * math.cos(i * 0.9), r), hexc("3d6e42"))
+    c.paint(*box(0, 5.6, VIEW_W + 1, 1.6), hexc("2e5e8a"))
+    hills(c, 4.7, 0.25, 0.8, 0.3, hexc("2e5233"))
+    rng = np.random.default_rng(31)
+    for _ in range(10):
+        cx, cy = rng.uniform(-8.2, 8.2), rng.choice([rng.uniform(-5.4, -3.2), rng.uniform(2.6, 4.2)])
+        for _ in range(rng.integers(3, 7)):
+            x, y = cx + rng.normal(0, 0.5), cy + rng.normal(0, 0.35)
+            c.paint(*circle(x + 0.08, y - 0.08, 0.34), hexc("1e3a22"))
+            c.paint(*circle(x, y, 0.3), hexc("4a8a45"))
+            c.paint(*circle(x - 0.08, y + 0.08, 0.14), hexc("6bab5e"))
+    to_square(c, 1024).save("Art/Campaign/MapTile")
+
+
 def main():
     draw_towers()
     draw_enemies()
@@ -1759,6 +1823,7 @@ def main():
     draw_screens()
     draw_ship()
     draw_heroes()
+    draw_campaign()
     print("pictures written to assets/Art and assets/map")
 
 

@@ -1,5 +1,8 @@
 #include "game/battle/EndGame.h"
 
+#include <string>
+
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "game/battle/rewards/Data_Win5Star.h"
 #include "game/battle/rewards/DisplayExpHeroEndGame.h"
@@ -48,8 +51,15 @@ void EndGame::SaveGift(const IntityGift& gift) {
 
 IntityGiftVictory EndGame::ChooseGift(const IntityDataMapPlay& dataMapPLay, int heart) {
   const bool fullHearts = heart >= dataMapPLay.heartMax;
-  if ((fullHearts && !LoadSceneStart::IsFirstInstallApp()) || (!fullHearts && Data_MapExpStar::GetIsMapBranch()))
+  if ((fullHearts && !LoadSceneStart::IsFirstInstallApp()) || (!fullHearts && Data_MapExpStar::GetIsMapBranch())) {
+    // Every way into a battle keeps its preview; one that did not must still grant the win.
+    if (!Data_Win5Star::IsKeptFor(Data_MapExpStar::GetMapCurrent())) {
+      engine::Log::Warning("No five-star preview was kept for map " + std::to_string(Data_MapExpStar::GetMapCurrent()) +
+                           "; it is made now");
+      Data_Win5Star::SetUpWinIf5Star(Data_MapExpStar::GetMapCurrent());
+    }
     return Data_Win5Star::GetIntityGiftWin5Star();
+  }
   Data_Win5Star::SetUpGiftVictory(Data_MapExpStar::GetMapCurrent(), heart, dataMapPLay.heartMax);
   return Sub_Victory::GetIntityGift();
 }

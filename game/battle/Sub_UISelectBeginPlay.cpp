@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "game/battlefield/map/Sub_DataMapPlay.h"
-#include "game/campaign/ShowInfoMap.h"
+#include "game/campaign/board/ShowInfoMap.h"
 #include "game/foundation/sceneflow/ControlClickPobup.h"
 #include "game/foundation/store/Data_MapExpStar.h"
 #include "game/presentation/text/Tex.h"

@@ -4,6 +4,7 @@
 
 #include "engine/assets/Assets.h"
 #include "engine/core/GameObject.h"
+#include "game/battle/rewards/Data_Win5Star.h"
 #include "game/battlefield/map/MapTemplate.h"
 #include "game/battlefield/map/Sub_DataMapPlay.h"
 #include "game/foundation/store/Data_MapExpStar.h"
@@ -42,6 +43,8 @@ bool StartBattleOnMap(engine::Engine& engine, int map, std::string* fault) {
     engine.sceneLoaded.Remove(*listener);
     Data_MapExpStar::SetMapCurrent(map);
     Sub_DataMapPlay::SetDataMapPlay(map);
+    // No loadout board on this way in: the victory's five-star gifts are kept here.
+    Data_Win5Star::SetUpWinIf5StarWhenNotKept(map);
     engine::Engine::LoadScene("PlayGame");
   });
   return true;

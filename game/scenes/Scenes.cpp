@@ -25,7 +25,8 @@
 #include "game/battlefield/map/Sub_DataMapPlay.h"
 #include "game/battlefield/masks/DataMask.h"
 #include "game/battlefield/roadarrows/DispayDirectionEnemyMove.h"
-#include "game/campaign/UIChooseMap.h"
+#include "game/campaign/chrome/UIChooseMap.h"
+#include "game/campaign/opening/CheckOpenNewMapStartGame.h"
 #include "game/enemies/Enemy_Move_Parent.h"
 #include "game/enemies/waves/CallEnemyAppear.h"
 #include "game/enemies/waves/DataEnemySetUp.h"
@@ -59,6 +60,7 @@
 #include "game/scenes/BattleBoardsScene.h"
 #include "game/scenes/BossTemplates.h"
 #include "game/scenes/BuyItemBoardScene.h"
+#include "game/scenes/ChooseMapScene.h"
 #include "game/scenes/EffectTemplates.h"
 #include "game/scenes/EnemyRoleTemplates.h"
 #include "game/scenes/EnemyTemplates.h"
@@ -121,6 +123,7 @@ const Color kGold{0.95f, 0.78f, 0.25f, 1.0f};
 void BuildStartGame() {
   GameObject::Create("StartGame");
   SceneBasics("StartGame", {0.05f, 0.07f, 0.15f, 1}, true);
+  GameObject::Create("CheckOpenNewMapStartGame")->AddComponent<CheckOpenNewMapStartGame>();
 
   engine::SpriteRenderer* bg =
       Box(nullptr, "BG_StartGame", {0, 0, 5}, {2 * kHalfWidth, 2 * kHalfHeight}, Color::White(), kOrderBackground);
@@ -161,42 +164,22 @@ void BuildStartGame() {
   tap->myEvent.Add(tapToPlay, &Btn_TabToPlay::TapToPlay);
 }
 
-// The map screen as far as the scene flow needs it: back, settings, and a stand-in for
-// the campaign map whose first map leads into the battle through a small pre-battle board.
+// The campaign map screen: the scrolling world of map buttons, its top bar, back and
+// settings, and the loadout board a map's box opens.
 void BuildChooseMap() {
   GameObject::Create("ChooseMap");
   SceneBasics("ChooseMap", {0.08f, 0.16f, 0.1f, 1}, true);
-  engine::SpriteRenderer* bgMap =
-      Box(nullptr, "BgMap", {0, 0, 5}, {2 * kHalfWidth, 2 * kHalfHeight}, {0.16f, 0.3f, 0.18f, 1}, kOrderBackground);
-  if (auto drawn = GameArt::Backdrop(GameArt::Screen("MapBg"), nullptr)) {
-    bgMap->SetSprite(drawn);
-    bgMap->SetColor(Color::White());
-  }
-  Box(nullptr, "Road", {0, -0.4f, 4}, {13.0f, 0.25f}, {0.5f, 0.42f, 0.3f, 1}, kOrderBackground + 1);
-  GameObject::Create("UIChooseMap")->AddComponent<UIChooseMap>();
-  Label(nullptr, "Title", {0, kHalfHeight - 0.7f, 0}, 0.6f, Tex::SelectMap(), kOrderScene, kGold);
   // Boards first: a tap on an open board reaches its buttons before anything under it.
   BuildSettingBoard();
+  LoadoutBoardScene::BuildLoadoutBoard();
 
-  Event_Button* back = Button(nullptr, "BtnBack", {-kHalfWidth + 1.2f, kHalfHeight - 0.7f, -1}, {1.6f, 0.8f},
-                              {0.7f, 0.25f, 0.2f, 1}, "◀", TypePobup::None, kOrderScene + 5);
+  Event_Button* back = Button(nullptr, "BtnBack", {-kHalfWidth + 1.2f, kHalfHeight - 0.7f, -3}, {1.6f, 0.8f},
+                              {0.7f, 0.25f, 0.2f, 1}, "◀", TypePobup::None, kOrderScene + 45);
   KeepToSide(back->gameObject);
   auto* btnBack = back->gameObject->AddComponent<BtnBack>();
   back->myEvent.Add(btnBack, &BtnBack::ChooseThis);
-
-  LoadoutBoardScene::BuildLoadoutBoard();
-  for (int i = 1; i <= 3; ++i) {
-    const bool open = i == 1;
-    Event_Button* map =
-        Button(nullptr, "Map" + std::to_string(i), {-4.5f + 4.5f * static_cast<float>(i - 1), -0.4f, -1}, {1.4f, 1.4f},
-               open ? kGold : Color{0.35f, 0.35f, 0.35f, 1}, std::to_string(i), TypePobup::None, kOrderScene + 5);
-    GameArt::WearChild(map->gameObject, "Face", GameArt::Shot(open ? "FlagOpen" : "FlagLocked"), {1.4f, 1.4f});
-    if (!open) continue;
-    map->myEvent.Add(map->gameObject, [](GameObject&) {
-      Data_MapExpStar::SetMapCurrent(1);
-      Sub_UISelectBeginPlay::OnSelectBeginPlayStatic(1, 0.15f);
-    });
-  }
+  GameObject::Create("UIChooseMap")->AddComponent<UIChooseMap>();
+  ChooseMapScene::BuildCampaignMap();
 }
 
 // The pause and speed buttons show their state by a drawn mark over the face, swapped by

@@ -6,6 +6,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "game/battle/rewards/Data_Win5Star.h"
 #include "game/battlefield/LoadMapFromResource.h"
 #include "game/foundation/sceneflow/ControlClickPobup.h"
 #include "game/foundation/store/Data_MapExpStar.h"
@@ -19,6 +20,7 @@ class GameWorld : public TestWorld {
     game::Data_MapExpStar::ResetStatics();
     game::Data_MoneyGame::ResetStatics();
     game::ControlClickPobup::ResetForNewRun();
+    game::Data_Win5Star::ResetForNewRun();
     game::LoadMapFromResource::ResetCount();
     engine::Application::SetBuildInfo("1.0.0", "Tower Defence", "Kp31 Studio", "com.kp31.towerdefence");
   }

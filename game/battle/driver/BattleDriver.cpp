@@ -12,17 +12,17 @@
 #include "game/battle/ChooseObjOnToPlayPutMap.h"
 #include "game/battle/EndGame.h"
 #include "game/battle/Sub_GamePlay.h"
+#include "game/battle/Sub_UISelectBeginPlay.h"
 #include "game/battle/controller/ControlGamePlay.h"
 #include "game/battle/hud/DisplayInforWhenPlay.h"
 #include "game/battle/loadout/BtnPlay.h"
 #include "game/battle/loadout/ObjButtonOnToPlay.h"
-#include "game/battle/rewards/Data_Win5Star.h"
 #include "game/battlefield/entryarrows/DirectionEnemy.h"
 #include "game/battlefield/entryarrows/DirectionEnemyControl.h"
 #include "game/battlefield/map/Sub_DataMapPlay.h"
 #include "game/battlefield/spots/Control_LandPutCannon.h"
+#include "game/campaign/buttons/MapToSelect.h"
 #include "game/foundation/sceneflow/Sub_DoorLoading.h"
-#include "game/foundation/startup/LoadSceneStart.h"
 #include "game/foundation/store/DataController.h"
 #include "game/foundation/store/Data_MapExpStar.h"
 #include "game/foundation/store/Data_MoneyGame.h"
@@ -37,6 +37,7 @@
 #include "game/heroes/items/Item7.h"
 #include "game/heroes/items/Item8.h"
 #include "game/heroes/movement/ChooseHero.h"
+#include "game/online/home/UIHome.h"
 #include "game/presentation/art/GameArt.h"
 #include "game/presentation/art/GamePicture.h"
 #include "game/progression/shop/PlayerNeed.h"
@@ -104,19 +105,9 @@ bool Battle::Load(const BattleSetup& setup, std::string* fault) {
   for (size_t i = 1; i < setup.heroLevels.size(); ++i)
     if (setup.heroLevels[i] < -1 || setup.heroLevels[i] > 10) return refuse("a hero upgrade level is 0 to 10");
   setup_ = setup;
-  engine::Random::Seed(setup.seed);
-
   // The play mode lives on the run's persistent holder, made here when the run has none.
   if (!DataController::Ins && setup.tournament)
     engine::GameObject::Create("DataController")->AddComponent<DataController>();
-  if (DataController* mode = DataController::Ins.Get())
-    mode->modePlay = setup.tournament ? ModePlay::TOURNAMENT : ModePlay::CAMPAIGN;
-  // What the map screen and the pre-battle board leave behind for a campaign battle.
-  Data_MapExpStar::SetTypeLevelPlay(setup.difficulty);
-  Data_MapExpStar::SetMapCurrent(setup.map);
-  Data_MapExpStar::SetMapBranch(setup.mapBranch);
-  Data_MapExpStar::SetPlayMapGift(false);
-  Sub_DataMapPlay::SetDataMapPlay(setup.map);
   for (const auto& [kind, level] : setup.towerLevels) Sub_DataCannon::SetLevelCannon(kind, level);
   if (!setup.itemSlots.empty()) {
     // What the pre-battle board's play leaves: the chosen items per slot.
@@ -133,17 +124,27 @@ bool Battle::Load(const BattleSetup& setup, std::string* fault) {
   }
   if (setup.zulon >= 0) Data_MoneyGame::SetZulon(setup.zulon);
   StoreHero(setup);
-  if (setup.fromMapScreen) {
-    if (LoadSceneStart::IsFirstInstallApp()) LoadSceneStart::OkFirstInstallApp();
-    Data_Win5Star::SetUpWinIf5Star(setup.map);
-  }
   zulonBefore_ = Data_MoneyGame::GetZulon();
   expBefore_ = Data_MapExpStar::GetExp();
   for (int id = 1; id <= 8; ++id) itemsBefore_[static_cast<size_t>(id)] = Data_Item::GetNumberItem(id);
 
+  if (setup.fromMapScreen) {
+    if (!PlayFromMapScreen(fault)) return false;
+  } else {
+    // Straight into the battle, as the first start of an install goes: no map screen, so no
+    // board and no five-star preview.
+    engine::Random::Seed(setup.seed);
+    if (DataController* mode = DataController::Ins.Get())
+      mode->modePlay = setup.tournament ? ModePlay::TOURNAMENT : ModePlay::CAMPAIGN;
+    Data_MapExpStar::SetTypeLevelPlay(setup.difficulty);
+    Data_MapExpStar::SetMapCurrent(setup.map);
+    Data_MapExpStar::SetMapBranch(setup.mapBranch);
+    Data_MapExpStar::SetPlayMapGift(false);
+    Sub_DataMapPlay::SetDataMapPlay(setup.map);
+    engine_.LoadSceneImmediately("PlayGame");
+  }
   startGame_ = engine::Time::GameTimeAsDouble();
   startReal_ = engine::Time::RealtimeAsDouble();
-  engine_.LoadSceneImmediately("PlayGame");
   steps_.clear();
   creators_.clear();
   towers_.clear();
@@ -160,6 +161,54 @@ bool Battle::Load(const BattleSetup& setup, std::string* fault) {
     if (Sub_Hero* hero = Sub_Hero::instan.Get()) engine::Engine::Destroy(hero->gameObject);
   loaded_ = SpotsInUse() != nullptr;
   if (!loaded_) return refuse("map " + std::to_string(setup.map) + " was not placed in the battle");
+  return true;
+}
+
+bool Battle::PlayFromMapScreen(std::string* fault) {
+  auto refuse = [fault](const std::string& why) {
+    if (fault) *fault = why;
+    return false;
+  };
+  engine_.LoadSceneImmediately("ChooseMap");
+  // The screen's first frame: its buttons start.
+  engine_.Step(engine::Engine::kFrameSeconds);
+  if (setup_.tournament) {
+    // What the tournament start does: its mode and flag, then the board for its map.
+    if (DataController* mode = DataController::Ins.Get()) mode->modePlay = ModePlay::TOURNAMENT;
+    if (UIHome* home = UIHome::Ins.Get())
+      if (UITournament* tournament = home->UiTournament.Get()) tournament->isClickStart = true;
+    Data_MapExpStar::SetTypeLevelPlay(setup_.difficulty);
+    Data_MapExpStar::SetMapBranch(false);
+    Data_MapExpStar::SetPlayMapGift(false);
+    Data_MapExpStar::SetMapCurrent(setup_.map);
+    Sub_UISelectBeginPlay::OnSelectBeginPlayStatic(setup_.map, SeleceMap::MapToSelect::kDelayOpenBoard);
+  } else if (setup_.mapBranch) {
+    // A side map plays at the difficulty stored by the last box tap.
+    Data_MapExpStar::SetTypeLevelPlay(setup_.difficulty);
+    SeleceMap::MapToSelect::PlayMapBranch(setup_.map);
+  } else {
+    SeleceMap::MapToSelect::PlayMapInMode(setup_.map, setup_.difficulty);
+  }
+  // The board's play button starts once the board is shown; a player taps it once the
+  // scene door has opened.
+  auto ready = [] {
+    return !Sub_UISelectBeginPlay::isOffUISelect && BtnPlay::instan &&
+           (!Sub_DoorLoading::instan || Sub_DoorLoading::IsOpenFinish());
+  };
+  for (int i = 0; i < kBoardFrames && !ready(); ++i) engine_.Step(engine::Engine::kFrameSeconds);
+  BtnPlay* play = BtnPlay::instan.Get();
+  if (!ready() || !play) return refuse("the loadout board did not open for map " + std::to_string(setup_.map));
+  // The seed is the battle's own, taken as the map screen goes: what the screen and its
+  // door drew before does not shift the battle.
+  const uint32_t seed = setup_.seed;
+  const int seeding = engine_.sceneUnloaded.Add([seed](const std::string& scene) {
+    if (scene == "ChooseMap") engine::Random::Seed(seed);
+  });
+  play->ChooseThis(false);
+  for (int i = 0; i < kDoorFrames && engine::Engine::ActiveSceneName() != "PlayGame"; ++i)
+    engine_.Step(engine::Engine::kFrameSeconds);
+  engine_.sceneUnloaded.Remove(seeding);
+  if (engine::Engine::ActiveSceneName() != "PlayGame") return refuse("the play button did not start the battle");
   return true;
 }
 

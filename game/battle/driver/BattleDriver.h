@@ -23,8 +23,9 @@ struct BattleSetup {
   // 1 normal, 2 hard, 3 very hard.
   int difficulty = 1;
   uint32_t seed = 1;
-  // As after the map screen: the first-install form is over and the map information
-  // board has kept its five-star preview of the map.
+  // Reached as a player does: the map screen (whose visit ends the first-install form), the
+  // map's box (or side map, or the tournament start), the loadout board and its play
+  // button. False: straight into the battle, as the first start of an install.
   bool fromMapScreen = true;
   // The map's side (branch) form: its own template, a single heart, no stars stored.
   bool mapBranch = false;
@@ -135,6 +136,10 @@ class Battle {
   // A step that has to wait is tried again this many frames later, as a player looks
   // again now and then.
   static constexpr int64_t kRetryFrames = 5;
+  // Frames allowed for the loadout board to open and for the play button's door to close.
+  static constexpr int kBoardFrames = 100;
+  static constexpr int kDoorFrames = 400;
+  bool PlayFromMapScreen(std::string* fault);
   // Tries a due step; true when it is done.
   bool Try(const PlayerStep& step);
   bool Build(const PlayerStep& step);

@@ -3,6 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/storage/Settings.h"
 #include "game/battle/Sub_UISelectBeginPlay.h"
+#include "game/battle/rewards/Data_Win5Star.h"
 #include "game/battle/snapshot/Sub_SaveScene.h"
 #include "game/foundation/sceneflow/Sub_DoorLoading.h"
 #include "game/foundation/store/DataController.h"
@@ -51,6 +52,8 @@ void BtnPlay::ChooseThis(bool /*_isClickInBtnOnToPlay*/) {
   // Without a ticket the battle starts all the same.
   if (tournament && UITournament::currentTicket() > 0)
     UITournament::SetCurrentTicket(UITournament::currentTicket() - 1);
+  // The map panel has kept the five-star preview unless the board opened without one.
+  Data_Win5Star::SetUpWinIf5StarWhenNotKept(Data_MapExpStar::GetMapCurrent());
   Sub_SaveScene::isPlayFromBtnPlayChooseMap = true;
   deleWhenPlayGame.Invoke();
   if (Data_MapExpStar::GetIsPlayMapGift()) GiftPlay::SetTimeTargetNextGift();

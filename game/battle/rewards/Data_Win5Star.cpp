@@ -9,10 +9,27 @@
 namespace game {
 
 IntityGiftVictory Data_Win5Star::intityGiftWin5Star;
+Data_Win5Star::KeptFor Data_Win5Star::keptFor;
 
 void Data_Win5Star::SetUpWinIf5Star(int mapIndex) {
   SetUpGiftVictory(mapIndex, 20);
   intityGiftWin5Star = Sub_Victory::GetIntityGift();
+  keptFor = {mapIndex, Data_MapExpStar::typeLevelPlay(), Data_MapExpStar::GetIsMapBranch(),
+             Data_MapExpStar::GetIsPlayMapGift()};
+}
+
+bool Data_Win5Star::IsKeptFor(int mapIndex) {
+  return keptFor.map == mapIndex && keptFor.difficulty == Data_MapExpStar::typeLevelPlay() &&
+         keptFor.branch == Data_MapExpStar::GetIsMapBranch() && keptFor.gift == Data_MapExpStar::GetIsPlayMapGift();
+}
+
+void Data_Win5Star::SetUpWinIf5StarWhenNotKept(int mapIndex) {
+  if (!IsKeptFor(mapIndex)) SetUpWinIf5Star(mapIndex);
+}
+
+void Data_Win5Star::ResetForNewRun() {
+  intityGiftWin5Star = IntityGiftVictory();
+  keptFor = KeptFor();
 }
 
 void Data_Win5Star::SetUpGiftVictory(int mapIndex, int heart) {

@@ -8,10 +8,12 @@
 #include "game/battle/Sub_GamePlay.h"
 #include "game/battle/interfaces/IAppear.h"
 #include "game/battle/placing/Sub_CreatNewObj.h"
+#include "game/battle/rewards/Data_Win5Star.h"
 #include "game/battle/snapshot/SaveScene.h"
 #include "game/battlefield/spots/LandToPutCannon.h"
 #include "game/foundation/sceneflow/DarkNight.h"
 #include "game/foundation/startup/MyDebug.h"
+#include "game/foundation/store/Data_MapExpStar.h"
 #include "game/foundation/store/Data_MoneyGame.h"
 #include "game/heroes/entry/PosFirstAppearHero.h"
 #include "game/online/Sub_Ads.h"
@@ -99,6 +101,8 @@ void Control_SaveScene::ShowWaveToPlay(int wave) {
   Sub_SaveScene::OffBoardSaveScene();
   const std::optional<IntityWaveSave> save = Sub_SaveScene::GetIntityWave(wave);
   if (!save) return;
+  // The continued battle keeps the five-star gifts its player was shown, or gets them now.
+  Data_Win5Star::SetUpWinIf5StarWhenNotKept(Data_MapExpStar::GetMapCurrent());
   if (ShowWaveToPlayContinue* show = loadToShowScript.Get()) {
     show->ShowWave(*save);
   } else {

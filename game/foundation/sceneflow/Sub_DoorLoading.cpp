@@ -59,14 +59,16 @@ void Sub_DoorLoading::Awake() {
   transform->SetParent(nullptr, true);
   engine::Engine::DontDestroyOnLoad(gameObject);
   if (engine::Animator* ani = aniDoor.Get()) ani->gameObject->SetActive(true);
-  Invoke("OpenDoorWhenStart", timeDelayWhenStart, [this] { OpenDoor(nullptr); });
+  Invoke(kOpenWhenStart, timeDelayWhenStart, [this] { OpenDoor(nullptr); });
 }
 
 void Sub_DoorLoading::CloseDoor(TypeCloseDoor type, CallBack callBack) {
   Sub_Sound::FadeVolumeSoundTrackStatic();
   if (engine::GameObject* loading = objRunLoading.Get()) loading->SetActive(false);
-  // A pending opening would swing the door open in the middle of this close.
+  // A pending opening (the delayed one or the first one of the run) would swing the door
+  // open in the middle of this close and drop its callback.
   StopRoutine(kRoutineDelayOpen);
+  CancelInvoke(kOpenWhenStart);
   engine::Animator* ani = aniDoor.Get();
   if (ani) ani->gameObject->SetActive(true);
   DoorLoading* receiver = doorLoadingScript.Get();

@@ -47,6 +47,7 @@ class Sub_DoorLoading : public engine::Behaviour {
   static std::vector<IntitySpriteObj> lisSprItemToPlay;
   static engine::Handle<Sub_DoorLoading> instan;
   float timeDelayWhenStart = 1.0f;
+  static constexpr const char* kOpenWhenStart = "OpenDoorWhenStart";
   engine::RoutineHandle corDelayOpen;
 
   static void CloseDoorStatic(TypeCloseDoor type, CallBack callBack = nullptr);

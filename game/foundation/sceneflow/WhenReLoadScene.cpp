@@ -3,7 +3,7 @@
 #include "game/battle/CheckLisEnemy.h"
 #include "game/battle/ChooseObjOnToPlayPutMap.h"
 #include "game/battle/Sub_UISelectBeginPlay.h"
-#include "game/campaign/MapToSelect.h"
+#include "game/campaign/buttons/MapToSelect.h"
 #include "game/enemies/Enemy_Move_Parent.h"
 #include "game/presentation/text/LanguageControl.h"
 
@@ -15,7 +15,7 @@ void WhenReLoadScene::OnDestroy() {
   LanguageControl::deleWhenChangeChanguage.Clear();
   Sub_UISelectBeginPlay::deleWhenAppear.Clear();
   CheckLisEnemy::ResetLisEnemyOn();
-  MapToSelect::deleOffSprPlayMapBranch.Clear();
+  SeleceMap::MapToSelect::deleOffSprPlayMapBranch.Clear();
   Enemy_Move_Parent::lisPosDelay.clear();
 }
 

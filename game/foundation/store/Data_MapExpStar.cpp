@@ -4,7 +4,7 @@
 
 #include "engine/storage/Settings.h"
 #include "game/battlefield/LoadMapFromResource.h"
-#include "game/campaign/ConditionOpenNewMap.h"
+#include "game/campaign/opening/ConditionOpenNewMap.h"
 
 namespace game {
 

@@ -26,6 +26,7 @@ void RunTex::RunTextNormal(const std::string& text, bool isRealTime, std::functi
 
 void RunTex::Show(const std::string& s) {
   if (engine::Text* label = tex.Get()) label->text = s;
+  if (engine::TextMesh* mesh = texMesh.Get()) mesh->SetText(s);
 }
 
 void RunTex::PrepareLabel() {

@@ -6,6 +6,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
+#include "engine/render/TextMesh.h"
 #include "engine/sound/AudioClip.h"
 #include "engine/ui/Text.h"
 
@@ -23,6 +24,8 @@ class RunTex : public engine::Behaviour {
   bool isClickFnishRun = false;
   float timeDelayCallBackWhenFinishRun = 0.0f;
   engine::Handle<engine::Text> tex;
+  // A world label typed the same way (the map screen's bubble).
+  engine::Handle<engine::TextMesh> texMesh;
   engine::AudioClipPtr clipText;
   float speedRun = 0.03f;
   bool isClickOk = false;

@@ -5,6 +5,7 @@
 #include "ShippedBattle.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/storage/Settings.h"
 #include "game/enemies/waves/CallEnemyAppear.h"
 #include "game/foundation/utils/EventDispatcher.h"
 #include "game/heroes/Sub_Hero.h"
@@ -31,6 +32,14 @@ class ReplayTest : public ShippedBattle {
  protected:
   // Plays the script to frame `frame` on a fresh battle with the seed.
   Snapshot PlayTo(uint32_t seed, const std::string& scriptFile, int64_t frame) {
+    // Each play from a fresh run and store, as a player starting the game: the waves an
+    // earlier play saved would have the play offer their load-game board, and the run's
+    // services would stand where the earlier play left them.
+    if (played_) {
+      TearDown();
+      SetUp();
+    }
+    played_ = true;
     Begin(OwnedSetup(2, 1, seed), scriptFile);
     auto score = std::make_shared<int>(0);
     game::Kp31::EventDispatcher::Instance()->RegisterListener(game::Kp31::EventID::EnemyDie,
@@ -61,6 +70,9 @@ class ReplayTest : public ShippedBattle {
     }
     return s;
   }
+
+ private:
+  bool played_ = false;
 };
 
 // The same seed and the same player give the same battle, frame for frame.

@@ -1,4 +1,4 @@
-#include "game/campaign/ConditionOpenNewMap.h"
+#include "game/campaign/opening/ConditionOpenNewMap.h"
 
 #include "GameWorld.h"
 #include "engine/storage/Settings.h"

@@ -1,4 +1,4 @@
-#include "game/campaign/ShowInfoMap.h"
+#include "game/campaign/board/ShowInfoMap.h"
 
 #include "GameWorld.h"
 #include "engine/core/Engine.h"

@@ -101,8 +101,9 @@ class LoadoutRunTest : public SceneWorld {
     WaitOpen("StartGame");
     Tap({0.0f, -3.9f, 0});
     WaitOpen("ChooseMap");
-    // Map 1 opens its board after 0.15 s; the buttons take their icons 0.68 s after that.
-    Tap({-4.5f, -0.4f, 0});
+    // Map 1's normal box opens its board after 0.15 s; the buttons take their icons 0.68 s
+    // after that.
+    Tap(MapBox(1, 1));
     Frames(60);
     ASSERT_FALSE(game::Sub_UISelectBeginPlay::isOffUISelect);
   }

@@ -58,7 +58,7 @@ class SceneWalkTest : public SceneWorld {
   // On to the battle through map 1's pre-battle board, until the battle scene is loaded.
   void ToBattle() {
     ToMapScreen();
-    Tap(-4.5f, -0.4f);
+    TapMapBox(1, 1);
     ChooseTowerAndPlay();
     for (int i = 0; i < 60 && Engine::ActiveSceneName() != "PlayGame"; ++i) Frames(1);
     ASSERT_EQ(Engine::ActiveSceneName(), "PlayGame");
@@ -79,6 +79,11 @@ class SceneWalkTest : public SceneWorld {
   void Tap(float x, float y) {
     in.Click(Pixel(x, y));
     Frames(3);
+  }
+  // A tap on a difficulty box of a map on the map screen.
+  void TapMapBox(int map, int difficulty) {
+    const engine::Vector3 at = MapBox(map, difficulty);
+    Tap(at.x, at.y);
   }
   void Back() {
     in.KeyPress(KeyCode::Escape);
@@ -173,7 +178,7 @@ TEST_F(SceneWalkTest, StartGameToTheMapScreenAndBackWithEachScreensBoard) {
   EXPECT_GT(Colours(*map), 4u);
 
   // The first map opens its pre-battle board.
-  Tap(-4.5f, -0.4f);
+  TapMapBox(1, 1);
   EXPECT_EQ(ControlClickPobup::GetPobupDisplaying(), TypePobup::UISelectBeginFire);
   Frames(40);
   auto select = Shoot("7_choose_map_board.png");
@@ -252,7 +257,7 @@ TEST_F(SceneWalkTest, EachScreenPlaysTheGamesOwnClipsByTheirNames) {
   expectOwn(doorSound->clipClose, "DoorClose", 0.02f, 3.0f);
   expectOwn(doorSound->clipOpen, "DoorOpen", 0.02f, 3.0f);
 
-  Tap(-4.5f, -0.4f);
+  TapMapBox(1, 1);
   ChooseTowerAndPlay();  // map 1
   WaitOpen("PlayGame");
   checkScene("PlayGame");
@@ -265,7 +270,7 @@ TEST_F(SceneWalkTest, EachScreenPlaysTheGamesOwnClipsByTheirNames) {
 }
 
 // Buttons in the shared colours wear the drawn button faces over their whole tap area;
-// the map markers are drawn flags, open or locked.
+// the map buttons are drawn flags, the target or locked.
 TEST_F(SceneWalkTest, ButtonsWearTheDrawnFaces) {
   auto faceOf = [](const std::string& button) -> engine::SpriteRenderer* {
     engine::GameObject* obj = Engine::Find(button);
@@ -298,15 +303,19 @@ TEST_F(SceneWalkTest, ButtonsWearTheDrawnFaces) {
   engine::SpriteRenderer* back = faceOf("BtnBack");
   ASSERT_NE(back, nullptr);
   EXPECT_EQ(back->GetSprite(), engine::Sprite::Load("Art/Buttons/ButtonCancel"));
-  for (const Case& c : {Case{"Map1", "Art/Shots/FlagOpen"}, Case{"Map2", "Art/Shots/FlagLocked"}}) {
+  // A fresh store: map 1 is the target, map 2 locked.
+  for (const Case& c : {Case{"BtnMap1", "Art/Campaign/FlagTarget"}, Case{"BtnMap2", "Art/Shots/FlagLocked"}}) {
     SCOPED_TRACE(c.button);
-    engine::SpriteRenderer* marker = faceOf(c.button);
-    ASSERT_NE(marker, nullptr);
-    EXPECT_EQ(marker->GetSprite()->GetTexture(), engine::Sprite::Load(c.picture)->GetTexture());
+    engine::GameObject* button = Engine::Find(c.button);
+    ASSERT_NE(button, nullptr);
+    auto* state = button->transform->Find("State")->gameObject->GetComponent<engine::SpriteRenderer>();
+    ASSERT_NE(state, nullptr);
+    ASSERT_NE(state->GetSprite(), nullptr);
+    EXPECT_EQ(state->GetSprite()->GetTexture(), engine::Sprite::Load(c.picture)->GetTexture());
     Vector2 min, max;
-    ASSERT_TRUE(marker->Bounds(min, max));
-    EXPECT_NEAR(max.x - min.x, 1.4f, 0.01f);
-    EXPECT_NEAR(max.y - min.y, 1.4f, 0.01f);
+    ASSERT_TRUE(state->Bounds(min, max));
+    EXPECT_NEAR(max.x - min.x, 1.5f, 0.01f);
+    EXPECT_NEAR(max.y - min.y, 1.5f, 0.01f);
   }
 }
 
@@ -490,7 +499,7 @@ TEST_F(TapThroughTest, NothingUnderTheMapScreensBoardsReacts) {
   Back();
   Frames(40);
   ASSERT_EQ(ControlClickPobup::GetPobupDisplaying(), TypePobup::None);
-  Tap(-4.5f, -0.4f);
+  TapMapBox(1, 1);
   Frames(40);
   ASSERT_EQ(ControlClickPobup::GetPobupDisplaying(), TypePobup::UISelectBeginFire);
   EXPECT_GT(TapAcross(BoardNamed("UISelectBeginPlay"), "pre-battle board"), 30);

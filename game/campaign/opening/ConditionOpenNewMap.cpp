@@ -1,4 +1,4 @@
-#include "game/campaign/ConditionOpenNewMap.h"
+#include "game/campaign/opening/ConditionOpenNewMap.h"
 
 #include <algorithm>
 

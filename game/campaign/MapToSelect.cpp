@@ -1,7 +1,0 @@
-#include "game/campaign/MapToSelect.h"
-
-namespace game {
-
-engine::Slot<> MapToSelect::deleOffSprPlayMapBranch;
-
-}  // namespace game
