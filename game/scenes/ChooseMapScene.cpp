@@ -1,11 +1,13 @@
 #include "game/scenes/ChooseMapScene.h"
 
 #include <cmath>
+#include <iterator>
 #include <memory>
 #include <string>
 
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -14,10 +16,12 @@
 #include "game/campaign/buttons/MapBranch.h"
 #include "game/campaign/buttons/MapToSelect.h"
 #include "game/campaign/buttons/SelectMap_UI.h"
+#include "game/campaign/chrome/UIChooseMap.h"
 #include "game/campaign/layout/MapLayout.h"
 #include "game/campaign/scroll/SwipeMapLarge.h"
 #include "game/presentation/art/GameArt.h"
 #include "game/presentation/art/GamePicture.h"
+#include "game/presentation/buttons/CheckOnOffBtn.h"
 #include "game/presentation/buttons/Event_Button.h"
 #include "game/presentation/effects/sprite/FlickSprite.h"
 #include "game/presentation/text/RunTex.h"
@@ -202,6 +206,51 @@ GameObject* Marker(const std::string& name, float x, float y) {
 }  // namespace
 
 const char* PictureFolder() { return "Art/Campaign/"; }
+
+void BuildTopBar(UIChooseMap* bar) {
+  struct Counter {
+    const char* name;
+    const char* icon;
+    float x;
+    engine::Handle<TextInObj>* label;
+  };
+  const Counter counters[] = {{"Zulon", "Zulon", -4.0f, &bar->texZulon},
+                              {"Exp", "Exp", -0.9f, &bar->texExp},
+                              {"Star", "Star", 2.2f, &bar->texStar}};
+  for (const Counter& c : counters) {
+    GameObject* panel = Child(nullptr, std::string("Counter") + c.name);
+    panel->transform->SetLocalPosition({c.x, kHalfHeight - 0.7f, -2});
+    Box(panel, "BG", {0.2f, 0, 0.1f}, {2.6f, 0.7f}, {0.06f, 0.08f, 0.12f, 0.85f}, kOrderScene + 40);
+    GameArt::Wear(Box(panel, "Icon", {-0.85f, 0, 0}, {0.5f, 0.5f}, kGold, kOrderScene + 41), GameArt::HudIcon(c.icon));
+    *c.label = Label(panel, "Text", {0.45f, 0, -0.1f}, 0.34f, "0", kOrderScene + 42);
+  }
+  if (GameObject* setting = engine::Engine::Find("BtnSetting"))
+    if (engine::Transform* text = setting->transform->Find("Text"))
+      bar->texBtnSetting = text->gameObject->GetComponent<TextInObj>();
+
+  // The boards these open come with their own issues; until then they stand greyed.
+  struct Board {
+    const char* name;
+    engine::Handle<TextInObj>* label;
+  };
+  const Board boards[] = {{"BtnDailyGift", &bar->texBtnDailyGift}, {"BtnDailyQuest", &bar->texBtnDailyQuest},
+                          {"BtnBuyItem", &bar->texBtnBuyItem},     {"BtnPlayDaily", &bar->texBtnPlayDaily},
+                          {"BtnBackUp", &bar->texBtnBackUp},       {"BtnDailyRank", &bar->texBtnDailyRank},
+                          {"BtnFeedBack", &bar->texBtnFeedBack}};
+  const float step = 1.88f;
+  const float first = -step * 3.0f;
+  for (size_t i = 0; i < std::size(boards); ++i) {
+    Event_Button* b = Button(nullptr, boards[i].name, {first + step * static_cast<float>(i), -kHalfHeight + 0.5f, -2},
+                             {1.8f, 0.6f}, {0.2f, 0.45f, 0.75f, 1}, "", TypePobup::None, kOrderScene + 40);
+    auto* text = b->gameObject->transform->Find("Text")->gameObject->GetComponent<TextInObj>();
+    *boards[i].label = text;
+    auto* onOff = b->gameObject->AddComponent<CheckOnOffBtn>();
+    onOff->boxBtn = b->gameObject->GetComponent<engine::BoxCollider2D>();
+    onOff->arrSrBtn = {b->gameObject->transform->Find("Face")->gameObject->GetComponent<engine::SpriteRenderer>()};
+    onOff->arrTexNameBtn = {text};
+    onOff->OnOffBtn(false);
+  }
+}
 
 void BuildCampaignMap() {
   const MapLayout layout = MapLayout::Load();

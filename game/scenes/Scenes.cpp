@@ -178,7 +178,7 @@ void BuildChooseMap() {
   KeepToSide(back->gameObject);
   auto* btnBack = back->gameObject->AddComponent<BtnBack>();
   back->myEvent.Add(btnBack, &BtnBack::ChooseThis);
-  GameObject::Create("UIChooseMap")->AddComponent<UIChooseMap>();
+  ChooseMapScene::BuildTopBar(GameObject::Create("UIChooseMap")->AddComponent<UIChooseMap>());
   ChooseMapScene::BuildCampaignMap();
 }
 

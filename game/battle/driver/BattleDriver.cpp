@@ -196,6 +196,8 @@ bool Battle::PlayFromMapScreen(std::string* fault) {
            (!Sub_DoorLoading::instan || Sub_DoorLoading::IsOpenFinish());
   };
   for (int i = 0; i < kBoardFrames && !ready(); ++i) engine_.Step(engine::Engine::kFrameSeconds);
+  // The board's restored towers and items fly into their slots before the player taps.
+  for (int i = 0; i < kBoardSettleFrames; ++i) engine_.Step(engine::Engine::kFrameSeconds);
   BtnPlay* play = BtnPlay::instan.Get();
   if (!ready() || !play) return refuse("the loadout board did not open for map " + std::to_string(setup_.map));
   // The seed is the battle's own, taken as the map screen goes: what the screen and its

@@ -139,6 +139,8 @@ class Battle {
   // Frames allowed for the loadout board to open and for the play button's door to close.
   static constexpr int kBoardFrames = 100;
   static constexpr int kDoorFrames = 400;
+  // About a second on the open board.
+  static constexpr int kBoardSettleFrames = 50;
   bool PlayFromMapScreen(std::string* fault);
   // Tries a due step; true when it is done.
   bool Try(const PlayerStep& step);

@@ -146,7 +146,9 @@ void DisplayStarInMapSelect::SetSpriteBGBtn(int map) {
     hand->SetParent(nullptr, true);
     hand->SetRotation(engine::Quaternion::Identity());
     hand->gameObject->SetActive(true);
-    hand->SetParent(sr->transform, false);
+    engine::Transform* boxTransform = sr->transform;
+    if (DisplayNumberStar* row = arrDisplayNumberStar[static_cast<size_t>(box)].Get()) boxTransform = row->transform;
+    hand->SetParent(boxTransform, false);
     hand->SetLocalScale({1, 1, 1});
     hand->SetLocalPosition({0, 0, 0});
   }

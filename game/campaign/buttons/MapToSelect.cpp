@@ -183,12 +183,13 @@ void MapToSelect::DisplayStarAndTraConnectNow() {
 
 void MapToSelect::SetMapTarget() {
   SetState(kStateTarget);
-  ScrollTo(gameObject);
+  // The marker first: the scroll's first step moves the content at once.
   if (engine::Animator* marker = aniEfxTarget.Get()) {
     const engine::Vector3 at = transform->Position();
     marker->transform->SetPosition({at.x, at.y, marker->transform->Position().z});
     marker->SetTrigger("isReturnNormalTrigger");
   }
+  ScrollTo(gameObject);
   ScaleStar();
 }
 
@@ -235,12 +236,12 @@ void MapToSelect::SetPosAniEfxTarget(engine::GameObject* obj) {
       return;
     }
   }
-  ScrollTo(obj);
   if (marker) {
     marker->transform->SetPosition({at.x, at.y, marker->transform->Position().z});
     marker->SetBool("isEfxTargetReturnNormal", true);
     marker->SetTrigger("isReturnNormalTrigger");
   }
+  ScrollTo(obj);
   if (obj == gameObject)
     ScaleStar();
   else

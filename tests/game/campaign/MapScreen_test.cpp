@@ -1,0 +1,351 @@
+#include <array>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "FlowWorld.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/input/InputScript.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/render/Screen.h"
+#include "engine/storage/Settings.h"
+#include "game/battle/Sub_UISelectBeginPlay.h"
+#include "game/campaign/bubble/MapToSelect_TouchDisplayInfo.h"
+#include "game/campaign/buttons/MapBranch.h"
+#include "game/campaign/buttons/MapToSelect.h"
+#include "game/foundation/sceneflow/ControlClickPobup.h"
+#include "game/foundation/store/DataController.h"
+#include "game/foundation/store/Data_MapExpStar.h"
+#include "game/online/home/UIHome.h"
+#include "game/scenes/Scenes.h"
+
+namespace {
+
+using engine::Engine;
+using engine::GameObject;
+using engine::Vector3;
+using game::Data_MapExpStar;
+using game::SeleceMap::DisplayStarInMapSelect;
+using game::SeleceMap::MapToSelect;
+
+// The campaign map screen of the shipped layout (maps 1 to 5, side map 1), built from a
+// prepared store.
+class MapScreenTest : public FlowWorld {
+ protected:
+  void SetUp() override {
+    FlowWorld::SetUp();
+    FinishMapTutorial();
+    game::RegisterScenes();
+    MapToSelect::lisScale.clear();
+  }
+  void Open() {
+    World().LoadSceneImmediately("ChooseMap");
+    Frames(30);
+  }
+  static void Stars(int map, int normal, int hard = 0, int veryHard = 0) {
+    Data_MapExpStar::SetStarMap(map, normal, 1);
+    Data_MapExpStar::SetStarMap(map, hard, 2);
+    Data_MapExpStar::SetStarMap(map, veryHard, 3);
+  }
+  static void RevealDone(int map) { engine::Settings::SetInt(MapToSelect::kKeyRunEfx + std::to_string(map), 1); }
+  static MapToSelect* Button(int map) {
+    GameObject* obj = Engine::Find("BtnMap" + std::to_string(map));
+    return obj ? obj->GetComponent<MapToSelect>() : nullptr;
+  }
+  static bool Locked(int map) { return Button(map)->objLock->ActiveSelf(); }
+  static bool ShowsSprite(int map, size_t entry) {
+    MapToSelect* b = Button(map);
+    return b->srStateThis->GetSprite() == b->arrSprState[entry];
+  }
+  static bool IsTarget(int map) {
+    MapToSelect* b = Button(map);
+    const Vector3 m = b->aniEfxTarget->transform->Position();
+    const Vector3 at = b->transform->Position();
+    return ShowsSprite(map, 2) && std::abs(m.x - at.x) < 0.01f && std::abs(m.y - at.y) < 0.01f;
+  }
+  static DisplayStarInMapSelect* Group(int map) { return Button(map)->displayStarScript.Get(); }
+  static engine::GameObject* Box(int map, int difficulty) {
+    return Group(map)->arrDisplayNumberStar[static_cast<size_t>(difficulty - 1)]->gameObject;
+  }
+  static bool BoxOn(int map, int difficulty) {
+    return Box(map, difficulty)->GetComponent<engine::BoxCollider2D>()->Enabled();
+  }
+  // Stars of a box that wear the won star.
+  static int StarsShown(int map, int difficulty) {
+    game::DisplayNumberStar* row = Group(map)->arrDisplayNumberStar[static_cast<size_t>(difficulty - 1)].Get();
+    int n = 0;
+    for (const auto& s : row->arrSrStar) n += s->GetSprite() == row->sprStar ? 1 : 0;
+    return n;
+  }
+  static int StarsLit(int map, int difficulty) {
+    game::DisplayNumberStar* row = Group(map)->arrDisplayNumberStar[static_cast<size_t>(difficulty - 1)].Get();
+    int n = 0;
+    for (const auto& s : row->arrSrStar) n += s->transform->GetChild(0)->gameObject->ActiveSelf() ? 1 : 0;
+    return n;
+  }
+  engine::Vector2 Pixel(Vector3 world) const {
+    const float ppu = static_cast<float>(engine::Screen::Height()) / 10.0f;
+    return {static_cast<float>(engine::Screen::Width()) * 0.5f + world.x * ppu,
+            static_cast<float>(engine::Screen::Height()) * 0.5f + world.y * ppu};
+  }
+  void Tap(Vector3 world) {
+    in.Click(Pixel(world));
+    Frames(3);
+  }
+  engine::InputScript in;
+};
+
+struct Look {
+  const char* name;
+  int mapMax;
+  std::vector<int> revealsDone;
+  // Per map 1 to 5: 'L' locked, 'o' open, 'T' target.
+  const char* looks;
+};
+
+class MapLookTest : public MapScreenTest, public ::testing::WithParamInterface<Look> {};
+
+TEST_P(MapLookTest, EachButtonShowsItsState) {
+  const Look c = GetParam();
+  for (int m = 1; m < c.mapMax; ++m) Stars(m, 3);
+  engine::Settings::SetInt("MapMorvane3Max1", c.mapMax);
+  for (int m : c.revealsDone) RevealDone(m);
+  Open();
+  for (int map = 1; map <= 5; ++map) {
+    SCOPED_TRACE("map " + std::to_string(map));
+    const char look = c.looks[map - 1];
+    EXPECT_EQ(Locked(map), look == 'L');
+    EXPECT_EQ(Group(map)->gameObject->ActiveSelf(), look != 'L');
+    if (look == 'o') {
+      EXPECT_TRUE(ShowsSprite(map, 1));
+    }
+    if (look == 'T') {
+      EXPECT_TRUE(IsTarget(map));
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Stores, MapLookTest,
+                         ::testing::Values(Look{"fresh", 1, {}, "TLLLL"}, Look{"threeOpen", 3, {1, 2}, "ooTLL"},
+                                           Look{"allOpen", 5, {1, 2, 3, 4}, "ooooT"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Entering the screen after a hard play stores normal again before the buttons start.
+TEST_F(MapScreenTest, EnteringTheScreenStoresNormal) {
+  Data_MapExpStar::SetTypeLevelPlay(3);
+  Open();
+  EXPECT_EQ(Data_MapExpStar::typeLevelPlay(), 1);
+}
+
+struct BoxCase {
+  int normal, hard, veryHard;
+  bool hardOn, veryHardOn;
+  int suggested;
+};
+
+class MapBoxTest : public MapScreenTest, public ::testing::WithParamInterface<BoxCase> {};
+
+// The focused map's boxes: hard and very hard open only after the level below is won, the
+// hand on the suggested one.
+TEST_P(MapBoxTest, LocksAndTheSuggestedBox) {
+  const BoxCase c = GetParam();
+  Stars(1, c.normal, c.hard, c.veryHard);
+  engine::Settings::SetInt("MapMorvane3Max1", 2);
+  RevealDone(1);
+  Open();
+  Button(1)->ChooseThis();
+  Frames(30);
+  EXPECT_TRUE(BoxOn(1, 1));
+  EXPECT_EQ(BoxOn(1, 2), c.hardOn);
+  EXPECT_EQ(BoxOn(1, 3), c.veryHardOn);
+  EXPECT_EQ(Group(1)->arrObjLock[0]->ActiveSelf(), !c.hardOn);
+  EXPECT_EQ(Group(1)->arrObjLock[1]->ActiveSelf(), !c.veryHardOn);
+  EXPECT_EQ(StarsShown(1, 1), c.normal);
+  engine::Transform* hand = Group(1)->tra_TutoClick.Get();
+  ASSERT_TRUE(hand->gameObject->ActiveSelf());
+  EXPECT_EQ(hand->Parent()->gameObject, Box(1, c.suggested));
+  EXPECT_FALSE(BoxOn(2, 1)) << "the other map's group is small and shut";
+}
+
+INSTANTIATE_TEST_SUITE_P(Stars, MapBoxTest,
+                         ::testing::Values(BoxCase{3, 0, 0, true, false, 1}, BoxCase{5, 2, 0, true, true, 2},
+                                           BoxCase{5, 5, 5, true, true, 3}, BoxCase{5, 5, 1, true, true, 3}));
+
+// After the first win on map 1 the screen plays the reveal once: map 1's stars light one
+// per 0.1 s after 0.5 s, the key is stored, the road grows over 100 frames, map 2 becomes
+// the target; the next visit shows the same at once.
+TEST_F(MapScreenTest, ANewlyOpenedMapIsRevealedOnce) {
+  Stars(1, 3);
+  engine::Settings::SetInt("MapMorvane3Max1", 2);
+  World().LoadSceneImmediately("ChooseMap");
+  Frame();
+  EXPECT_FALSE(MapToSelect::IsRunEfxDone(1));
+  // 0.5 s, then a star each 0.1 s: by 0.55 s none, by 0.65 s one, by 0.85 s all three.
+  auto until = [this](double seconds) {
+    while (engine::Time::GameTimeAsDouble() < seconds) Frame();
+  };
+  const double t0 = engine::Time::GameTimeAsDouble();
+  until(t0 + 0.55);
+  EXPECT_EQ(StarsLit(1, 1), 0);
+  until(t0 + 0.66);
+  EXPECT_EQ(StarsLit(1, 1), 1);
+  until(t0 + 0.9);
+  EXPECT_EQ(StarsLit(1, 1), 3);
+  EXPECT_TRUE(MapToSelect::IsRunEfxDone(1));
+  EXPECT_FALSE(IsTarget(2)) << "the road still grows";
+  Frames(101);
+  EXPECT_TRUE(IsTarget(2));
+  EXPECT_TRUE(Button(1)->traConnectScale->gameObject->ActiveSelf());
+
+  Open();
+  EXPECT_TRUE(IsTarget(2)) << "the second visit shows it at once";
+  EXPECT_EQ(StarsShown(1, 1), 3);
+  EXPECT_EQ(StarsLit(1, 1), 0);
+}
+
+// A box tap: the popup at once, the campaign mode, the difficulty, the current map and no
+// side or gift flag; the loadout board 0.15 s later.
+TEST_F(MapScreenTest, ABoxTapPicksTheMapAndOpensTheBoardAfterADelay) {
+  Stars(1, 5);
+  engine::Settings::SetInt("MapMorvane3Max1", 2);
+  RevealDone(1);
+  Open();
+  GameObject::Create("DataController")->AddComponent<game::DataController>()->modePlay = game::ModePlay::TOURNAMENT;
+  Data_MapExpStar::SetMapBranch(true);
+  Data_MapExpStar::SetPlayMapGift(true);
+  Button(1)->ChooseThis();
+  Frames(20);
+  Tap(Box(1, 2)->transform->Position());
+  EXPECT_EQ(game::ControlClickPobup::GetPobupDisplaying(), game::TypePobup::UISelectBeginFire);
+  EXPECT_EQ(game::DataController::Ins->modePlay, game::ModePlay::CAMPAIGN);
+  EXPECT_EQ(engine::Settings::GetInt("TypeLevelPlayMorvane3", 0), 2);
+  EXPECT_EQ(Data_MapExpStar::GetMapCurrent(), 1);
+  EXPECT_FALSE(Data_MapExpStar::GetIsMapBranch());
+  EXPECT_FALSE(Data_MapExpStar::GetIsPlayMapGift());
+  EXPECT_TRUE(game::Sub_UISelectBeginPlay::isOffUISelect) << "not before 0.15 s";
+  Frames(6);
+  EXPECT_FALSE(game::Sub_UISelectBeginPlay::isOffUISelect);
+}
+
+// A side map: the first tap focuses it, the second plays its side form in campaign mode at
+// the stored difficulty; tapping a map button afterwards clears the side-map flag.
+TEST_F(MapScreenTest, ASideMapTakesTwoTaps) {
+  Stars(1, 2);
+  engine::Settings::SetInt("MapMorvane3Max1", 2);
+  RevealDone(1);
+  Data_MapExpStar::SetTypeLevelPlay(1);
+  Open();
+  auto* home = GameObject::Create("UIHome")->AddComponent<game::UIHome>();
+  home->UiTournament = GameObject::Create("UITournament")->AddComponent<game::UITournament>();
+  home->UiTournament->isClickStart = true;
+  GameObject::Create("DataController")->AddComponent<game::DataController>()->modePlay = game::ModePlay::TOURNAMENT;
+  Frame();
+  Data_MapExpStar::SetTypeLevelPlay(2);
+  GameObject* side = Engine::Find("MapBranch1");
+  ASSERT_NE(side, nullptr);
+  auto* branch = side->GetComponent<game::SeleceMap::MapBranch>();
+  Tap(side->transform->Position());
+  EXPECT_TRUE(branch->objSprPlay->ActiveSelf());
+  EXPECT_TRUE(Data_MapExpStar::GetIsMapBranch());
+  EXPECT_EQ(Data_MapExpStar::nameMapBranch, "Hidden Cove");
+  EXPECT_EQ(game::ControlClickPobup::GetPobupDisplaying(), game::TypePobup::None) << "the first tap only focuses";
+  Frames(30);
+  EXPECT_FALSE(BoxOn(1, 1)) << "every group shrank";
+  Tap(side->transform->Position());
+  EXPECT_EQ(game::ControlClickPobup::GetPobupDisplaying(), game::TypePobup::UISelectBeginFire);
+  EXPECT_EQ(game::DataController::Ins->modePlay, game::ModePlay::CAMPAIGN);
+  EXPECT_FALSE(home->UiTournament->isClickStart);
+  EXPECT_EQ(Data_MapExpStar::typeLevelPlay(), 2) << "the stored difficulty stays";
+  EXPECT_EQ(Data_MapExpStar::GetMapCurrent(), 1);
+  EXPECT_TRUE(Data_MapExpStar::GetIsMapBranch());
+  Frames(10);
+  EXPECT_FALSE(game::Sub_UISelectBeginPlay::isOffUISelect);
+  Button(1)->ChooseThis();
+  EXPECT_FALSE(Data_MapExpStar::GetIsMapBranch());
+}
+
+// A tap on a locked map opens its bubble; the marker stays.
+TEST_F(MapScreenTest, ATapOnALockedMapOpensItsBubble) {
+  Open();
+  const Vector3 marker = Button(1)->aniEfxTarget->transform->Position();
+  Tap(Button(3)->transform->Position());
+  auto* info = game::SeleceMap::MapToSelect_TouchDisplayInfo::instan.Get();
+  ASSERT_NE(info, nullptr);
+  EXPECT_TRUE(info->traBoardInforMapSelect->gameObject->ActiveSelf());
+  EXPECT_EQ(info->traBoardInforMapSelect->Parent(), Button(3)->transform);
+  EXPECT_NEAR(Button(1)->aniEfxTarget->transform->Position().x, marker.x, 1e-4f);
+  Frames(200);
+  EXPECT_EQ(info->texInfo->texMesh->Text(), "You need win map 2");
+  // The tap's own release counted once; the next tap's release closes it.
+  Tap({5.5f, 3.2f, 0});
+  EXPECT_FALSE(info->traBoardInforMapSelect->gameObject->ActiveSelf());
+}
+
+// A long press of 0.6 s on an open map: the bubble opens after 0.51 s, the release leaves
+// it open and the next tap's release closes it.
+TEST_F(MapScreenTest, ALongPressOpensTheBubble) {
+  Stars(1, 3);
+  engine::Settings::SetInt("MapMorvane3Max1", 2);
+  RevealDone(1);
+  Open();
+  auto* info = game::SeleceMap::MapToSelect_TouchDisplayInfo::instan.Get();
+  const Vector3 at = Button(1)->transform->Position();
+  in.PointerDown(Pixel(at));
+  Frame();
+  const double t0 = engine::Time::GameTimeAsDouble();
+  // The press frame counts: 0.49 s held by here.
+  while (engine::Time::GameTimeAsDouble() - t0 < 0.46) Frame();
+  EXPECT_FALSE(info->traBoardInforMapSelect->gameObject->ActiveSelf());
+  while (engine::Time::GameTimeAsDouble() - t0 < 0.6) Frame();
+  EXPECT_TRUE(info->traBoardInforMapSelect->gameObject->ActiveSelf());
+  in.PointerUp(Pixel(at));
+  Frames(3);
+  EXPECT_TRUE(info->traBoardInforMapSelect->gameObject->ActiveSelf());
+  Frames(200);
+  EXPECT_EQ(info->texInfo->texMesh->Text(), "You need to win 5 stars in map 1 level NORMAL");
+  Tap({5.5f, 3.2f, 0});
+  EXPECT_FALSE(info->traBoardInforMapSelect->gameObject->ActiveSelf());
+}
+
+struct BubbleCase {
+  const char* name;
+  int mapMax;
+  int map;
+  std::vector<std::array<int, 3>> stars;  // maps 1, 2, ...
+  const char* text;
+};
+
+class BubbleTextTest : public MapScreenTest, public ::testing::WithParamInterface<BubbleCase> {};
+
+TEST_P(BubbleTextTest, TheBubbleSaysWhatTheMapNeeds) {
+  const BubbleCase c = GetParam();
+  RegisterMaps(20);
+  for (size_t i = 0; i < c.stars.size(); ++i)
+    Stars(static_cast<int>(i) + 1, c.stars[i][0], c.stars[i][1], c.stars[i][2]);
+  engine::Settings::SetInt("MapMorvane3Max1", c.mapMax);
+  EXPECT_EQ(game::SeleceMap::MapToSelect_TouchDisplayInfo::TexForMap(c.map), c.text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, BubbleTextTest,
+    ::testing::Values(
+        BubbleCase{"hard", 2, 1, {{5, 2, 0}}, "You need to win 5 stars in map 1 level HARD"},
+        BubbleCase{"done", 2, 1, {{5, 5, 5}}, "Congratulations you have completed very well"},
+        BubbleCase{"veryHard", 2, 1, {{5, 5, 3}}, "You need to win 5 stars in map 1 level VERY HARD"},
+        BubbleCase{"normal", 2, 1, {{3, 0, 0}}, "You need to win 5 stars in map 1 level NORMAL"},
+        BubbleCase{"newest", 2, 2, {{3, 0, 0}}, "You need to win 5 stars in map 2 level NORMAL"},
+        BubbleCase{"winBefore", 2, 4, {{3, 0, 0}}, "You need win map 3"},
+        // Nine maps open, 27 stars of the 50 that open map 10.
+        BubbleCase{"gated",
+                   9,
+                   10,
+                   {{3, 0, 0}, {3, 0, 0}, {3, 0, 0}, {3, 0, 0}, {3, 0, 0}, {3, 0, 0}, {3, 0, 0}, {3, 0, 0}, {3, 0, 0}},
+                   "You need more 23 stars to unlock map 10"},
+        BubbleCase{"comingSoon", 3, 4, {{3, 0, 0}, {3, 0, 0}, {3, 0, 0}}, "COMING SOON"},
+        // Restored progress with map 1 never won: map 1 has no map before it to name.
+        BubbleCase{"mapOneRestored", 3, 1, {{0, 0, 0}, {2, 0, 0}}, "You need to win 5 stars in map 1 level NORMAL"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
