@@ -1804,6 +1804,34 @@ def draw_campaign():
             c.paint(*circle(x, y, 0.3), hexc("4a8a45"))
             c.paint(*circle(x - 0.08, y + 0.08, 0.14), hexc("6bab5e"))
     to_square(c, 1024).save("Art/Campaign/MapTile")
+    draw_level_badges()
+    draw_far_sea()
+
+
+def draw_far_sea():
+    """The far background of the map screen: deep water with rows of wave marks, tiling."""
+    c = Canvas(512, 512, 64, 2)
+    c.paint(*box(0, 0, 8.2, 8.2), hexc("1d3f66"))
+    for j in range(8):
+        for i in range(4):
+            x = -3.0 + 2.0 * i + (1.0 if j % 2 else 0.0)
+            y = -3.5 + 1.0 * j
+            c.paint(*capsule(x - 0.35, y, x + 0.35, y, 0.09), hexc("3a6a9a"))
+            c.paint(*capsule(x - 0.15, y + 0.12, x + 0.15, y + 0.12, 0.06), hexc("5a8cc0"))
+    c.save("Art/Campaign/BgTile")
+
+
+def draw_level_badges():
+    """The map panel's difficulty banners: one, two or three chevrons on green, amber, red."""
+    for level, (back, edge) in {1: ("3c8a44", "2a5e30"), 2: ("d98a26", "9a5e16"), 3: ("c8382e", "8a241e")}.items():
+        c = Canvas(300, 100, 100)
+        c.paint(*box(0, 0, 2.9, 0.9, 0, 0.3), hexc(edge))
+        c.paint(*box(0, 0, 2.75, 0.75, 0, 0.25), hexc(back))
+        for k in range(level):
+            x = (k - (level - 1) / 2) * 0.55
+            c.paint(*poly([(x - 0.22, -0.25), (x + 0.05, 0.0), (x - 0.22, 0.25), (x - 0.08, 0.25),
+                           (x + 0.19, 0.0), (x - 0.08, -0.25)]), (1, 1, 1))
+        c.save(f"Art/Campaign/Level{level}")
 
 
 def main():

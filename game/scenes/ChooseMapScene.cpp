@@ -12,8 +12,10 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/TextMesh.h"
+#include "game/campaign/board/ShowInfoMap.h"
 #include "game/campaign/bubble/MapToSelect_TouchDisplayInfo.h"
 #include "game/campaign/buttons/MapBranch.h"
+#include "game/campaign/chrome/BgSelectMap3d.h"
 #include "game/campaign/buttons/MapToSelect.h"
 #include "game/campaign/buttons/SelectMap_UI.h"
 #include "game/campaign/chrome/UIChooseMap.h"
@@ -24,7 +26,11 @@
 #include "game/presentation/buttons/CheckOnOffBtn.h"
 #include "game/presentation/buttons/Event_Button.h"
 #include "game/presentation/effects/sprite/FlickSprite.h"
+#include "game/presentation/motion/MoveObjToPos.h"
 #include "game/presentation/text/RunTex.h"
+#include "game/presentation/text/Tex.h"
+#include "game/presentation/text/TexInforViewMap.h"
+#include "game/progression/rewards/UIShowItemCard.h"
 #include "game/scenes/SceneKit.h"
 
 namespace game::ChooseMapScene {
@@ -46,6 +52,9 @@ constexpr float kStar = 0.24f;
 // The boxes hang below their button; the group itself stands on the button, as it scales
 // about that point.
 constexpr float kBoxesBelow = -2.0f;
+// The land band of the world, between the top bar and the bottom row.
+constexpr float kLandMiddle = -0.05f;
+constexpr float kLandHeight = 8.1f;
 
 std::string Picture(const std::string& name) { return std::string(PictureFolder()) + name; }
 
@@ -208,6 +217,10 @@ GameObject* Marker(const std::string& name, float x, float y) {
 const char* PictureFolder() { return "Art/Campaign/"; }
 
 void BuildTopBar(UIChooseMap* bar) {
+  bar->arrClipZulonPlus = {Clip("ZulonPlus")};
+  bar->arrClipZulonMinus = {Clip("ZulonMinus")};
+  bar->arrClipExpPlus = {Clip("ExpPlus")};
+  bar->arrClipExpMinus = {Clip("ExpMinus")};
   struct Counter {
     const char* name;
     const char* icon;
@@ -224,6 +237,19 @@ void BuildTopBar(UIChooseMap* bar) {
     GameArt::Wear(Box(panel, "Icon", {-0.85f, 0, 0}, {0.5f, 0.5f}, kGold, kOrderScene + 41), GameArt::HudIcon(c.icon));
     *c.label = Label(panel, "Text", {0.45f, 0, -0.1f}, 0.34f, "0", kOrderScene + 42);
   }
+  // The difficulty of the visit, marked on its badge.
+  std::vector<engine::Handle<engine::Transform>> levels;
+  for (int d = 1; d <= 3; ++d) {
+    const Color plain = d == 1 ? Color{0.3f, 0.65f, 0.3f, 1} : d == 2 ? Color{0.85f, 0.55f, 0.15f, 1}
+                                                                  : Color{0.8f, 0.2f, 0.2f, 1};
+    engine::SpriteRenderer* badge =
+        Sheet(nullptr, "BtnLevel" + std::to_string(d), {3.55f + 0.78f * static_cast<float>(d), kHalfHeight - 0.7f, -2},
+              {0.72f, 0.72f}, Art("Level" + std::to_string(d), plain), kOrderScene + 42);
+    levels.emplace_back(badge->transform);
+  }
+  engine::SpriteRenderer* ring =
+      Sheet(nullptr, "SetPosBtnNormalHardVeryHard", {0, 0, 0}, {0.8f, 0.34f}, ColourSprite(kGold), kOrderScene + 41);
+  ring->gameObject->AddComponent<SetPosBtnNormalHardVeryHard>()->arrTraLevelBtn = levels;
   if (GameObject* setting = engine::Engine::Find("BtnSetting"))
     if (engine::Transform* text = setting->transform->Find("Text"))
       bar->texBtnSetting = text->gameObject->GetComponent<TextInObj>();
@@ -252,6 +278,97 @@ void BuildTopBar(UIChooseMap* bar) {
   }
 }
 
+void BuildMapPanel(GameObject* board, TextInObj* playLabel) {
+  // The board shrinks to the upper right; the map's column takes the left edge and its tip
+  // the strip under the board. Everything here is placed in screen units and converted to
+  // the board's own.
+  constexpr float kScale = 0.78f;
+  const Vector2 shift{1.9f, 1.1f};
+  board->transform->SetLocalScale({kScale, kScale, 1});
+  if (auto* slide = board->GetComponent<MoveObjToPos>()) {
+    const float rate = board->transform->Parent() ? board->transform->Parent()->LocalScale().x : 1.0f;
+    slide->posTarget.x += shift.x * rate;
+    slide->posTarget.y += shift.y * rate;
+  }
+  auto at = [&](float x, float y, float z = 0.0f) {
+    return Vector3{(x - shift.x) / kScale, (y - shift.y) / kScale, z};
+  };
+  auto size = [](float w, float h) { return Vector2{w / kScale, h / kScale}; };
+  auto text = [](float worldSize) { return worldSize / kScale; };
+  constexpr int kO = kOrderBoard;
+  const Color edge{0.3f, 0.36f, 0.5f, 1};
+  const Color panel{0.1f, 0.12f, 0.19f, 1};
+
+  GameObject* column = Child(board, "PanelMap");
+  Box(column, "Edge", at(-6.95f, 0.0f, 0.45f), size(3.82f, 9.86f), edge, kO - 1);
+  Box(column, "BG", at(-6.95f, 0.0f, 0.4f), size(3.7f, 9.74f), panel, kO);
+  column->AddComponent<engine::BoxCollider2D>()->SetSize(size(3.8f, 9.8f));
+  column->GetComponent<engine::BoxCollider2D>()->SetOffset({at(-6.95f, 0).x, at(-6.95f, 0).y});
+  GameObject* strip = Child(board, "PanelTip");
+  Box(strip, "Edge", at(1.9f, -3.9f, 0.45f), size(13.72f, 1.9f), edge, kO - 1);
+  Box(strip, "BG", at(1.9f, -3.9f, 0.4f), size(13.6f, 1.78f), panel, kO);
+
+  GameObject* owner = Child(board, "ShowInfoMap");
+  auto* info = owner->AddComponent<ShowInfoMap>();
+  info->colorZulonNormal = Color::White();
+  info->colorZulonX = {1.0f, 0.55f, 0.2f, 1};
+  info->tex_NameMap = Label(column, "NameMap", at(-6.95f, 4.35f, -0.1f), text(0.4f), "", kO + 5, kGold);
+  info->tex_BtnPlay = playLabel;
+  // A whole map drawn small: templates are one screen across.
+  GameObject* preview = Child(column, "PosMapAppear");
+  preview->transform->SetLocalPosition(at(-6.95f, 2.75f, -0.2f));
+  const float previewScale = 3.4f / (2 * kHalfWidth) / kScale;
+  preview->transform->SetLocalScale({previewScale, previewScale, 1});
+  Box(column, "PreviewFrame", at(-6.95f, 2.75f, 0.1f), size(3.5f, 2.06f), edge, kO + 1);
+  info->tra_PosMapAppear = preview->transform;
+  info->previewSortingLift = kO + 2;
+  // A banner three times as wide as high: its picture keeps that shape.
+  info->srLevelMap = Sheet(column, "LevelMap", at(-6.95f, 1.2f, -0.1f), size(2.4f, 2.4f), nullptr, kO + 5);
+  for (int d = 1; d <= 3; ++d)
+    info->arr_SprLevelMap.push_back(Art("Level" + std::to_string(d), d == 1   ? Color{0.3f, 0.65f, 0.3f, 1}
+                                                                    : d == 2 ? Color{0.85f, 0.55f, 0.15f, 1}
+                                                                             : Color{0.8f, 0.2f, 0.2f, 1}));
+  info->texNameGift = Label(column, "NameGift", at(-6.95f, 0.3f, -0.1f), text(0.32f), "", kO + 5, kGold);
+  GameObject* stars = Child(column, "Stars");
+  for (int i = 0; i < 5; ++i)
+    GameArt::Wear(Box(stars, "Star" + std::to_string(i + 1), at(-7.95f + 0.5f * static_cast<float>(i), -0.35f, -0.1f),
+                      size(0.4f, 0.4f), kGold, kO + 5),
+                  GameArt::HudIcon("Star"));
+  info->objStar = stars;
+  TextInObj* branch = Label(column, "WinMapBrain", at(-6.95f, -0.35f, -0.1f), text(0.3f), "", kO + 5);
+  branch->gameObject->SetActive(false);
+  info->textWinMapBrain = branch;
+  GameArt::Wear(Box(column, "ExpIcon", at(-8.1f, -1.05f, -0.1f), size(0.42f, 0.42f), {0.6f, 0.9f, 0.4f, 1}, kO + 5),
+                GameArt::HudIcon("Exp"));
+  info->texExp = Label(column, "Exp", at(-6.75f, -1.05f, -0.1f), text(0.34f), "0", kO + 5);
+  GameArt::Wear(Box(column, "ZulonIcon", at(-8.1f, -1.65f, -0.1f), size(0.42f, 0.42f), kGold, kO + 5),
+                GameArt::HudIcon("Zulon"));
+  info->texZulon = Label(column, "Zulon", at(-6.75f, -1.65f, -0.1f), text(0.34f), "0", kO + 5);
+  GameObject* row = Child(column, "Cards");
+  auto* cards = row->AddComponent<UIShowItemCard>();
+  cards->objTemplate = "Boards/ItemCard";
+  cards->sizeObjGift = 0.5f;
+  for (int id = 1; id <= 14; ++id)
+    cards->arrSprItem.push_back(GameArt::Backdrop(
+        GameArt::Item(id), ColourSprite({0.3f + 0.04f * static_cast<float>(id), 0.55f,
+                                         0.85f - 0.04f * static_cast<float>(id), 1})));
+  cards->traPosLeft = Child(column, "CardsLeft")->transform;
+  cards->traPosLeft->SetLocalPosition(at(-8.3f, -2.75f, -0.1f));
+  cards->traPosRight = Child(column, "CardsRight")->transform;
+  cards->traPosRight->SetLocalPosition(at(-5.6f, -2.75f, -0.1f));
+  row->transform->SetLocalScale({0.8f, 0.8f, 1});
+  info->uiShowItem = cards;
+  // Campaign only: the difficulty art and the star rewards.
+  info->objCampaign = {info->srLevelMap->gameObject};
+
+  TextInObj* tip = Label(strip, "Tip", at(1.9f, -3.9f, -0.1f), text(0.3f), "", kO + 5);
+  tip->gameObject->GetComponent<engine::TextMesh>()->SetAnchor(engine::TextAnchor::MiddleCenter);
+  auto* run = tip->gameObject->AddComponent<RunTex>();
+  run->texMesh = tip->gameObject->GetComponent<engine::TextMesh>();
+  auto* tips = strip->AddComponent<TexInforViewMap>();
+  tips->runTex = run;
+}
+
 void BuildCampaignMap() {
   const MapLayout layout = MapLayout::Load();
   Pictures art;
@@ -273,9 +390,27 @@ void BuildCampaignMap() {
   const auto ground = GameArt::Backdrop(Picture("MapTile"), nullptr);
   const auto backdrop =
       ground ? ground : GameArt::Backdrop(GameArt::Screen("MapBg"), ColourSprite({0.16f, 0.3f, 0.18f, 1}));
+  // The land lies between the top bar and the bottom row; above and below it the far
+  // background shows.
+  std::vector<engine::Handle<engine::SpriteRenderer>> land;
   for (int i = 0; i < tiles; ++i)
-    Sheet(content, "Ground" + std::to_string(i), {left + kHalfWidth * (2.0f * static_cast<float>(i) + 1.0f), 0, 5},
-          {2 * kHalfWidth + 0.02f, 2 * kHalfHeight + 2.0f}, backdrop, kOrderBackground);
+    land.emplace_back(Sheet(content, "Ground" + std::to_string(i),
+                            {left + kHalfWidth * (2.0f * static_cast<float>(i) + 1.0f), kLandMiddle, 5},
+                            {2 * kHalfWidth + 0.02f, kLandHeight}, backdrop, kOrderBackground));
+  // The top bar is made first; its start gives the land the art of the difficulty.
+  GameObject* barObj = engine::Engine::Find("UIChooseMap");
+  if (UIChooseMap* bar = barObj ? barObj->GetComponent<UIChooseMap>() : nullptr) {
+    bar->arrSprMap = {backdrop, backdrop, backdrop};
+    bar->arrSrMap = land;
+  }
+  GameObject* far = Child(nullptr, "BgSelectMap3d");
+  far->transform->SetLocalPosition({0, 0, 8});
+  auto* bg = far->AddComponent<BgSelectMap3d>();
+  bg->renderThis = Sheet(far, "Pattern", {0, 0, 0}, {2 * kHalfWidth + 0.1f, 2 * kHalfHeight + 0.1f},
+                         Art("BgTile", {0.12f, 0.25f, 0.4f, 1}), kOrderBackground - 1);
+  bg->traBG = content->transform;
+  bg->arrColor = {Color::White(), {1.0f, 0.8f, 0.6f, 1}, {1.0f, 0.6f, 0.62f, 1}};
+  bg->TakeDefault();
 
   GameObject* markerObj = Child(content, "EfxTarget");
   markerObj->transform->SetLocalPosition({0, 0, -0.5f});

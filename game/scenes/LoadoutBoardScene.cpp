@@ -31,6 +31,7 @@
 #include "game/presentation/relays/TimeDestroy.h"
 #include "game/presentation/screen/RateScreen.h"
 #include "game/presentation/text/Tex.h"
+#include "game/scenes/ChooseMapScene.h"
 #include "game/scenes/LoadoutArt.h"
 #include "game/scenes/SceneKit.h"
 
@@ -407,7 +408,7 @@ void BuildLoadoutBoard() {
   GameObject* playObj = Child(board, "BtnPlay");
   playObj->transform->SetLocalPosition({7.3f, 0.1f, 0});
   auto* playFace = Box(playObj, "Face", {0, 0, 0.1f}, {2.0f, 1.0f}, Color::White(), kO + 4);
-  Label(playObj, "Text", {0, 0, -0.1f}, 0.4f, Tex::Play(), kO + 6);
+  TextInObj* playText = Label(playObj, "Text", {0, 0, -0.1f}, 0.4f, Tex::Play(), kO + 6);
   Tappable(playObj, {2.0f, 1.0f});
   auto* play = playObj->AddComponent<BtnPlay>();
   play->srThis = playFace;
@@ -425,6 +426,7 @@ void BuildLoadoutBoard() {
   BackAndroid::SetBoardCloser(TypePobup::UISelectBeginFire, root, [] {
     if (BtnOffUISelect* close = BtnOffUISelect::instan.Get()) close->ChooseThis(false);
   });
+  ChooseMapScene::BuildMapPanel(board, playText);
 }
 
 }  // namespace game::LoadoutBoardScene

@@ -4,6 +4,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/render/Renderer.h"
 #include "game/battle/rewards/Data_Win5Star.h"
 #include "game/battlefield/LoadMapFromResource.h"
 #include "game/battlefield/map/MapCheckScene.h"
@@ -107,6 +108,9 @@ void ShowInfoMap::ShowPreview(int n) {
   // The destroyed preview still counts as a child until the end of the frame.
   preview->transform->SetAsFirstSibling();
   if (auto* check = preview->GetComponent<MapCheckScene>()) check->OnLandInSceneChooseMap();
+  if (previewSortingLift != 0)
+    for (engine::Renderer* r : preview->GetComponentsInChildren<engine::Renderer>(true))
+      r->SetSortingOrder(r->SortingOrder() + previewSortingLift);
 }
 
 void ShowInfoMap::SetOnCampaign(bool on) {

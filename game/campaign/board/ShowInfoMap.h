@@ -35,6 +35,8 @@ class ShowInfoMap : public engine::Behaviour {
   int totalExp = 0;
   int totalZulon = 0;
   std::vector<engine::Handle<engine::GameObject>> objCampaign;
+  // The board draws above the map screen: its preview's renderers are lifted by this much.
+  int previewSortingLift = 0;
 
   void Awake() override;
   void OnDestroy() override;

@@ -1,4 +1,5 @@
 #include <array>
+#include <filesystem>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -9,9 +10,12 @@
 #include "engine/core/Time.h"
 #include "engine/input/InputScript.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/render/Graphics.h"
 #include "engine/render/Screen.h"
+#include "engine/render/SdlPainter.h"
 #include "engine/storage/Settings.h"
 #include "game/battle/Sub_UISelectBeginPlay.h"
+#include "game/campaign/board/ShowInfoMap.h"
 #include "game/campaign/bubble/MapToSelect_TouchDisplayInfo.h"
 #include "game/campaign/buttons/MapBranch.h"
 #include "game/campaign/buttons/MapToSelect.h"
@@ -307,6 +311,123 @@ TEST_F(MapScreenTest, ALongPressOpensTheBubble) {
   EXPECT_EQ(info->texInfo->texMesh->Text(), "You need to win 5 stars in map 1 level NORMAL");
   Tap({5.5f, 3.2f, 0});
   EXPECT_FALSE(info->traBoardInforMapSelect->gameObject->ActiveSelf());
+}
+
+struct PanelCase {
+  const char* name;
+  bool branch, gift, tournament;
+  const char* title;
+  bool zulonGift, stars, campaignOnly;
+};
+
+class MapPanelTest : public MapScreenTest, public ::testing::WithParamInterface<PanelCase> {};
+
+// The loadout board's map panel per play kind; filled after another kind, it keeps nothing
+// of it, and filled twice its totals do not add up.
+TEST_P(MapPanelTest, ThePanelShowsWhatThePlayKindShows) {
+  const PanelCase c = GetParam();
+  RegisterMaps(5);
+  Stars(1, 3);
+  engine::Settings::SetInt("MapMorvane3Max1", 2);
+  RevealDone(1);
+  Open();
+  auto* home = GameObject::Create("UIHome")->AddComponent<game::UIHome>();
+  home->UiTournament = GameObject::Create("UITournament")->AddComponent<game::UITournament>();
+  home->UiTournament->currentMapName = "Desert Run";
+  auto* mode = GameObject::Create("DataController")->AddComponent<game::DataController>();
+  // The panel wakes with the board the first time it opens.
+  game::Sub_UISelectBeginPlay::OnSelectBeginPlayStatic(2, 0.0f);
+  Frames(5);
+  game::ShowInfoMap* panel = game::ShowInfoMap::instan.Get();
+  ASSERT_NE(panel, nullptr);
+  // First the opposite kind, to see that nothing of it stays.
+  mode->modePlay = c.tournament ? game::ModePlay::CAMPAIGN : game::ModePlay::TOURNAMENT;
+  Data_MapExpStar::SetMapBranch(!c.branch);
+  Data_MapExpStar::nameMapBranch = "Hidden Cove";
+  Data_MapExpStar::SetPlayMapGift(!c.gift);
+  game::ShowInfoMap::ShowInforMapStatic(2);
+  mode->modePlay = c.tournament ? game::ModePlay::TOURNAMENT : game::ModePlay::CAMPAIGN;
+  Data_MapExpStar::SetMapBranch(c.branch);
+  Data_MapExpStar::SetPlayMapGift(c.gift);
+  game::ShowInfoMap::ShowInforMapStatic(2);
+  const int exp = panel->totalExp;
+  const int zulon = panel->totalZulon;
+  const size_t cards = panel->uiShowItem->lisObjDisplay.size();
+  game::ShowInfoMap::ShowInforMapStatic(2);
+  Frame();
+  EXPECT_EQ(panel->totalExp, exp);
+  EXPECT_EQ(panel->totalZulon, zulon);
+  EXPECT_EQ(panel->uiShowItem->lisObjDisplay.size(), cards);
+  EXPECT_GT(exp, 0);
+  EXPECT_GT(zulon, 0);
+  EXPECT_EQ(panel->texExp->GetTex(), std::to_string(exp));
+  EXPECT_EQ(panel->texZulon->GetTex(), std::to_string(zulon));
+  EXPECT_EQ(panel->tex_NameMap->GetTex(), c.title);
+  EXPECT_EQ(panel->tex_BtnPlay->GetTex(), "PLAY");
+  EXPECT_EQ(panel->texNameGift->GetTex(), "5 STARS GIFT");
+  EXPECT_EQ(panel->texZulon->textThis->GetColor() == panel->colorZulonX, c.zulonGift);
+  EXPECT_EQ(panel->objStar->ActiveSelf(), c.stars);
+  EXPECT_EQ(panel->textWinMapBrain->gameObject->ActiveSelf(), !c.stars);
+  if (!c.stars) {
+    EXPECT_EQ(panel->textWinMapBrain->GetTex(), "Win To Receive:");
+  }
+  for (const auto& obj : panel->objCampaign) EXPECT_EQ(obj->ActiveSelf(), c.campaignOnly);
+  ASSERT_EQ(panel->tra_PosMapAppear->ChildCount(), 1);
+  EXPECT_EQ(panel->tra_PosMapAppear->GetChild(0)->gameObject->Name(), "Map2") << "the normal template, side map too";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, MapPanelTest,
+    ::testing::Values(PanelCase{"campaign", false, false, false, "MAP 2", false, true, true},
+                      PanelCase{"sideMap", true, false, false, "Hidden Cove", false, false, true},
+                      PanelCase{"giftMap", false, true, false, "MAP 2", true, true, true},
+                      PanelCase{"tournament", false, false, true, "Desert Run", false, true, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Pictures of the screen as a player meets it, written beside the test run.
+class MapScreenShotTest : public MapScreenTest {
+ protected:
+  void SetUp() override {
+    MapScreenTest::SetUp();
+    std::filesystem::create_directories(Out());
+    engine::Screen::SetSize(1280, 720);
+  }
+  static std::filesystem::path Out() { return std::filesystem::current_path() / "campaign_screenshots"; }
+  void Shoot(const std::string& name) {
+    Frame();
+    EXPECT_TRUE(engine::SdlPainter::RenderToPng(engine::Graphics::LastDrawList(), engine::Screen::Width(),
+                                                engine::Screen::Height(), (Out() / name).string()));
+  }
+};
+
+TEST_F(MapScreenShotTest, FreshStore) {
+  Open();
+  Frames(100);
+  Shoot("map_fresh.png");
+  EXPECT_TRUE(IsTarget(1));
+}
+
+TEST_F(MapScreenShotTest, AfterWinsWithTheBubbleAndThePanel) {
+  Stars(1, 5, 3);
+  Stars(2, 3);
+  Stars(3, 2);
+  engine::Settings::SetInt("MapMorvane3Max1", 4);
+  for (int m = 1; m <= 3; ++m) RevealDone(m);
+  Open();
+  Frames(120);
+  Shoot("map_after_wins.png");
+  Tap(Button(5)->transform->Position());
+  Frames(200);
+  Shoot("map_bubble.png");
+  Tap({5.5f, 3.2f, 0});
+  Frames(5);
+  Tap(Box(4, 1)->transform->Position());
+  Frames(80);
+  ASSERT_FALSE(game::Sub_UISelectBeginPlay::isOffUISelect);
+  Shoot("map_loadout_panel.png");
+  game::ShowInfoMap* panel = game::ShowInfoMap::instan.Get();
+  ASSERT_NE(panel, nullptr);
+  EXPECT_EQ(panel->tex_NameMap->GetTex(), "MAP 4");
 }
 
 struct BubbleCase {

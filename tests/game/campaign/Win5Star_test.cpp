@@ -1,7 +1,11 @@
+#include <cmath>
 #include <string>
 
 #include "BattleWorld.h"
+#include "engine/core/Engine.h"
 #include "game/battle/rewards/Data_Win5Star.h"
+#include "game/campaign/buttons/MapToSelect.h"
+#include "game/foundation/sceneflow/Btn_TabToPlay.h"
 #include "game/foundation/startup/LoadSceneStart.h"
 #include "game/foundation/store/DataController.h"
 #include "game/foundation/store/Data_MapExpStar.h"
@@ -55,6 +59,32 @@ TEST_F(Win5StarTest, AFullHeartWinOfMap1FromThePanelsPlayStoresItsRewards) {
   EXPECT_EQ(r.itemsGained, items);
   EXPECT_EQ(Data_MapExpStar::GetMapMax(), 2) << "the win opened map 2";
   EXPECT_EQ(WarningsContaining("five-star preview"), 0) << "the victory found the preview kept";
+
+  // The victory board's continue leads back to the map screen, which reveals map 2 once.
+  engine::GameObject* cont = engine::Engine::Find("BtnContinue");
+  ASSERT_NE(cont, nullptr);
+  ASSERT_TRUE(cont->ActiveInHierarchy());
+  cont->GetComponent<game::BtnContinue>()->Continue();
+  for (int i = 0; i < 600 && engine::Engine::ActiveSceneName() != "ChooseMap"; ++i) Frame();
+  ASSERT_EQ(engine::Engine::ActiveSceneName(), "ChooseMap");
+  Frame();
+  using game::SeleceMap::MapToSelect;
+  auto button = [](int map) { return engine::Engine::Find("BtnMap" + std::to_string(map))->GetComponent<MapToSelect>(); };
+  auto isTarget = [&button](int map) {
+    MapToSelect* b = button(map);
+    return b->srStateThis->GetSprite() == b->arrSprState[2] &&
+           std::abs(b->aniEfxTarget->transform->Position().x - b->transform->Position().x) < 0.01f;
+  };
+  EXPECT_FALSE(MapToSelect::IsRunEfxDone(1)) << "the reveal is under way";
+  EXPECT_FALSE(isTarget(2));
+  Frames(200);
+  EXPECT_TRUE(MapToSelect::IsRunEfxDone(1));
+  EXPECT_TRUE(isTarget(2));
+  // The next visit shows both at once.
+  World().LoadSceneImmediately("ChooseMap");
+  Frame();
+  EXPECT_TRUE(isTarget(2));
+  EXPECT_TRUE(button(1)->traConnectScale->gameObject->ActiveSelf());
 }
 
 struct Entry {
