@@ -26,7 +26,6 @@
 #include "game/presentation/buttons/CheckOnOffBtn.h"
 #include "game/presentation/buttons/Event_Button.h"
 #include "game/presentation/effects/sprite/FlickSprite.h"
-#include "game/presentation/motion/MoveObjToPos.h"
 #include "game/presentation/text/RunTex.h"
 #include "game/presentation/text/Tex.h"
 #include "game/presentation/text/TexInforViewMap.h"
@@ -131,6 +130,20 @@ DisplayNumberStar* BuildBox(GameObject* group, int difficulty, DisplayStarInMapS
   });
   return stars;
 }
+
+// Shows its children while none of the cards has been filled (a filled card has a name).
+class ShownUntilACardIsChosen : public engine::Behaviour {
+ public:
+  std::vector<engine::Handle<TextInObj>> cards;
+
+  void Update() override {
+    bool chosen = false;
+    for (const auto& c : cards)
+      if (const TextInObj* t = c.Get(); t && !t->GetTex().empty()) chosen = true;
+    for (engine::Transform* child : gameObject->transform->Children())
+      if (child->gameObject->ActiveSelf() == chosen) child->gameObject->SetActive(!chosen);
+  }
+};
 
 struct Pictures {
   std::shared_ptr<const engine::Sprite> locked, open, target, box, boxSuggested, star, starDim, hand;
@@ -279,93 +292,78 @@ void BuildTopBar(UIChooseMap* bar) {
 }
 
 void BuildMapPanel(GameObject* board, TextInObj* playLabel) {
-  // The board shrinks to the upper right; the map's column takes the left edge and its tip
-  // the strip under the board. Everything here is placed in screen units and converted to
-  // the board's own.
-  constexpr float kScale = 0.78f;
-  const Vector2 shift{1.9f, 1.1f};
-  board->transform->SetLocalScale({kScale, kScale, 1});
-  if (auto* slide = board->GetComponent<MoveObjToPos>()) {
-    const float rate = board->transform->Parent() ? board->transform->Parent()->LocalScale().x : 1.0f;
-    slide->posTarget.x += shift.x * rate;
-    slide->posTarget.y += shift.y * rate;
-  }
-  auto at = [&](float x, float y, float z = 0.0f) {
-    return Vector3{(x - shift.x) / kScale, (y - shift.y) / kScale, z};
-  };
-  auto size = [](float w, float h) { return Vector2{w / kScale, h / kScale}; };
-  auto text = [](float worldSize) { return worldSize / kScale; };
+  // The panel lies over the two cards of the board's lower half, which stay empty until the
+  // player picks a tower or an item; from then on the cards show and the panel steps aside.
+  // It holds no collider, so a tap on it reaches nothing under it.
   constexpr int kO = kOrderBoard;
   const Color edge{0.3f, 0.36f, 0.5f, 1};
-  const Color panel{0.1f, 0.12f, 0.19f, 1};
+  GameObject* panel = Child(board, "PanelMap");
+  panel->transform->SetLocalPosition({0, 0, -0.05f});
+  Box(panel, "Edge", {-0.7f, -2.65f, 0.1f}, {15.78f, 3.98f}, edge, kO + 2);
+  Box(panel, "BG", {-0.7f, -2.65f, 0.05f}, {15.7f, 3.9f}, {0.12f, 0.15f, 0.23f, 1}, kO + 3);
+  auto* shown = panel->AddComponent<ShownUntilACardIsChosen>();
+  if (engine::Transform* name = board->transform->Find("CardCannonName"))
+    shown->cards.emplace_back(name->gameObject->GetComponent<TextInObj>());
+  if (engine::Transform* name = board->transform->Find("CardItemName"))
+    shown->cards.emplace_back(name->gameObject->GetComponent<TextInObj>());
+  GameObject* pieces = Child(panel, "Pieces");
 
-  GameObject* column = Child(board, "PanelMap");
-  Box(column, "Edge", at(-6.95f, 0.0f, 0.45f), size(3.82f, 9.86f), edge, kO - 1);
-  Box(column, "BG", at(-6.95f, 0.0f, 0.4f), size(3.7f, 9.74f), panel, kO);
-  column->AddComponent<engine::BoxCollider2D>()->SetSize(size(3.8f, 9.8f));
-  column->GetComponent<engine::BoxCollider2D>()->SetOffset({at(-6.95f, 0).x, at(-6.95f, 0).y});
-  GameObject* strip = Child(board, "PanelTip");
-  Box(strip, "Edge", at(1.9f, -3.9f, 0.45f), size(13.72f, 1.9f), edge, kO - 1);
-  Box(strip, "BG", at(1.9f, -3.9f, 0.4f), size(13.6f, 1.78f), panel, kO);
-
-  GameObject* owner = Child(board, "ShowInfoMap");
-  auto* info = owner->AddComponent<ShowInfoMap>();
+  auto* info = pieces->AddComponent<ShowInfoMap>();
   info->colorZulonNormal = Color::White();
   info->colorZulonX = {1.0f, 0.55f, 0.2f, 1};
-  info->tex_NameMap = Label(column, "NameMap", at(-6.95f, 4.35f, -0.1f), text(0.4f), "", kO + 5, kGold);
+  info->tex_NameMap = Label(pieces, "NameMap", {-5.6f, -1.05f, -0.1f}, 0.36f, "", kO + 6, kGold);
   info->tex_BtnPlay = playLabel;
   // A whole map drawn small: templates are one screen across.
-  GameObject* preview = Child(column, "PosMapAppear");
-  preview->transform->SetLocalPosition(at(-6.95f, 2.75f, -0.2f));
-  const float previewScale = 3.4f / (2 * kHalfWidth) / kScale;
+  GameObject* preview = Child(pieces, "PosMapAppear");
+  preview->transform->SetLocalPosition({-5.6f, -2.85f, -0.2f});
+  const float previewScale = 4.9f / (2 * kHalfWidth);
   preview->transform->SetLocalScale({previewScale, previewScale, 1});
-  Box(column, "PreviewFrame", at(-6.95f, 2.75f, 0.1f), size(3.5f, 2.06f), edge, kO + 1);
+  Box(pieces, "PreviewFrame", {-5.6f, -2.85f, 0.02f}, {5.02f, 2.88f}, edge, kO + 4);
   info->tra_PosMapAppear = preview->transform;
-  info->previewSortingLift = kO + 2;
+  info->previewSortingLift = kO + 5;
   // A banner three times as wide as high: its picture keeps that shape.
-  info->srLevelMap = Sheet(column, "LevelMap", at(-6.95f, 1.2f, -0.1f), size(2.4f, 2.4f), nullptr, kO + 5);
+  info->srLevelMap = Sheet(pieces, "LevelMap", {-1.3f, -1.2f, -0.1f}, {2.1f, 2.1f}, nullptr, kO + 6);
   for (int d = 1; d <= 3; ++d)
     info->arr_SprLevelMap.push_back(Art("Level" + std::to_string(d), d == 1   ? Color{0.3f, 0.65f, 0.3f, 1}
                                                                     : d == 2 ? Color{0.85f, 0.55f, 0.15f, 1}
                                                                              : Color{0.8f, 0.2f, 0.2f, 1}));
-  info->texNameGift = Label(column, "NameGift", at(-6.95f, 0.3f, -0.1f), text(0.32f), "", kO + 5, kGold);
-  GameObject* stars = Child(column, "Stars");
+  info->texNameGift = Label(pieces, "NameGift", {-1.3f, -1.95f, -0.1f}, 0.3f, "", kO + 6, kGold);
+  GameObject* stars = Child(pieces, "Stars");
   for (int i = 0; i < 5; ++i)
-    GameArt::Wear(Box(stars, "Star" + std::to_string(i + 1), at(-7.95f + 0.5f * static_cast<float>(i), -0.35f, -0.1f),
-                      size(0.4f, 0.4f), kGold, kO + 5),
+    GameArt::Wear(Box(stars, "Star" + std::to_string(i + 1), {-2.3f + 0.5f * static_cast<float>(i), -2.5f, -0.1f},
+                      {0.4f, 0.4f}, kGold, kO + 6),
                   GameArt::HudIcon("Star"));
   info->objStar = stars;
-  TextInObj* branch = Label(column, "WinMapBrain", at(-6.95f, -0.35f, -0.1f), text(0.3f), "", kO + 5);
+  TextInObj* branch = Label(pieces, "WinMapBrain", {-1.3f, -2.5f, -0.1f}, 0.28f, "", kO + 6);
   branch->gameObject->SetActive(false);
   info->textWinMapBrain = branch;
-  GameArt::Wear(Box(column, "ExpIcon", at(-8.1f, -1.05f, -0.1f), size(0.42f, 0.42f), {0.6f, 0.9f, 0.4f, 1}, kO + 5),
+  GameArt::Wear(Box(pieces, "ExpIcon", {-2.3f, -3.1f, -0.1f}, {0.4f, 0.4f}, {0.6f, 0.9f, 0.4f, 1}, kO + 6),
                 GameArt::HudIcon("Exp"));
-  info->texExp = Label(column, "Exp", at(-6.75f, -1.05f, -0.1f), text(0.34f), "0", kO + 5);
-  GameArt::Wear(Box(column, "ZulonIcon", at(-8.1f, -1.65f, -0.1f), size(0.42f, 0.42f), kGold, kO + 5),
+  info->texExp = Label(pieces, "Exp", {-1.1f, -3.1f, -0.1f}, 0.32f, "0", kO + 6);
+  GameArt::Wear(Box(pieces, "ZulonIcon", {-2.3f, -3.65f, -0.1f}, {0.4f, 0.4f}, kGold, kO + 6),
                 GameArt::HudIcon("Zulon"));
-  info->texZulon = Label(column, "Zulon", at(-6.75f, -1.65f, -0.1f), text(0.34f), "0", kO + 5);
-  GameObject* row = Child(column, "Cards");
+  info->texZulon = Label(pieces, "Zulon", {-1.1f, -3.65f, -0.1f}, 0.32f, "0", kO + 6);
+  GameObject* row = Child(pieces, "Cards");
   auto* cards = row->AddComponent<UIShowItemCard>();
   cards->objTemplate = "Boards/ItemCard";
-  cards->sizeObjGift = 0.5f;
+  cards->sizeObjGift = 0.6f;
   for (int id = 1; id <= 14; ++id)
     cards->arrSprItem.push_back(GameArt::Backdrop(
         GameArt::Item(id), ColourSprite({0.3f + 0.04f * static_cast<float>(id), 0.55f,
                                          0.85f - 0.04f * static_cast<float>(id), 1})));
-  cards->traPosLeft = Child(column, "CardsLeft")->transform;
-  cards->traPosLeft->SetLocalPosition(at(-8.3f, -2.75f, -0.1f));
-  cards->traPosRight = Child(column, "CardsRight")->transform;
-  cards->traPosRight->SetLocalPosition(at(-5.6f, -2.75f, -0.1f));
-  row->transform->SetLocalScale({0.8f, 0.8f, 1});
+  cards->traPosLeft = Child(pieces, "CardsLeft")->transform;
+  cards->traPosLeft->SetLocalPosition({1.2f, -2.4f, -0.1f});
+  cards->traPosRight = Child(pieces, "CardsRight")->transform;
+  cards->traPosRight->SetLocalPosition({6.6f, -2.4f, -0.1f});
   info->uiShowItem = cards;
-  // Campaign only: the difficulty art and the star rewards.
+  // Campaign only: the difficulty banner.
   info->objCampaign = {info->srLevelMap->gameObject};
 
-  TextInObj* tip = Label(strip, "Tip", at(1.9f, -3.9f, -0.1f), text(0.3f), "", kO + 5);
+  TextInObj* tip = Label(pieces, "Tip", {2.1f, -4.2f, -0.1f}, 0.26f, "", kO + 6);
   tip->gameObject->GetComponent<engine::TextMesh>()->SetAnchor(engine::TextAnchor::MiddleCenter);
   auto* run = tip->gameObject->AddComponent<RunTex>();
   run->texMesh = tip->gameObject->GetComponent<engine::TextMesh>();
-  auto* tips = strip->AddComponent<TexInforViewMap>();
+  auto* tips = pieces->AddComponent<TexInforViewMap>();
   tips->runTex = run;
 }
 

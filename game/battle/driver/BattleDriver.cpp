@@ -109,19 +109,7 @@ bool Battle::Load(const BattleSetup& setup, std::string* fault) {
   if (!DataController::Ins && setup.tournament)
     engine::GameObject::Create("DataController")->AddComponent<DataController>();
   for (const auto& [kind, level] : setup.towerLevels) Sub_DataCannon::SetLevelCannon(kind, level);
-  if (!setup.itemSlots.empty()) {
-    // What the pre-battle board's play leaves: the chosen items per slot.
-    for (size_t i = 0; i < 3; ++i)
-      engine::Settings::SetInt(SeleceObjBeginGame::ObjButtonOnToPlayItem::kKeyItem + std::to_string(i),
-                               i < setup.itemSlots.size() ? setup.itemSlots[i] : -1);
-    BtnPlay::SetIsPlayGame(true);
-    // The sprites of the chosen items, which the board's slots carry into the battle.
-    Sub_DoorLoading::lisSprItemToPlay.clear();
-    for (int id : setup.itemSlots)
-      if (id != -1)
-        Sub_DoorLoading::lisSprItemToPlay.push_back(
-            {GameArt::Backdrop(GameArt::Item(id), SceneKit::ColourSprite(LoadoutArt::ItemColour(id))), id});
-  }
+  StoreItemSlots();
   if (setup.zulon >= 0) Data_MoneyGame::SetZulon(setup.zulon);
   StoreHero(setup);
   zulonBefore_ = Data_MoneyGame::GetZulon();
@@ -162,6 +150,21 @@ bool Battle::Load(const BattleSetup& setup, std::string* fault) {
   loaded_ = SpotsInUse() != nullptr;
   if (!loaded_) return refuse("map " + std::to_string(setup.map) + " was not placed in the battle");
   return true;
+}
+
+void Battle::StoreItemSlots() {
+  if (setup_.itemSlots.empty()) return;
+  // What the pre-battle board's play leaves: the chosen items per slot.
+  for (size_t i = 0; i < 3; ++i)
+    engine::Settings::SetInt(SeleceObjBeginGame::ObjButtonOnToPlayItem::kKeyItem + std::to_string(i),
+                             i < setup_.itemSlots.size() ? setup_.itemSlots[i] : -1);
+  BtnPlay::SetIsPlayGame(true);
+  // The sprites of the chosen items, which the board's slots carry into the battle.
+  Sub_DoorLoading::lisSprItemToPlay.clear();
+  for (int id : setup_.itemSlots)
+    if (id != -1)
+      Sub_DoorLoading::lisSprItemToPlay.push_back(
+          {GameArt::Backdrop(GameArt::Item(id), SceneKit::ColourSprite(LoadoutArt::ItemColour(id))), id});
 }
 
 bool Battle::PlayFromMapScreen(std::string* fault) {
@@ -207,6 +210,9 @@ bool Battle::PlayFromMapScreen(std::string* fault) {
     if (scene == "ChooseMap") engine::Random::Seed(seed);
   });
   play->ChooseThis(false);
+  // The bar's items are the setup's, out of stock or not: the play's own write of the bar
+  // is replaced before the battle loads.
+  StoreItemSlots();
   for (int i = 0; i < kDoorFrames && engine::Engine::ActiveSceneName() != "PlayGame"; ++i)
     engine_.Step(engine::Engine::kFrameSeconds);
   engine_.sceneUnloaded.Remove(seeding);

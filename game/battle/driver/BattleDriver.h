@@ -142,6 +142,8 @@ class Battle {
   // About a second on the open board.
   static constexpr int kBoardSettleFrames = 50;
   bool PlayFromMapScreen(std::string* fault);
+  // Stores the setup's items in the bar's slots, as the board's play leaves them.
+  void StoreItemSlots();
   // Tries a due step; true when it is done.
   bool Try(const PlayerStep& step);
   bool Build(const PlayerStep& step);
