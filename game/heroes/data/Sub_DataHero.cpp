@@ -90,8 +90,9 @@ void Sub_DataHero::UplevelDamageSkill2() { GetDataHeroScript().UplevelDamageSkil
 
 void SetSpriteHero::Start() {
   const auto& list = Sub_DataHero::lisSprHero;
-  const int i = Sub_DataHero::GetIndexHeroUse() - 1;
-  if (list.empty() || i < 0 || static_cast<size_t>(i) >= list.size()) return;
+  const int stored = Sub_DataHero::GetIndexHeroUse();
+  if (list.empty() || stored < 1 || static_cast<size_t>(stored) > list.size()) return;
+  const int i = stored - 1;
   if (engine::SpriteRenderer* sr = srHero.Get()) sr->SetSprite(list[static_cast<size_t>(i)]);
 }
 

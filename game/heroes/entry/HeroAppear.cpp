@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "game/heroes/Sub_Hero.h"
 #include "game/heroes/buttons/BtnHeroControl.h"
 #include "game/heroes/damage/HeroAttacked.h"
@@ -64,7 +65,10 @@ void HeroAppear::Appear(engine::Vector3 /*point*/) {
 }
 
 void CallHeroAppear::Start() {
-  const int i = Sub_DataHero::GetIndexHeroUse() - 1;
+  // The stored hero is checked before any sum: the store may hold any int.
+  const int stored = Sub_DataHero::GetIndexHeroUse();
+  const int i = stored >= 1 && stored <= 6 ? stored - 1 : -1;
+  if (i < 0) engine::Log::Warning("CallHeroAppear: the stored hero " + std::to_string(stored) + " is none, hero 1 flies");
   const auto& portraits = Sub_DataHero::lisSprHero;
   if (!portraits.empty() && i >= 0 && static_cast<size_t>(i) < portraits.size())
     if (engine::SpriteRenderer* icon = srIconHero.Get()) icon->SetSprite(portraits[static_cast<size_t>(i)]);
