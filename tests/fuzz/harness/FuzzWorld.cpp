@@ -93,6 +93,9 @@ World::World() {
   game::LanguageControl::deleWhenChangeChanguage.Clear();
   listener_ = engine::Log::AddListener([this](const std::string& m, const std::string&, engine::LogKind kind) {
     if (kind == engine::LogKind::Error || kind == engine::LogKind::Exception) {
+      // The settings board writes the language it starts with to the error log on every map
+      // screen; that line reports no fault.
+      if (kind == engine::LogKind::Error && m.rfind("SetLanguage=", 0) == 0) return;
       ++errors_;
       lastError_ = m;
     }

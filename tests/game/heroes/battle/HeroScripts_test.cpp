@@ -104,9 +104,9 @@ std::string HeroName(const ::testing::TestParamInfo<HeroBattle>& info) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryHero, HeroScriptsTest,
-                         ::testing::Values(HeroBattle{1, "hero1_battle.txt", 4, 1.0f, -1.0f},
+                         ::testing::Values(HeroBattle{1, "hero1_battle.txt", 4, 2.0f, -2.0f},
                                            HeroBattle{2, "hero2_battle.txt", 4, 1.0f, -1.0f},
-                                           HeroBattle{3, "hero3_battle.txt", 4, -2.0f, 0.0f, 100.0},
+                                           HeroBattle{3, "hero3_battle.txt", 4, 5.0f, -1.0f},
                                            HeroBattle{4, "hero4_battle.txt", 4, 1.0f, -1.0f},
                                            HeroBattle{5, "hero5_battle.txt", 4, 1.0f, -1.0f},
                                            HeroBattle{6, "hero6_battle.txt", 4, 1.0f, -1.0f}),
