@@ -18,6 +18,7 @@
 #include "game/heroes/buttons/BtnHeroOnToPlay.h"
 #include "game/heroes/freeitems/WhenPutItemFreeOk.h"
 #include "game/heroes/movement/ChooseHero.h"
+#include "game/presentation/guide/Tutorial_PlayGame.h"
 #include "game/progression/shop/PlayerNeed.h"
 #include "game/towers/kinds/Sub_DataCannon.h"
 
@@ -229,6 +230,8 @@ void ChooseObjOnToPlayPutMap::ObjBtnChoosed(GameObject* objChoosed) {
 
 void ChooseObjOnToPlayPutMap::Update() {
   if (!objToCreat) return;
+  // The first-battle tutorial lets a drag through only from inside its current zone.
+  if (Tutorial_PlayGame::IsTutorialPlayGame() && !Tutorial_PlayGame::isTutorialClickOk) return;
   posMouseOnScreen = PointerOn(BattleCamera());
   if (isHerMove)
     if (GameObject* clicked = objClicked.Get()) {

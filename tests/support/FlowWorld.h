@@ -26,7 +26,7 @@ class FlowWorld : public GameWorld {
     game::Sub_DoorLoading::ResetForNewRun();
     game::DarkNight::isOffDoorLoad = false;
     game::Sub_Sound::ResetLogOnce();
-    game::Sub_Talk::isFinishTalk = false;
+    game::Sub_Talk::ResetSignals();
     game::LanguageControl::deleWhenChangeChanguage.Clear();
     listener_ = engine::Log::AddListener([this](const std::string& m, const std::string&, engine::LogKind kind) {
       if (kind != engine::LogKind::Info) warnings.push_back(m);

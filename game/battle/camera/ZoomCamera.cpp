@@ -189,7 +189,7 @@ engine::Routine ZoomCamera::ZoomCameraTypeSmoot(bool isZoomIn, engine::Vector3 m
 
 engine::Routine ZoomCamera::ZoomCameraWhenStart(bool isTutorial) {
   co_await engine::WaitForSeconds(0.86f);
-  if (isTutorial) co_await engine::WaitUntil([] { return Sub_Talk::IsFinish(); });
+  if (isTutorial) co_await engine::WaitUntil([] { return Sub_Talk::IsStartZoomStatic(); });
   co_await engine::WaitForSeconds(timeDelayWhenStart);
   engine::Camera* cam = cameraZoomMove.Get();
   if (!cam) co_return;

@@ -100,8 +100,8 @@ void CheckClickDownBtnWhenPlayGame::CheckResetChooseCannon(engine::GameObject* o
 }
 
 void CheckClickDownBtnWhenPlayGame::ResetChooseCannon() {
-  // The first-battle tutorial holds the chosen tower while it runs.
-  if (Tutorial_PlayGame::IsTutorialPlayGame()) return;
+  // The first-battle tutorial holds the chosen tower until a press lands in its zone.
+  if (Tutorial_PlayGame::IsTutorialPlayGame() && !Tutorial_PlayGame::isTutorialClickOk) return;
   if (deleResetChooseCannon.IsSet()) deleResetChooseCannon.Invoke();
 }
 

@@ -7,6 +7,7 @@
 #include "game/foundation/sceneflow/ControlClickPobup.h"
 #include "game/foundation/sound/Sub_Sound.h"
 #include "game/online/home/UIHome.h"
+#include "game/presentation/guide/Tutorial_ChooseMap.h"
 
 namespace game {
 
@@ -76,7 +77,10 @@ void CheckClick::Update() {
     target = c->gameObject;
   // An object that is not tappable does nothing.
   if (!target) return;
-  if (auto* tappable = target->GetComponent<InterfaceClickDown>()) tappable->ChooseThis(false);
+  if (auto* tappable = target->GetComponent<InterfaceClickDown>()) {
+    tappable->ChooseThis(false);
+    Tutorial_ChooseMap::ClickOkayStatic();
+  }
 }
 
 }  // namespace game::SeleceObjBeginGame

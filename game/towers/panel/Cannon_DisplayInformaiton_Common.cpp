@@ -4,6 +4,7 @@
 #include "game/battle/input/CheckClickDownBtnWhenPlayGame.h"
 #include "game/foundation/startup/LoadSceneStart.h"
 #include "game/foundation/store/Data_MoneyGame.h"
+#include "game/presentation/guide/Tutorial_PlayGame.h"
 #include "game/presentation/text/Tex.h"
 #include "game/towers/control/Cannon_Control_Base.h"
 #include "game/towers/panel/Cannon_UI_Control_Common.h"
@@ -164,6 +165,9 @@ void Cannon_DisplayInformaiton_Common::Hide() {
 
 void Cannon_DisplayInformaiton_Common::Refresh() {
   Cannon_Data_InObj* data = InfoCannonChoosed::objCannonChoosed ? InfoCannonChoosed::cannonData.Get() : nullptr;
+  // From its hellfire step on, the first-battle tutorial keeps the panel on the tower it built.
+  if (!data && Tutorial_PlayGame::IsTutorialPlayGame() && Tutorial_PlayGame::indexTutorial() >= 4)
+    data = cannonData.Get();
   if (!data) {
     Hide();
     return;

@@ -4,9 +4,11 @@
 #include "engine/input/InputScript.h"
 #include "game/battle/Btn_Pause.h"
 #include "game/battle/Sub_BoardSetting.h"
+#include "game/battlefield/map/Sub_DataMapPlay.h"
 #include "game/foundation/sceneflow/BtnBack.h"
 #include "game/foundation/sceneflow/ControlClickPobup.h"
 #include "game/foundation/sceneflow/Sub_BoardExitGame.h"
+#include "game/foundation/store/Data_MapExpStar.h"
 #include "game/presentation/guide/Tutorial_PlayGame.h"
 #include "game/scenes/SceneKit.h"
 
@@ -161,11 +163,15 @@ TEST_F(BackAndroidTest, TheKeyWaitsForTheDoorAndTheTutorials) {
   EXPECT_EQ(ControlClickPobup::GetPobupDisplaying(), TypePobup::None) << "the map tutorial is not done";
 
   FinishMapTutorial();
+  // The first-battle tutorial of map 1 at normal (the stored map to play and difficulty).
+  game::Sub_DataMapPlay::SetDataMapPlay(1);
+  game::Data_MapExpStar::SetTypeLevelPlay(1);
   auto* tutorial = GameObject::Create("Tutorial_PlayGame")->AddComponent<game::Tutorial_PlayGame>();
   Frames(12);
+  ASSERT_TRUE(game::Tutorial_PlayGame::IsTutorialPlayGame());
   Back();
-  EXPECT_EQ(ControlClickPobup::GetPobupDisplaying(), TypePobup::None) << "the battle tutorial runs";
-  tutorial->isTutoFinish = true;
+  EXPECT_EQ(ControlClickPobup::GetPobupDisplaying(), TypePobup::Tutorial) << "the battle tutorial runs";
+  tutorial->FinishTutorialPlayGame();
   Frames(12);
   Back();
   EXPECT_EQ(ControlClickPobup::GetPobupDisplaying(), TypePobup::ExitGame);
