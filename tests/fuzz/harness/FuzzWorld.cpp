@@ -89,7 +89,7 @@ World::World() {
   game::Sub_DoorLoading::ResetForNewRun();
   game::DarkNight::isOffDoorLoad = false;
   game::Sub_Sound::ResetLogOnce();
-  game::Sub_Talk::isFinishTalk = false;
+  game::Sub_Talk::ResetSignals();
   game::LanguageControl::deleWhenChangeChanguage.Clear();
   listener_ = engine::Log::AddListener([this](const std::string& m, const std::string&, engine::LogKind kind) {
     if (kind == engine::LogKind::Error || kind == engine::LogKind::Exception) {

@@ -136,7 +136,7 @@ TEST_F(TutorialsTest, TheBattleStepsSwitchOneZoneEachAndTheFinishDropsItsPopup) 
     EXPECT_EQ(Tutorial_PlayGame::indexTutorial(), static_cast<int>(step));
     EXPECT_EQ(ZonesOn(*t), zones[step]) << "step " << step;
     EXPECT_EQ(t->isPuttingCannon, step == 2) << "the marker follows the drag at step 2 only";
-    Frames(30);
+    Frames(45);  // a tap shows after 0.4 s, a glide after 0.8 s
     EXPECT_TRUE(t->traHand->gameObject->ActiveSelf()) << "step " << step;
   }
   EXPECT_FALSE(Tutorial_PlayGame::isTutorialClickOk) << "the level-up step waits for a new press";
@@ -165,7 +165,7 @@ TEST_F(TutorialsTest, TheTapHandLandsOnTheZoneAndTheGlideHandWaitsWhileHeld) {
   t->ClickOkay();
   t->ClickOkay();
   in.PointerDown({10, 10});
-  Frames(60);
+  Frames(90);
   EXPECT_FALSE(t->traHand->gameObject->ActiveSelf()) << "hidden while the pointer is held";
   const Vector3 held = t->traHand->Position();
   Frames(20);
@@ -274,6 +274,10 @@ TEST_F(TutorialsTest, TheMarkerTakesTheCannotColourOffAnySpotAndHidesOnRelease) 
 // The map screen's tutorial with its five blockers and targets.
 class MapTutorialTest : public TutorialsTest {
  protected:
+  void SetUp() override {
+    TutorialsTest::SetUp();
+    RegisterMaps(5);
+  }
   Tutorial_ChooseMap* MakeMapTutorial() {
     GameObject* root = Obj("Tutorial_ChooseMap");
     root->SetActive(false);
