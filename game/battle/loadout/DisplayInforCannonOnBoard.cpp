@@ -1,5 +1,6 @@
 #include "game/battle/loadout/DisplayInforCannonOnBoard.h"
 
+#include <climits>
 #include <string>
 
 #include "engine/core/Transform.h"
@@ -99,7 +100,9 @@ void DisplayInforCannonOnBoard::ShowInforCannonLevelUp() {
   isShowInForUp = true;
   DisplayInforCannonOnBoard* card = instan.Get();
   colorTexUp = card ? card->colorTexInfoUp : Color{0.0f, 1.0f, 0.0f, 1.0f};
-  levelCannon = dataCannon->GetLevelCannon() + 1;
+  const int level = dataCannon->GetLevelCannon();
+  // A stored level at the top of the integer range previews itself rather than wrapping.
+  levelCannon = level < INT_MAX ? level + 1 : level;
   Redraw(colorNull, 1);
 }
 

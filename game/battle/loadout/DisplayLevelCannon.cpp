@@ -1,7 +1,5 @@
 #include "game/battle/loadout/DisplayLevelCannon.h"
 
-#include <algorithm>
-
 #include "game/battle/loadout/DisplayInforCannonOnBoard.h"
 
 namespace game::SeleceObjBeginGame {
@@ -44,7 +42,9 @@ void DisplayLevelCannon::Apply(int level, const LevelMarks& marks) const {
   if (arr_SprLevel.size() < 2) return;
   for (const auto& h : marks)
     if (engine::SpriteRenderer* sr = h.Get()) sr->SetSprite(arr_SprLevel[0]);
-  const int on = std::min(level + 1, static_cast<int>(marks.size()));
+  // A stored level may be any int: compare before adding, so the top of the range lights every mark.
+  const int count = static_cast<int>(marks.size());
+  const int on = level >= count ? count : level + 1;
   for (int i = 0; i < on; ++i)
     if (engine::SpriteRenderer* sr = marks[static_cast<size_t>(i)].Get()) sr->SetSprite(arr_SprLevel[1]);
 }

@@ -1,6 +1,7 @@
 #include "game/towers/attacks/Cannon_Laze_Attack.h"
 
 #include <algorithm>
+#include <climits>
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -236,7 +237,8 @@ void Cannnon_Lightning_Attack::WhenCannonRotateFixTarget(GameObject* target) {
     chain->acMinusHeartObj = [self](GameObject* obj, float x) {
       if (Cannnon_Lightning_Attack* attack = self.Get()) attack->MinusHeartTargetTypeLaze(obj, x);
     };
-    chain->AttackEnemyOther(target, this, dataCannon->GetLevelCannon() + 1, bullet.highBullet);
+    const int level = dataCannon->GetLevelCannon();
+    chain->AttackEnemyOther(target, this, level < INT_MAX ? level + 1 : level, bullet.highBullet);
   }
   MinusHeartTargetTypeLaze(1.0f);
 

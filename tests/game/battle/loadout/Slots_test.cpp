@@ -1,3 +1,4 @@
+#include <climits>
 #include <string>
 
 #include "GameWorld.h"
@@ -116,6 +117,9 @@ TEST_F(SlotsTest, ABattleBarShowsStockPlusForNoneAndLevelMarksPerLevel) {
   EXPECT_EQ(MarksOn(towerSlots[0]), 4);
   EXPECT_EQ(MarksOn(towerSlots[1]), 5);
   EXPECT_EQ(MarksOn(towerSlots[2]), 0);
+  game::Sub_DataCannon::SetLevelCannon(3, INT_MAX);
+  towerSlots[1]->ShowLevelCannon(3);
+  EXPECT_EQ(MarksOn(towerSlots[1]), 5) << "a stored level at the top of the int range lights every mark";
   EXPECT_EQ(itemSlots[0]->texNumberItem->GetTex(), "3");
   EXPECT_EQ(itemSlots[1]->texNumberItem->GetTex(), "+");
   const auto c = game::Sub_DataCannon::GetDataCannon(2)->GetIntityCannon(0);
