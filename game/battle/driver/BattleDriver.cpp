@@ -7,6 +7,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/render/Camera.h"
 #include "engine/storage/Settings.h"
 #include "game/battle/Btn_Pause.h"
 #include "game/battle/ChooseObjOnToPlayPutMap.h"
@@ -23,6 +24,7 @@
 #include "game/battlefield/spots/Control_LandPutCannon.h"
 #include "game/campaign/buttons/MapToSelect.h"
 #include "game/foundation/sceneflow/Sub_DoorLoading.h"
+#include "game/foundation/startup/CameraUI.h"
 #include "game/foundation/store/DataController.h"
 #include "game/foundation/store/Data_MapExpStar.h"
 #include "game/foundation/store/Data_MoneyGame.h"
@@ -316,6 +318,32 @@ bool Battle::RunToEnd(double maxGameSeconds) {
   return Ended();
 }
 
+bool Battle::Gesture(const PlayerStep& step) {
+  const engine::Camera* ui = CameraUI::CamUI();
+  const engine::Camera* map = engine::Camera::Main();
+  const engine::Camera* camFrom = step.onInterface ? ui : map;
+  const engine::Camera* camTo = step.toInterface ? ui : map;
+  if (!camFrom || !camTo) return false;
+  auto screen = [](const engine::Camera* cam, engine::Vector2 p) {
+    const engine::Vector3 s = cam->WorldToScreenPoint({p.x, p.y, 0.0f});
+    return engine::Vector2{s.x, s.y};
+  };
+  const engine::Vector2 from = screen(camFrom, step.point);
+  const engine::Vector2 to = screen(camTo, step.pointTo);
+  // The frames this gesture's events belong to, from the next one on.
+  int64_t frame = engine::Time::FrameCount() + 1;
+  input_.At(frame++).PointerDown(from);
+  if (step.kind == PlayerStep::Kind::drag) {
+    for (int i = 1; i <= kDragFrames; ++i) {
+      const float t = static_cast<float>(i) / static_cast<float>(kDragFrames);
+      input_.At(frame++).PointerMove({from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t});
+    }
+  }
+  input_.At(frame).PointerUp(to);
+  input_.At(0);
+  return true;
+}
+
 bool Battle::Try(const PlayerStep& step) {
   switch (step.kind) {
     case PlayerStep::Kind::build:
@@ -347,6 +375,9 @@ bool Battle::Try(const PlayerStep& step) {
       return Buy(step);
     case PlayerStep::Kind::hero:
       return MoveHero(step);
+    case PlayerStep::Kind::tap:
+    case PlayerStep::Kind::drag:
+      return Gesture(step);
   }
   return false;
 }

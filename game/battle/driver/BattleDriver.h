@@ -8,6 +8,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Object.h"
+#include "engine/input/InputScript.h"
 #include "game/battle/driver/PlayerScript.h"
 #include "game/battle/placing/CreatObjBase.h"
 
@@ -141,6 +142,8 @@ class Battle {
   static constexpr int kDoorFrames = 400;
   // About a second on the open board.
   static constexpr int kBoardSettleFrames = 50;
+  // A drag's finger travels for about half a second.
+  static constexpr int kDragFrames = 24;
   bool PlayFromMapScreen(std::string* fault);
   // Stores the setup's items in the bar's slots, as the board's play leaves them.
   void StoreItemSlots();
@@ -155,9 +158,12 @@ class Battle {
   bool TapIfReady(engine::GameObject& item);
   void FollowHints();
   bool MoveHero(const PlayerStep& step);
+  // Sends a tap or a drag through the scripted pointer.
+  bool Gesture(const PlayerStep& step);
   CreatObjBase* CreatorOf(int tower);
 
   engine::Engine& engine_;
+  engine::InputScript input_;
   BattleSetup setup_;
   bool loaded_ = false;
   std::vector<Pending> steps_;

@@ -116,6 +116,33 @@ std::optional<PlayerStep> ParseLine(const std::string& text, std::string& why) {
       why = "fire needs the spot number of item 7 or 8";
       return std::nullopt;
     }
+  } else if (verb == "tap" || verb == "drag") {
+    step.kind = verb == "tap" ? PlayerStep::Kind::tap : PlayerStep::Kind::drag;
+    const bool drag = step.kind == PlayerStep::Kind::drag;
+    // A point, then "ui" when it is on the interface; a drag's two points each say so.
+    std::string word;
+    auto readPoint = [&](engine::Vector2& point, bool& onInterface, const char* next) {
+      double x = 0, y = 0;
+      if (!ReadNumber(in, x) || !ReadNumber(in, y) || std::fabs(x) > 1.0e4 || std::fabs(y) > 1.0e4) return false;
+      point = {static_cast<float>(x), static_cast<float>(y)};
+      word.clear();
+      if (!(in >> word)) return next == nullptr;
+      if (word == "ui") {
+        onInterface = true;
+        word.clear();
+        if (!(in >> word)) return next == nullptr;
+      }
+      return next != nullptr && word == next;
+    };
+    if (!readPoint(step.point, step.onInterface, drag ? "to" : nullptr) ||
+        (drag && !readPoint(step.pointTo, step.toInterface, nullptr))) {
+      why = drag ? "drag needs a point x y [ui], \"to\" and a point x y [ui]" : "tap needs a point x y [ui]";
+      return std::nullopt;
+    }
+    if (!drag) {
+      step.pointTo = step.point;
+      step.toInterface = step.onInterface;
+    }
   } else if (verb == "buy") {
     step.kind = PlayerStep::Kind::buy;
     if (!ReadInt(in, step.item) || step.item < 1 || step.item > 8) {

@@ -33,6 +33,11 @@ struct PlayerStep {
     // Drag the hero's move button to `point`; waits until the hero is in the battle, has
     // flown in and is not dead.
     hero,
+    // A finger's tap at `point`, or a drag from `point` to `pointTo`, sent as pointer input
+    // so every part that reads the pointer sees it; each point on the battle map, or on the
+    // interface with `onInterface` / `toInterface`.
+    tap,
+    drag,
   };
   Kind kind = Kind::wave;
   // Seconds of game time since the battle scene started.
@@ -45,6 +50,9 @@ struct PlayerStep {
   double every = 0.0;
   int item = 0;
   engine::Vector2 point;
+  engine::Vector2 pointTo;
+  bool onInterface = false;
+  bool toInterface = false;
   // The line of the script it came from, from 1.
   int line = 0;
 };
@@ -61,6 +69,9 @@ struct PlayerStep {
 //   at 70 buy 3             buy one item 3 on the purchase board (a confirmed tap)
 //   at 50 upgrade 3         one level more for the tower on spot 3
 //   at 60 hero move 2 -1    the hero flies to (2, -1)
+//   at 61 tap 3 1           a tap at (3, 1) on the battle map ("ui" after a point: on the
+//                           interface)
+//   at 62 drag -6 -4 ui to 2 0   a drag from (-6, -4) on the interface to (2, 0) on the map
 // "#" starts a comment; blank lines are skipped.
 struct PlayerScript {
   std::vector<PlayerStep> steps;

@@ -1,14 +1,20 @@
 #include "game/battle/driver/BattleDriver.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "BattleWorld.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/core/Transform.h"
 #include "game/battle/Btn_X2Speed.h"
 #include "game/battle/EndGame.h"
 #include "game/battle/Sub_GamePlay.h"
 #include "game/battlefield/map/Sub_DataMapPlay.h"
+#include "game/battlefield/spots/Control_LandPutCannon.h"
+#include "game/battlefield/spots/LandToPutCannon.h"
 #include "game/foundation/store/Data_MapExpStar.h"
+#include "game/towers/control/Sub_Cannon.h"
 #include "game/towers/kinds/Sub_DataCannon.h"
 
 namespace {
@@ -270,6 +276,64 @@ TEST_F(BattleDriverTest, ALostBattleGrantsNothing) {
   ASSERT_NE(end, nullptr);
   EXPECT_TRUE(end->objGameOver->ActiveSelf());
   EXPECT_FALSE(end->objVictory->ActiveSelf());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(PlayerScriptTest, GesturesNameTheirPointsAndWhereTheyAre) {
+  std::string fault;
+  auto script = PlayerScript::Parse("at 1 tap 3 1\nat 2 drag -6 -4 ui to 2 0\nat 3 tap 1.5 -2 ui\n", &fault);
+  ASSERT_TRUE(script) << fault;
+  const PlayerStep& tap = script->steps[0];
+  EXPECT_EQ(tap.kind, PlayerStep::Kind::tap);
+  EXPECT_FLOAT_EQ(tap.point.x, 3.0f);
+  EXPECT_FLOAT_EQ(tap.pointTo.y, 1.0f) << "a tap ends where it starts";
+  EXPECT_FALSE(tap.onInterface);
+  const PlayerStep& drag = script->steps[1];
+  EXPECT_EQ(drag.kind, PlayerStep::Kind::drag);
+  EXPECT_TRUE(drag.onInterface);
+  EXPECT_FALSE(drag.toInterface);
+  EXPECT_FLOAT_EQ(drag.pointTo.x, 2.0f);
+  EXPECT_TRUE(script->steps[2].onInterface);
+  EXPECT_TRUE(script->steps[2].toInterface);
+  for (const char* bad : {"at 0 tap 1\n", "at 0 tap 1 1 map\n", "at 0 drag 1 1 2 2\n", "at 0 drag 1 1 to 2\n",
+                          "at 0 drag 1 1 ui to 2 2 ui now\n"}) {
+    EXPECT_FALSE(PlayerScript::Parse(bad, &fault)) << bad;
+    EXPECT_NE(fault.find("line 1:"), std::string::npos) << fault;
+  }
+}
+
+// A drag from the battle bar's first tower button onto a spot builds there through the
+// placing gesture itself, paid like any build. The first-install form fills the bar's first
+// slots without a loadout board.
+TEST_F(BattleDriverTest, ADragFromTheBarOntoASpotBuildsTheTower) {
+  std::string fault;
+  ASSERT_TRUE(Driver().Load(BattleSetup(2, 1, 3, false), &fault)) << fault;
+  while (Driver().GameSeconds() < 6.0) Driver().Step();
+  engine::GameObject* button = engine::Engine::Find("BtnOnToPlayCannon");
+  ASSERT_NE(button, nullptr);
+  game::Control_LandPutCannon* spots = game::Control_LandPutCannon::instan.Get();
+  ASSERT_TRUE(spots && spots->landUse);
+  const engine::Vector3 b = button->transform->Position();
+  const engine::Vector3 s = spots->landUse->lisLand[0]->transform->Position();
+  const int before = Driver().Result().money;
+  auto script = PlayerScript::Parse("at 6.2 drag " + std::to_string(b.x) + " " + std::to_string(b.y) + " ui to " +
+                                        std::to_string(s.x) + " " + std::to_string(s.y) + "\n",
+                                    &fault);
+  ASSERT_TRUE(script) << fault;
+  ASSERT_TRUE(Driver().Accept(*script, &fault)) << fault;
+  while (Driver().GameSeconds() < 9.0) Driver().Step();
+  EXPECT_EQ(Driver().Result().linesDone, std::vector<int>{1});
+  bool standing = false;
+  for (engine::GameObject* obj : engine::Engine::FindGameObjectsWithTag("Cannon"))
+    if (obj->GetComponent<game::Sub_Cannon>()) {
+      const engine::Vector3 p = obj->transform->Position();
+      standing = standing || (std::fabs(p.x - s.x) < 0.01f && std::fabs(p.y - s.y) < 0.01f);
+    }
+  EXPECT_TRUE(standing) << "a tower stands on spot 0";
+  EXPECT_LT(Driver().Result().money, before);
 }
 
 }  // namespace
