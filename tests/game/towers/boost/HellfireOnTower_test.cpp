@@ -54,11 +54,13 @@ TEST_F(HellfireOnTowerTest, ALevelZeroTowerNeverBoostsEvenAutomaticallyUntilItsU
 
 TEST_F(HellfireOnTowerTest, TheBoostMultipliesDamageQuartersTheIntervalAndPublishesItsCounters) {
   UpgradeOnce();
-  const float damage = data->GetDamage(-1);
-  const float interval = data->GetSpeedGun(-1);
+  // A new machine gun at level 1: 80 a shot every 0.9 s; boosted six times the damage.
+  const float damage = 80.0f;
+  EXPECT_FLOAT_EQ(data->GetDamage(-1), damage);
+  EXPECT_FLOAT_EQ(data->GetSpeedGun(-1), 0.9f);
   control->ChooseHellFire();
-  EXPECT_FLOAT_EQ(data->GetDamage(-1), damage * data->GetXDamageHellFire());
-  EXPECT_FLOAT_EQ(data->GetSpeedGun(-1), interval * 0.25f);
+  EXPECT_FLOAT_EQ(data->GetDamage(-1), 480.0f);
+  EXPECT_FLOAT_EQ(data->GetSpeedGun(-1), 0.225f);
   EXPECT_FLOAT_EQ(data->TimeHoldHellFire, 99.0f);
   EXPECT_FLOAT_EQ(data->GetPersentHellFire(), 0.0f);
   EXPECT_TRUE(hellfire->objHellFireing->ActiveSelf());

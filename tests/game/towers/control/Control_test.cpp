@@ -86,7 +86,7 @@ TEST_F(TowerControlTest, ComingIntoPlayMovesTheTowerTakesItsStartValuesAndOpensT
   EXPECT_TRUE(game::Sub_GamePlay::isAppearCannoned);
   EXPECT_GT(data->GetRangerShort(-1), 0.0f);
   EXPECT_FLOAT_EQ(data->GetHeart(), data->GetHeartDefault());
-  EXPECT_FLOAT_EQ(tower->GetComponent<Sub_Cannon>()->GetDamage(nullptr), data->GetDamage(-1));
+  EXPECT_FLOAT_EQ(tower->GetComponent<Sub_Cannon>()->GetDamage(nullptr), 60.0f) << "a new machine gun's level 0";
 }
 
 TEST_F(TowerControlTest, SnapshotModeNumbers) {
@@ -127,7 +127,8 @@ TEST_F(TowerControlTest, DamageOfABoostedTowerWithAFactor) {
   auto* data = facade->GetComponent<Cannon_Data_InObj>();
   facade->xDamageWhenEnemyGet = 2.0f;
   data->isHellfiring = true;
-  EXPECT_FLOAT_EQ(facade->GetDamage(nullptr), data->damage[0] * data->GetXDamageHellFire() * 2.0f);
+  // 60 at level 0, six times while boosted, twice by the factor.
+  EXPECT_FLOAT_EQ(facade->GetDamage(nullptr), 720.0f);
 }
 
 TEST_F(TowerControlTest, GainsShowTheHealEffectAndStopAtTheMaximum) {
@@ -200,8 +201,9 @@ TEST_F(TowerControlTest, SaleRefundsThreeFifthsOfTheUpgradePriceAndPoolsTheTower
   data->SetLevelCannon(2);
   data->SetTypeTargetAttack(TypeTarget::TargetStrong);
   data->SetPersentHellFire(40.0f);
-  const int refund = data->GetMoneySell();
-  EXPECT_EQ(refund, data->GetMoneyUpLevel() * 3 / 5);
+  // At level 2 the next upgrade costs 80: three fifths of it come back.
+  const int refund = 48;
+  EXPECT_EQ(data->GetMoneySell(), refund);
   control->ChooseThisCannon();
 
   control->SellThisCannon();

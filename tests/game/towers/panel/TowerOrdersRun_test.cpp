@@ -106,7 +106,7 @@ TEST_F(TowerOrdersRunTest, BuildUpgradeTwiceBoostMoveRepairAndSellWithTheMoneyFo
   int before = Money();
   GameObject* tower = ghost->CreatObjPrefabInThisPos(game::TypeObjToSetData::cannon, spotA->transform);
   ASSERT_NE(tower, nullptr);
-  EXPECT_EQ(Money(), before - game::CreatObjBase::BuildPrice(1));
+  EXPECT_EQ(Money(), before - 20) << "a machine gun costs 20";
   EXPECT_EQ(tower->GetComponent<game::SetPosFixCannon>()->GetObjLandParent(), spotA);
   auto* data = tower->GetComponent<Cannon_Data_InObj>();
   Frame();
@@ -117,11 +117,11 @@ TEST_F(TowerOrdersRunTest, BuildUpgradeTwiceBoostMoveRepairAndSellWithTheMoneyFo
   ASSERT_EQ(InfoCannonChoosed::objCannonChoosed.Get(), tower);
   Frames(40);
   auto* display = Cannon_UI_Control_Common::instan->GetComponent<Cannon_DisplayInformaiton_Common>();
-  EXPECT_EQ(display->Shown().sell, "Sell +" + std::to_string(data->GetMoneySell()) + "$");
+  EXPECT_EQ(display->Shown().sell, "Sell +12$") << "three fifths of the next upgrade's 20";
 
   // First upgrade, tapped on the panel, paid at once and waited for; a picture halfway.
   before = Money();
-  int price = data->GetMoneyUpLevel();
+  int price = 20;
   in.Click(ScreenOf(display->cannonUI.tex_UpLevel->transform->Position()));
   Frames(2);
   EXPECT_EQ(Money(), before - price);
@@ -136,23 +136,24 @@ TEST_F(TowerOrdersRunTest, BuildUpgradeTwiceBoostMoveRepairAndSellWithTheMoneyFo
   // Second upgrade, finished with up now from the panel's button.
   Frames(20);
   before = Money();
-  price = data->GetMoneyUpLevel();
+  price = 40;
   buttons->ChooseUpLevel();
   EXPECT_EQ(Money(), before - price);
   while (up->persend < 30) Frame();
   before = Money();
   const int upNow = data->GetMoneyUpNow();
+  EXPECT_EQ(upNow, 20) << "of 40, about 28 left in steps of 10";
   buttons->ChooseUpLevel();
   EXPECT_EQ(Money(), before - upNow);
   Frames(4);
   EXPECT_EQ(data->GetLevelCannon(), 2);
 
   // Boost: free, and the damage follows the factor.
-  const float damage = data->GetDamage(-1);
+  EXPECT_FLOAT_EQ(data->GetDamage(-1), 95.0f);
   before = Money();
   buttons->ChooseHellFire();
   EXPECT_TRUE(data->isHellfiring);
-  EXPECT_FLOAT_EQ(data->GetDamage(-1), damage * data->GetXDamageHellFire());
+  EXPECT_FLOAT_EQ(data->GetDamage(-1), 570.0f) << "six times while boosted";
   EXPECT_EQ(Money(), before);
   Frame();
   EXPECT_EQ(display->Shown().hellFire, "HellFiring");
@@ -195,7 +196,7 @@ TEST_F(TowerOrdersRunTest, BuildUpgradeTwiceBoostMoveRepairAndSellWithTheMoneyFo
 
   // Sold at level 2: the refund of that level, and back to the pool.
   before = Money();
-  const int refund = data->GetMoneySell();
+  const int refund = 48;  // three fifths of the next upgrade's 80
   buttons->ChooseSell();
   EXPECT_EQ(Money(), before + refund);
   EXPECT_FALSE(tower->ActiveSelf());
