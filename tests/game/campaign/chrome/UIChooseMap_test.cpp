@@ -7,6 +7,7 @@
 #include "engine/core/Time.h"
 #include "engine/storage/Settings.h"
 #include "game/campaign/chrome/BgSelectMap3d.h"
+#include "game/campaign/buttons/MapToSelect.h"
 #include "game/campaign/chrome/UIChooseMap.h"
 #include "game/foundation/store/Data_MapExpStar.h"
 #include "game/foundation/store/Data_MoneyGame.h"
@@ -187,6 +188,29 @@ TEST_F(UIChooseMapTest, TheBackgroundDriftsAtATenthOfTheMap) {
   engine::GameObject* marker = engine::Engine::Find("SetPosBtnNormalHardVeryHard");
   ASSERT_NE(marker, nullptr);
   EXPECT_NEAR(marker->transform->Position().x, engine::Engine::Find("BtnLevel1")->transform->Position().x, 1e-4f);
+}
+
+// The top bar's listeners and the enlarged star groups belong to the screen: once it is gone
+// a change of Zulon or Exp, or the next shrink of the star groups, reaches nothing.
+TEST_F(UIChooseMapTest, AChangeAfterTheScreenIsGoneReachesNothing) {
+  Open();
+  engine::GameObject* first = engine::Engine::Find("BtnMap1");
+  ASSERT_NE(first, nullptr);
+  first->GetComponent<game::SeleceMap::MapToSelect>()->ScaleStar();
+  ASSERT_FALSE(game::SeleceMap::MapToSelect::lisScale.empty());
+  ASSERT_TRUE(Data_MoneyGame::WhenChangeZulonChooseMap.IsSet());
+  ASSERT_TRUE(Data_MapExpStar::WhenChangeExp.IsSet());
+  World().LoadSceneImmediately("StartGame");
+  Frames(5);
+  EXPECT_EQ(UIChooseMap::instan.Get(), nullptr);
+  EXPECT_FALSE(Data_MoneyGame::WhenChangeZulonChooseMap.IsSet());
+  EXPECT_FALSE(Data_MapExpStar::WhenChangeExp.IsSet());
+  Data_MoneyGame::SetZulon(4321);
+  Data_MapExpStar::AddExp(25);
+  game::SeleceMap::MapToSelect::OffAffScaleStar();
+  EXPECT_TRUE(game::SeleceMap::MapToSelect::lisScale.empty());
+  Frames(30);
+  EXPECT_EQ(Data_MoneyGame::GetZulon(), 4321);
 }
 
 }  // namespace
