@@ -4,6 +4,9 @@
 
 #include "engine/assets/Assets.h"
 #include "engine/core/GameObject.h"
+#include "engine/storage/Settings.h"
+#include "game/battle/loadout/BtnPlay.h"
+#include "game/battle/loadout/ObjButtonOnToPlay.h"
 #include "game/battle/rewards/Data_Win5Star.h"
 #include "game/battlefield/map/MapTemplate.h"
 #include "game/battlefield/map/Sub_DataMapPlay.h"
@@ -33,6 +36,29 @@ bool CheckBattleMap(int map, std::string* fault) {
   return false;
 }
 
+namespace {
+
+// The battle bar as the board's play button leaves it: the slots the player last chose. A
+// store that never chose any tower gets the first battle's towers (1 and 4) and item (1),
+// so the battle can be played.
+void StoreBarAsPlayed() {
+  using SeleceObjBeginGame::ObjButtonOnToPlayCannon;
+  using SeleceObjBeginGame::ObjButtonOnToPlayItem;
+  auto key = [](const char* base, int slot) { return std::string(base) + std::to_string(slot); };
+  bool anyTower = false;
+  for (int slot = 0; slot < 5; ++slot)
+    anyTower = anyTower || engine::Settings::GetInt(key(ObjButtonOnToPlayCannon::kKeyCannon, slot), -1) >= 1;
+  if (!anyTower) {
+    engine::Settings::SetInt(key(ObjButtonOnToPlayCannon::kKeyCannon, 0), 1);
+    engine::Settings::SetInt(key(ObjButtonOnToPlayCannon::kKeyCannon, 1), 4);
+    if (engine::Settings::GetInt(key(ObjButtonOnToPlayItem::kKeyItem, 0), -1) < 1)
+      engine::Settings::SetInt(key(ObjButtonOnToPlayItem::kKeyItem, 0), 1);
+  }
+  BtnPlay::SetIsPlayGame(true);
+}
+
+}  // namespace
+
 bool StartBattleOnMap(engine::Engine& engine, int map, std::string* fault) {
   if (!CheckBattleMap(map, fault)) return false;
   // The start-up hands over to the title once its services stand; the battle follows at
@@ -45,6 +71,7 @@ bool StartBattleOnMap(engine::Engine& engine, int map, std::string* fault) {
     Sub_DataMapPlay::SetDataMapPlay(map);
     // No loadout board on this way in: the victory's five-star gifts are kept here.
     Data_Win5Star::SetUpWinIf5StarWhenNotKept(map);
+    StoreBarAsPlayed();
     engine::Engine::LoadScene("PlayGame");
   });
   return true;

@@ -2,6 +2,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "BattleWorld.h"
 #include "SceneWorld.h"
@@ -16,6 +18,7 @@
 #include "engine/render/Screen.h"
 #include "engine/render/SdlPainter.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextMesh.h"
 #include "engine/storage/Settings.h"
 #include "game/battle/Btn_Pause.h"
 #include "game/battle/Btn_X2Speed.h"
@@ -39,6 +42,8 @@
 #include "game/foundation/store/Data_MoneyGame.h"
 #include "game/presentation/art/GameArt.h"
 #include "game/presentation/guide/Sub_Talk.h"
+#include "game/scenes/FixtureMaps.h"
+#include "game/scenes/Scenes.h"
 #include "game/towers/unit/Cannon_Data_InObj.h"
 
 namespace {
@@ -422,14 +427,44 @@ TEST_F(BattleSceneTapTest, TheEnemyStripAndDetailBoardShowEachKindsPicture) {
 
 namespace {
 
-// A battle opened straight onto map 2 on a store past its first install: the bar's slots
-// hold the last board's towers and items, but no icon was carried from the board.
-class BattleBarStraightOnTest : public SceneWorld {};
+// A battle opened straight onto map 2 (the command line's --map) on a store past its first
+// install: the bar's slots hold the last board's towers and items with their prices and
+// counts, but no icon was carried from the board.
+class BattleBarStraightOnTest : public SceneWorld {
+ protected:
+  // Starts the battle as the command line does, from the start-up scene.
+  void StartStraightOn(int map) {
+    std::string fault;
+    ASSERT_TRUE(game::FixtureMaps::StartBattleOnMap(World(), map, &fault)) << fault;
+    World().LoadSceneImmediately(game::kStartupScene);
+    for (int i = 0; i < 40 && engine::Engine::ActiveSceneName() != "PlayGame"; ++i) Frame();
+    ASSERT_EQ(engine::Engine::ActiveSceneName(), "PlayGame");
+    Frames(2);
+  }
+  struct Slot {
+    bool drawn;
+    std::string label;
+  };
+  // The shown slots of a holder of the bar: whether each wears a drawn picture, and its text.
+  static std::vector<Slot> Shown(const char* holder) {
+    std::vector<Slot> out;
+    engine::GameObject* bar = engine::Engine::Find(holder);
+    if (!bar) return out;
+    for (engine::Transform* slot : bar->transform->Children()) {
+      if (!slot->gameObject->ActiveSelf()) continue;
+      const auto* picture = slot->GetChild(1)->gameObject->GetComponent<engine::SpriteRenderer>();
+      Slot s{picture && picture->GetSprite() && picture->GetSprite()->HasPicture(), ""};
+      for (auto* text : slot->gameObject->GetComponentsInChildren<engine::TextMesh>(false))
+        if (!text->Text().empty()) s.label += text->Text();
+      out.push_back(s);
+    }
+    return out;
+  }
+};
 
-TEST_F(BattleBarStraightOnTest, EverySlotShowsItsPictureBeforeAnyDrag) {
+TEST_F(BattleBarStraightOnTest, EverySlotShowsItsPictureAndPriceBeforeAnyDrag) {
   game::LoadSceneStart::OkFirstInstallApp();
   ASSERT_FALSE(game::LoadSceneStart::IsFirstInstallApp());
-  game::BtnPlay::SetIsPlayGame(true);
   const int towers[] = {2, 3, 5, 7, 8};
   for (int i = 0; i < 5; ++i)
     engine::Settings::SetInt(game::SeleceObjBeginGame::ObjButtonOnToPlayCannon::kKeyCannon + std::to_string(i),
@@ -438,24 +473,34 @@ TEST_F(BattleBarStraightOnTest, EverySlotShowsItsPictureBeforeAnyDrag) {
     engine::Settings::SetInt(game::SeleceObjBeginGame::ObjButtonOnToPlayItem::kKeyItem + std::to_string(i), i + 1);
   game::Sub_DoorLoading::lisSprCannonToPlay.clear();
   game::Sub_DoorLoading::lisSprItemToPlay.clear();
-  game::Data_MapExpStar::SetMapCurrent(2);
-  game::Sub_DataMapPlay::SetDataMapPlay(2);
-  World().LoadSceneImmediately("PlayGame");
-  Frames(2);
-  int seen = 0;
-  for (const char* holder : {"BtnOnToPlay", "BtnOnToPlayItems"}) {
-    engine::GameObject* bar = engine::Engine::Find(holder);
-    ASSERT_NE(bar, nullptr) << holder;
-    for (engine::Transform* slot : bar->transform->Children()) {
-      if (!slot->gameObject->ActiveSelf()) continue;
-      const auto* picture = slot->GetChild(1)->gameObject->GetComponent<engine::SpriteRenderer>();
-      ASSERT_NE(picture, nullptr);
-      EXPECT_TRUE(picture->GetSprite() && picture->GetSprite()->HasPicture())
-          << holder << " slot " << slot->GetSiblingIndex();
-      ++seen;
-    }
+  StartStraightOn(2);
+  const std::vector<Slot> shown = Shown("BtnOnToPlay");
+  ASSERT_EQ(shown.size(), 5u) << "five towers";
+  const char* prices[] = {"30", "50", "120", "300", "150"};
+  for (size_t i = 0; i < 5; ++i) {
+    EXPECT_TRUE(shown[i].drawn) << "tower slot " << i;
+    EXPECT_EQ(shown[i].label, prices[i]) << "tower slot " << i;
   }
-  EXPECT_EQ(seen, 8) << "five towers and three items on the bar";
+  const std::vector<Slot> items = Shown("BtnOnToPlayItems");
+  ASSERT_EQ(items.size(), 3u) << "three items";
+  for (size_t i = 0; i < 3; ++i) {
+    EXPECT_TRUE(items[i].drawn) << "item slot " << i;
+    EXPECT_FALSE(items[i].label.empty()) << "item slot " << i << " shows its count";
+  }
+}
+
+// A store past its first install whose player never chose a bar: the battle gets the
+// first battle's towers and item instead of slots with nothing in them.
+TEST_F(BattleBarStraightOnTest, AStoreWithoutABarPlaysWithTheFirstBattlesBar) {
+  game::LoadSceneStart::OkFirstInstallApp();
+  StartStraightOn(1);
+  const std::vector<Slot> shown = Shown("BtnOnToPlay");
+  ASSERT_EQ(shown.size(), 2u);
+  EXPECT_EQ(shown[0].label, "20");
+  EXPECT_EQ(shown[1].label, "80");
+  const std::vector<Slot> items = Shown("BtnOnToPlayItems");
+  ASSERT_EQ(items.size(), 1u);
+  EXPECT_TRUE(items[0].drawn);
 }
 
 }  // namespace
