@@ -136,8 +136,9 @@ void BuildHud() {
 
   GameObject* banner = Child(root, "LastWave", false);
   banner->transform->SetPosition({0, 1.0f, -1});
-  Box(banner, "Band", {0, 0, 0}, {9.0f, 1.3f}, {0.05f, 0.05f, 0.1f, 0.7f}, kOrderScene + 20);
-  hud->texInForEfxWave = Label(banner, "Text", {0, 0, 0}, 0.75f, "", kOrderScene + 21, kGold);
+  // Above the map-1 ship, which stands over this band as the first wave is announced.
+  Box(banner, "Band", {0, 0, 0}, {9.0f, 1.3f}, {0.05f, 0.05f, 0.1f, 0.7f}, kOrderScene + 72);
+  hud->texInForEfxWave = Label(banner, "Text", {0, 0, 0}, 0.75f, "", kOrderScene + 73, kGold);
   HideAfter(banner, 2.5f);
   hud->objLastWave = banner;
   hud->clipLastWave = Clip("LastWave");
