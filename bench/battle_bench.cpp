@@ -201,6 +201,35 @@ void BM_WholeBattleMap1Hero(benchmark::State& state) {
 }
 BENCHMARK(BM_WholeBattleMap1Hero)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
+// The same battle with hero 1 casting both its skills at each reload (arg 1) or neither (arg
+// 0): the skills' cost is the ratio of the two frame rates.
+void BM_WholeBattleMap1HeroSkills(benchmark::State& state) {
+  BattleSetup setup(1, 1, 3);
+  for (int kind = 1; kind <= 10; ++kind) setup.towerLevels[kind] = 0;
+  setup.hero = 1;
+  std::string fault;
+  std::optional<PlayerScript> script = PlayerScript::Load(ScriptPath("battles", "map1_won.txt"), &fault);
+  if (script && state.range(0) == 1) {
+    using game::BattleDriver::PlayerStep;
+    // A step waits until its button can be used: one a reload keeps the skill going all battle.
+    for (int t = 10; t < 1200; t += 46) {
+      PlayerStep barrage;
+      barrage.kind = PlayerStep::Kind::skill;
+      barrage.at = t;
+      barrage.skill = 1;
+      barrage.point = {0.0f, -2.9f};
+      barrage.hasPoint = true;
+      script->steps.push_back(barrage);
+      PlayerStep armour = barrage;
+      armour.skill = 2;
+      armour.hasPoint = false;
+      script->steps.push_back(armour);
+    }
+  }
+  WholeBattle(state, setup, script, fault);
+}
+BENCHMARK(BM_WholeBattleMap1HeroSkills)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
 // A battle in full swing at a size beyond the late maps: map 5 loaded headless, 40 towers at
 // their top level over the field (every kind, most of them machine lightning) boosting
 // themselves with hellfire whenever charged, N enemies of the late maps' land kinds and

@@ -1726,6 +1726,113 @@ def draw_heroes():
         c.save(f"Art/Heroes/Hero{hero}Marker")
 
 
+def skill_icon(c, hero, skill):
+    """A skill button's face: the hero's colour behind a sign of what the skill does."""
+    col = hexc(HERO_COLOURS[hero])
+    draw(c, box(0, 0, 1.9, 1.9, 0, 0.25), shade(col, 0.4))
+    draw(c, circle(0, 0, 0.8), shade(col, 0.7), 0.0)
+    kind = HERO_SKILLS[hero][skill - 1]
+    white, hot = (1, 1, 1), hexc("ffb347")
+    if kind == "robot":
+        draw(c, box(0, -0.25, 0.9, 0.6, 0, 0.12), hexc("9aa7b8"))
+        draw(c, capsule(0, -0.1, 0, 0.6, 0.22), hexc("5d6878"))
+    elif kind == "fireDrop":
+        draw(c, poly(star_pts(0, -0.15, 0.6, 0.3, 8)), hot, 0.0)
+        draw(c, capsule(0.35, 0.7, 0.05, 0.1, 0.16), white)
+    elif kind == "blades":
+        for k in range(3):
+            a = k * 2 * math.pi / 3 + 0.3
+            draw(c, poly([(0, 0), (0.65 * math.cos(a), 0.65 * math.sin(a)),
+                          (0.65 * math.cos(a + 0.6), 0.65 * math.sin(a + 0.6))]), hexc("d8e6ff"))
+        draw(c, circle(0, 0, 0.14), hexc("3a3f45"), 0.0)
+    elif kind == "armour":
+        draw(c, poly([(-0.55, 0.5), (0, 0.7), (0.55, 0.5), (0.45, -0.2), (0, -0.7), (-0.45, -0.2)]), hexc("8fe3ff"))
+    elif kind == "beam":
+        draw(c, box(0, 0, 0.3, 1.5), hexc("7fe0ff"), 0.0)
+        draw(c, box(0, 0, 0.12, 1.5), white, 0.0)
+    elif kind == "volley":
+        for x in (-0.4, 0.0, 0.4):
+            draw(c, capsule(x, -0.55, x + 0.15, 0.55, 0.14), hexc("ff7fe6"), 0.0)
+    elif kind == "light":
+        draw(c, poly([(0, 0.8), (0.35, -0.1), (0.08, -0.1), (0.15, -0.8), (-0.35, 0.15), (-0.08, 0.15)]),
+             hexc("fff27f"))
+    elif kind == "barrage":
+        for x, y in ((-0.35, -0.2), (0.0, 0.2), (0.35, -0.2)):
+            draw(c, capsule(x, y - 0.3, x, y + 0.3, 0.16), white)
+            draw(c, poly([(x - 0.08, y + 0.3), (x, y + 0.45), (x + 0.08, y + 0.3)]), hexc("e0453a"), 0.0)
+    elif kind == "blast":
+        draw(c, ring(0, 0, 0.6, 0.12), hot, 0.0)
+        draw(c, ring(0, 0, 0.32, 0.1), hexc("ffe066"), 0.0)
+        if skill == 2 and hero == 6:
+            draw(c, box(0, 0, 0.36, 0.1), hexc("4cae4c"), 0.0)
+            draw(c, box(0, 0, 0.1, 0.36), hexc("4cae4c"), 0.0)
+
+
+# Which behaviour each hero's two skills hold (the hero file under assets binds the same).
+HERO_SKILLS = {1: ("barrage", "armour"), 2: ("robot", "beam"), 3: ("fireDrop", "beam"),
+               4: ("volley", "blast"), 5: ("blades", "light"), 6: ("volley", "blast")}
+
+
+def draw_hero_skills():
+    """The skill button icons of every hero and the pictures of the skills in action."""
+    for hero in HERO_COLOURS:
+        for skill in (1, 2):
+            c = Canvas(100, 100)
+            skill_icon(c, hero, skill)
+            c.save(f"Art/HeroSkills/Hero{hero}Skill{skill}")
+    c = Canvas(100, 100)
+    draw(c, box(0, 0, 1.6, 1.6, 0, 0.35), hexc("7d8796"))
+    draw(c, box(0, 0, 1.1, 1.1, 0, 0.2), hexc("5d6878"), 0.03)
+    for x, y in ((-0.6, -0.6), (0.6, -0.6), (-0.6, 0.6), (0.6, 0.6)):
+        draw(c, circle(x, y, 0.16), hexc("3a3f45"), 0.0)
+    c.save("Art/HeroSkills/RobotBase")
+    c = Canvas(100, 100)
+    draw(c, circle(0, -0.2, 0.55), hexc("b8c2cf"))
+    draw(c, capsule(-0.18, 0.0, -0.18, 0.95, 0.16), hexc("3a3f45"), 0.03)
+    draw(c, capsule(0.18, 0.0, 0.18, 0.95, 0.16), hexc("3a3f45"), 0.03)
+    c.save("Art/HeroSkills/RobotGun")
+    c = Canvas(100, 100)
+    rocket_up(c, hexc("e6e6ea"), hexc("4a8cd9"), hexc("e0453a"))
+    c.save("Art/HeroSkills/Carrier")
+    c = Canvas(100, 100)
+    fx_blast(c, hexc("ff7a2e"), 10, hexc("fff1a8"), hexc("6b5a4e"))
+    c.save("Art/HeroSkills/Drop")
+    c = Canvas(100, 100)
+    hand(c)
+    c.save("Art/HeroSkills/Hand")
+    c = Canvas(100, 100)
+    for k in range(4):
+        a = k * math.pi / 2
+        draw(c, poly([(0, 0), (0.95 * math.cos(a), 0.95 * math.sin(a)),
+                      (0.7 * math.cos(a + 0.7), 0.7 * math.sin(a + 0.7))]), hexc("d8e6ff"), 0.04)
+    draw(c, circle(0, 0, 0.25), hexc("5d6878"))
+    c.save("Art/HeroSkills/Blade")
+    c = Canvas(100, 100)
+    draw(c, ring(0, 0, 0.85, 0.16), hexc("8fe3ff"), 0.0, 0.9)
+    draw(c, circle(0, 0, 0.78), hexc("8fe3ff"), 0.0, 0.25)
+    c.save("Art/HeroSkills/Armour")
+    c = Canvas(40, 100)
+    beam_up(c, hexc("7fe0ff"), hexc("c8f4ff"))
+    c.save("Art/HeroSkills/Beam")
+    c = Canvas(100, 24)
+    draw(c, capsule(-0.95, 0, 0.95, 0, 0.4), hexc("ff7fe6"), 0.0, 0.5)
+    draw(c, capsule(-0.9, 0, 0.9, 0, 0.16), (1, 1, 1), 0.0)
+    c.save("Art/HeroSkills/Bolt")
+    c = Canvas(100, 100)
+    for r, a in ((0.9, 0.25), (0.65, 0.45), (0.4, 0.7)):
+        draw(c, circle(0, 0, r), hexc("ffd0f4"), 0.0, a)
+    c.save("Art/HeroSkills/Charge")
+    c = Canvas(60, 100)
+    draw(c, ellipse(0, 0, 0.9, 1.0), hexc("fff27f"), 0.0, 0.5)
+    draw(c, ellipse(0, 0.1, 0.5, 0.8), hexc("fffbe0"), 0.0)
+    c.save("Art/HeroSkills/Light")
+    c = Canvas(200, 200, 100)
+    draw(c, ring(0, 0, 0.93, 0.08), hexc("ffd966"), 0.0)
+    draw(c, ring(0, 0, 0.85, 0.05), hexc("fff1a8"), 0.0, 0.7)
+    draw(c, circle(0, 0, 0.8), hexc("ffb347"), 0.0, 0.12)
+    c.save("Art/HeroSkills/Ring")
+
+
 def draw_ship():
     """The map-1 spaceship seen from above, nose up: 2.4 by 2.0 units."""
     c = Canvas(240, 200, 100)
@@ -1851,6 +1958,7 @@ def main():
     draw_screens()
     draw_ship()
     draw_heroes()
+    draw_hero_skills()
     draw_campaign()
     print("pictures written to assets/Art and assets/map")
 

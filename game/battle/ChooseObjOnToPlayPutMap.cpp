@@ -15,6 +15,7 @@
 #include "game/foundation/startup/CameraUI.h"
 #include "game/foundation/startup/MyDebug.h"
 #include "game/heroes/Sub_Hero.h"
+#include "game/heroes/board/Sub_BoardHerroChoosed.h"
 #include "game/heroes/buttons/BtnHeroOnToPlay.h"
 #include "game/heroes/freeitems/WhenPutItemFreeOk.h"
 #include "game/heroes/movement/ChooseHero.h"
@@ -56,7 +57,11 @@ float RangeOfKind(int kind) {
 }  // namespace
 
 void ChooseObjOnToPlayPutMap::Awake() {
-  if (!instan) instan = this;
+  if (!instan) {
+    instan = this;
+    // Nothing is being placed in a new battle, whatever the last one left.
+    Sub_CreatNewObj::isPuttingObj = false;
+  }
 }
 
 void ChooseObjOnToPlayPutMap::OnDestroy() {
@@ -285,7 +290,12 @@ void ChooseObjOnToPlayPutMap::DragStep() {
   engine::SpriteRenderer* ranger = srRanger.Get();
 
   if (!live) {
-    if (indexClick < 2) return;
+    if (indexClick < 2) {
+      // A tap on the hero or its button leaves the move waiting and opens the hero's board.
+      if (released && IsHeroBoardRelease())
+        if (Sub_BoardHerroChoosed* board = Sub_BoardHerroChoosed::instan.Get()) board->OnBoard();
+      return;
+    }
     if (held) {
       ghost->transform->SetPosition({posMouseOnScreen.x, posMouseOnScreen.y, 0.0f});
       if (isHero || isHerMove || isItem) {
@@ -306,7 +316,7 @@ void ChooseObjOnToPlayPutMap::DragStep() {
     }
     if (released) {
       deleWhenCancel.Invoke();
-      DeselectHero();
+      EndHeroChoice();
       ResetClick();
     }
     return;
@@ -344,8 +354,25 @@ void ChooseObjOnToPlayPutMap::DragStep() {
 
 void ChooseObjOnToPlayPutMap::Cancel() {
   deleWhenCancel.Invoke();
-  if (isHero || isHerMove) DeselectHero();
+  if (isHero || isHerMove) EndHeroChoice();
   ResetClick();
+}
+
+bool ChooseObjOnToPlayPutMap::IsHeroBoardRelease() {
+  const Sub_Hero* hero = Sub_Hero::instan.Get();
+  if (!isHero || typeObjMoving != TypeObjMoving::posToHeroMove || !hero || !hero->IsChoosed() ||
+      !engine::Input::GetMouseButtonUp(0))
+    return false;
+  return Distance2D(PointerOn(BattleCamera()), hero->transform->Position()) <= kDistanceOpenBoard ||
+         Distance2D(PointerOn(UiCamera()), posDefault) <= kDistanceOpenBoard;
+}
+
+void ChooseObjOnToPlayPutMap::EndHeroChoice() {
+  // A move let go close to the hero, or back on its button, opens the hero's board.
+  const bool open = IsHeroBoardRelease();
+  DeselectHero();
+  if (open)
+    if (Sub_BoardHerroChoosed* board = Sub_BoardHerroChoosed::instan.Get()) board->OnBoard();
 }
 
 void ChooseObjOnToPlayPutMap::Drop() {

@@ -91,6 +91,7 @@ class ChooseObjOnToPlayPutMap : public engine::Behaviour {
 
   static constexpr float kDistanceHero = 0.5f;
   static constexpr float kDistanceHeroButton = 1.28f;
+  static constexpr float kDistanceOpenBoard = 1.0f;
 
  private:
   engine::Camera* UiCamera() const;
@@ -98,6 +99,9 @@ class ChooseObjOnToPlayPutMap : public engine::Behaviour {
   engine::Vector3 PointerOn(engine::Camera* cam) const;
   void DragStep();
   void Cancel();
+  // Deselects the hero; a move let go near it (or on its button) opens its board.
+  void EndHeroChoice();
+  bool IsHeroBoardRelease();
   void Drop();
   void ShowHighlight(bool on);
   // The frame in which the current choice was taken: its press is the choosing one.

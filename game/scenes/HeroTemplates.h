@@ -9,6 +9,33 @@ namespace game::HeroTemplates {
 
 enum class HeroWeapon { gun, flame, rocket, laser };
 
+// The nine skill behaviours a skill slot may hold.
+enum class SkillKind { none, robot, fireDrop, blades, armour, beam, volley, light, barrage, blast };
+
+// What an editor sets on one skill slot: the behaviour and the figures it leaves open.
+struct SkillLook {
+  SkillKind kind = SkillKind::none;
+  // Carrier rockets (robot, fire drops), rockets per barrage, bolts per volley, blades.
+  int count = 2;
+  // A robot's heart.
+  float robotHeart = 3000.0f;
+  // The fire drop's and the barrage's explosion zone, in world units.
+  float zoneRadius = 0.6f;
+  // The volley's scatter and the seconds between its bolts.
+  float rangerPos = 0.3f;
+  float timeDelayOne = 0.12f;
+  // The armour's see-through opacity.
+  float anfa = 0.35f;
+  // The blast ring: final scale (its reach is ten times it), growth per frame, and whether
+  // it repairs the towers round the hero.
+  float scaleMax = 0.3f;
+  float speedScale = 0.006f;
+  bool repairTowers = false;
+  // The light shot's travel per frame and reach.
+  float shotSpeed = 0.25f;
+  float shotReach = 12.0f;
+};
+
 // What an editor sets on one hero's template.
 struct HeroLook {
   int id = 1;
@@ -32,6 +59,8 @@ struct HeroLook {
   float boltSpeedMove = 0.3f;
   float boltSpeedScale = 0.45f;
   float boltLength = 0.9f;
+  SkillLook skill1;
+  SkillLook skill2;
 };
 
 // "Hero/Hero3"; empty for an id of no hero.
@@ -41,7 +70,12 @@ const HeroLook& LookOf(int id);
 constexpr float kWaitX = 0.0f;
 constexpr float kWaitY = -40.0f;
 
-// Reads the values and registers the six templates.
+// The robot a drop skill makes.
+inline constexpr const char* kPathRobot = "Hero/SkillRobot";
+// The name of a skill kind in the values file ("robot", "blast"); empty for none.
+std::string NameOf(SkillKind kind);
+
+// Reads the values and registers the six templates and the robot.
 void RegisterHeroTemplates();
 
 }  // namespace game::HeroTemplates

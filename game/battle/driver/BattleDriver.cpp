@@ -6,6 +6,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/input/InputScript.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/render/Camera.h"
 #include "engine/storage/Settings.h"
@@ -30,6 +31,8 @@
 #include "game/foundation/store/Data_MoneyGame.h"
 #include "game/heroes/Data_Item.h"
 #include "game/heroes/Sub_Hero.h"
+#include "game/heroes/board/Sub_BoardHerroChoosed.h"
+#include "game/heroes/buttons/BtnHeroControl.h"
 #include "game/heroes/buyitem/Sub_BoardBuyitem.h"
 #include "game/heroes/buyitem/UIBoardBuyItem.h"
 #include "game/heroes/data/Sub_DataHero.h"
@@ -39,6 +42,8 @@
 #include "game/heroes/items/Item7.h"
 #include "game/heroes/items/Item8.h"
 #include "game/heroes/movement/ChooseHero.h"
+#include "game/heroes/movement/HeroCheckChoosed.h"
+#include "game/heroes/skills/HeroSkillDrop.h"
 #include "game/online/home/UIHome.h"
 #include "game/presentation/art/GameArt.h"
 #include "game/presentation/art/GamePicture.h"
@@ -374,10 +379,12 @@ bool Battle::Try(const PlayerStep& step) {
     case PlayerStep::Kind::buy:
       return Buy(step);
     case PlayerStep::Kind::hero:
-      return MoveHero(step);
+      return step.heroOrder == PlayerStep::HeroOrder::move ? MoveHero(step) : HeroBoard(step);
     case PlayerStep::Kind::tap:
     case PlayerStep::Kind::drag:
       return Gesture(step);
+    case PlayerStep::Kind::skill:
+      return UseSkill(step);
   }
   return false;
 }
@@ -436,6 +443,83 @@ bool Battle::MoveHero(const PlayerStep& step) {
     return true;
   }
   hero->ChoosePosInMap(point);
+  return true;
+}
+
+bool Battle::HeroBoard(const PlayerStep& step) {
+  if (setup_.hero == 0) return true;
+  const Sub_BoardHerroChoosed* access = Sub_BoardHerroChoosed::instan.Get();
+  const DisplayInfoBoardHeroChoosed* display = access ? access->displayInfoScript.Get() : nullptr;
+  BtnBoardHerroChoosed* board = display ? display->gameObject->GetComponent<BtnBoardHerroChoosed>() : nullptr;
+  if (!board || !Sub_Hero::instan) return false;
+  // The buttons the player presses on the hero's board.
+  if (step.heroOrder == PlayerStep::HeroOrder::repair) {
+    board->FixHeart();
+  } else if (step.heroOrder == PlayerStep::HeroOrder::target) {
+    if (step.word == "nearest") board->ChooseNeargestTarget();
+    if (step.word == "weakest") board->ChooseWeakestTarget();
+    if (step.word == "farthest") board->ChooseFarestTarget();
+    if (step.word == "strongest") board->ChooseStrongestTarget();
+    if (step.word == "exit") board->ChooseNearExitMostTarget();
+  } else if (step.word == "land") {
+    step.on ? board->OnLandTarget() : board->OffLandTarget();
+  } else if (step.word == "sea") {
+    step.on ? board->OnSeaTarget() : board->OffSeaTarget();
+  } else {
+    step.on ? board->OnFlyTarget() : board->OffFlyTarget();
+  }
+  return true;
+}
+
+bool Battle::UseSkill(const PlayerStep& step) {
+  if (setup_.hero == 0) return true;
+  Sub_Hero* hero = Sub_Hero::instan.Get();
+  const HeroAppear* entry = hero ? hero->heroAppearScript.Get() : nullptr;
+  BtnHeroControl* control = BtnHeroControl::instan.Get();
+  if (!hero || !entry || !entry->IsEntryDone() || !hero->gameObject->ActiveInHierarchy() || !control) return false;
+  const auto& buttons = step.skill == 1 ? control->arrBtnSkill1 : control->arrBtnSkill2;
+  BtnHeroOnToPlay* button = nullptr;
+  bool drag = false;
+  for (size_t i = 0; i < buttons.size(); ++i)
+    if (engine::GameObject* b = buttons[i].Get(); b && b->ActiveInHierarchy()) {
+      button = b->GetComponent<BtnHeroOnToPlay>();
+      drag = i == 1;
+    }
+  if (!button) return false;
+  const engine::Vector3 point(step.point.x, step.point.y, 0.0f);
+  const HeroCheckChoosed* choose = hero->heroCheckChooseScript.Get();
+  auto* drop = choose ? dynamic_cast<HeroSkillDropExplose*>(
+                            (step.skill == 1 ? choose->heroSkill1 : choose->heroSkill2).Get())
+                      : nullptr;
+  // Aiming already: the tap drops where the step points.
+  const bool aiming = drop && drop->IsAttacking();
+  if (!aiming) {
+    // The player waits until the button takes a touch and, for a skill with charges, holds one.
+    const engine::Collider2D* box = button->gameObject->GetComponent<engine::BoxCollider2D>();
+    const LoadToBtnCanUse* load = button->loadScript.Get();
+    const TypeSkillHero slot = step.skill == 1 ? TypeSkillHero::skill1 : TypeSkillHero::skill2;
+    const int limit = step.skill == 1 ? control->numberMaxSkill1 : control->numberMaxSkill2;
+    if (!box || !box->Enabled()) return false;
+    if (limit > 0 ? control->GetIndexAttackSkill(slot) <= 0 : (load && load->gameObject->ActiveSelf())) return false;
+    if (drag) {
+      // A drag needs a point away from the button; without one it goes just ahead of the hero.
+      const engine::Vector3 h = hero->transform->Position();
+      const engine::Vector3 to = step.hasPoint ? point : engine::Vector3(h.x + 1.5f, h.y, 0.0f);
+      // The drag's last frame over the map, then its release, as the placing runs them.
+      ChooseObjOnToPlayPutMap::deleWhenMoveMouse.Invoke(
+          step.skill == 1 ? TypeObjMoving::skill1 : TypeObjMoving::skill2, to);
+      button->ControlHeroInMap(to);
+    } else {
+      button->ControlHeroInMap();
+    }
+  }
+  if (drop && drop->IsAttacking()) {
+    if (const engine::Camera* cam = engine::Camera::Main()) {
+      const engine::Vector3 screen = cam->WorldToScreenPoint(point);
+      engine::InputScript in;
+      in.PointerDown({screen.x, screen.y}).PointerUp({screen.x, screen.y});
+    }
+  }
   return true;
 }
 

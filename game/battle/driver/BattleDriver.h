@@ -160,6 +160,8 @@ class Battle {
   bool MoveHero(const PlayerStep& step);
   // Sends a tap or a drag through the scripted pointer.
   bool Gesture(const PlayerStep& step);
+  bool HeroBoard(const PlayerStep& step);
+  bool UseSkill(const PlayerStep& step);
   CreatObjBase* CreatorOf(int tower);
 
   engine::Engine& engine_;

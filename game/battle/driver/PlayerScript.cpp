@@ -83,13 +83,54 @@ std::optional<PlayerStep> ParseLine(const std::string& text, std::string& why) {
     }
   } else if (verb == "hero") {
     step.kind = PlayerStep::Kind::hero;
-    double x = 0, y = 0;
-    if (!ReadWord(in, "move") || !ReadNumber(in, x) || !ReadNumber(in, y) || std::fabs(x) > 1.0e4 ||
-        std::fabs(y) > 1.0e4) {
-      why = "hero needs \"move\" and a point x y";
+    std::string order;
+    in >> order;
+    if (order == "target") {
+      step.heroOrder = PlayerStep::HeroOrder::target;
+      in >> step.word;
+      if (step.word != "nearest" && step.word != "weakest" && step.word != "farthest" && step.word != "strongest" &&
+          step.word != "exit") {
+        why = "hero target is nearest, weakest, farthest, strongest or exit";
+        return std::nullopt;
+      }
+    } else if (order == "land" || order == "sea" || order == "fly") {
+      step.heroOrder = PlayerStep::HeroOrder::terrain;
+      step.word = order;
+      std::string onOff;
+      in >> onOff;
+      if (onOff != "on" && onOff != "off") {
+        why = "hero " + order + " is followed by on or off";
+        return std::nullopt;
+      }
+      step.on = onOff == "on";
+    } else if (order == "repair") {
+      step.heroOrder = PlayerStep::HeroOrder::repair;
+    } else {
+      double x = 0, y = 0;
+      if (order != "move" || !ReadNumber(in, x) || !ReadNumber(in, y) || std::fabs(x) > 1.0e4 ||
+          std::fabs(y) > 1.0e4) {
+        why = "hero needs \"move\" and a point x y, \"target\", a terrain or \"repair\"";
+        return std::nullopt;
+      }
+      step.point = {static_cast<float>(x), static_cast<float>(y)};
+      step.hasPoint = true;
+    }
+  } else if (verb == "skill") {
+    step.kind = PlayerStep::Kind::skill;
+    if (!ReadInt(in, step.skill) || (step.skill != 1 && step.skill != 2)) {
+      why = "skill is 1 or 2";
       return std::nullopt;
     }
-    step.point = {static_cast<float>(x), static_cast<float>(y)};
+    std::string where;
+    if (in >> where) {
+      double x = 0, y = 0;
+      if (where != "at" || !ReadNumber(in, x) || !ReadNumber(in, y) || std::fabs(x) > 1.0e4 || std::fabs(y) > 1.0e4) {
+        why = "skill may be followed by \"at\" and a point x y";
+        return std::nullopt;
+      }
+      step.point = {static_cast<float>(x), static_cast<float>(y)};
+      step.hasPoint = true;
+    }
   } else if (verb == "item") {
     step.kind = PlayerStep::Kind::item;
     std::string where;

@@ -31,14 +31,20 @@ struct PlayerStep {
     // Buy one unit of item `item` on the in-battle purchase board.
     buy,
     // Drag the hero's move button to `point`; waits until the hero is in the battle, has
-    // flown in and is not dead.
+    // flown in and is not dead. With `heroOrder` set, a press on the hero's board instead.
     hero,
     // A finger's tap at `point`, or a drag from `point` to `pointTo`, sent as pointer input
     // so every part that reads the pointer sees it; each point on the battle map, or on the
     // interface with `onInterface` / `toInterface`.
     tap,
     drag,
+    // Use hero skill `skill` (1 or 2) by its button: a tap button is tapped, a drag button
+    // is dragged to `point`; waits until the button can be used. A drop skill then taps
+    // `point` once.
+    skill,
   };
+  // The selected-hero board's buttons.
+  enum class HeroOrder { move, target, terrain, repair };
   Kind kind = Kind::wave;
   // Seconds of game time since the battle scene started.
   double at = 0.0;
@@ -53,6 +59,13 @@ struct PlayerStep {
   engine::Vector2 pointTo;
   bool onInterface = false;
   bool toInterface = false;
+  bool hasPoint = false;
+  int skill = 0;
+  HeroOrder heroOrder = HeroOrder::move;
+  // target: "nearest", "weakest", "farthest", "strongest" or "exit"; terrain: "land",
+  // "sea" or "fly", switched `on`.
+  std::string word;
+  bool on = true;
   // The line of the script it came from, from 1.
   int line = 0;
 };
@@ -72,6 +85,12 @@ struct PlayerStep {
 //   at 61 tap 3 1           a tap at (3, 1) on the battle map ("ui" after a point: on the
 //                           interface)
 //   at 62 drag -6 -4 ui to 2 0   a drag from (-6, -4) on the interface to (2, 0) on the map
+//   at 61 hero target strongest   the hero's board: target mode (nearest, weakest,
+//                           farthest, strongest, exit)
+//   at 62 hero sea off      the hero's board: terrain land, sea or fly, on or off
+//   at 63 hero repair       the hero's board: the paid repair
+//   at 70 skill 1           use hero skill 1 (a drag skill needs "at" x y)
+//   at 75 skill 2 at 3 -1   use hero skill 2 at (3, -1)
 // "#" starts a comment; blank lines are skipped.
 struct PlayerScript {
   std::vector<PlayerStep> steps;

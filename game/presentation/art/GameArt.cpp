@@ -134,6 +134,13 @@ std::string ItemPart(const std::string& name) {
 
 std::string Screen(const std::string& name) { return "Art/Screens/" + name; }
 
+std::string HeroSkill(const std::string& name) { return "Art/HeroSkills/" + name; }
+
+std::string HeroSkillIcon(int id, int skill) {
+  if (id < 1 || id > 6 || skill < 1 || skill > 2) return "";
+  return "Art/HeroSkills/Hero" + std::to_string(id) + "Skill" + std::to_string(skill);
+}
+
 std::string BoardFrame() { return "Art/Boards/Frame"; }
 
 std::string BoardCard() { return "Art/Boards/Card"; }
@@ -148,6 +155,9 @@ std::string Road(RoadTerrain terrain) {
       return "Art/Roads/RoadLand";
   }
 }
+
+constexpr const char* kHeroSkillParts[] = {"RobotBase", "RobotGun", "Carrier", "Drop",  "Hand", "Blade",
+                                           "Armour",    "Beam",     "Bolt",    "Charge", "Light", "Ring"};
 
 const std::vector<std::string>& All() {
   static const std::vector<std::string> all = [] {
@@ -179,6 +189,9 @@ const std::vector<std::string>& All() {
     v.push_back(ButtonOk());
     v.push_back(ButtonCancel());
     for (const char* screen : kScreens) v.push_back(Screen(screen));
+    for (const char* part : kHeroSkillParts) v.push_back(HeroSkill(part));
+    for (int id = 1; id <= 6; ++id)
+      for (int skill = 1; skill <= 2; ++skill) v.push_back(HeroSkillIcon(id, skill));
     v.push_back(BoardFrame());
     v.push_back(BoardCard());
     for (RoadTerrain t : {RoadTerrain::Land, RoadTerrain::Sea, RoadTerrain::Sky}) v.push_back(Road(t));

@@ -70,6 +70,13 @@ std::string Screen(const std::string& name);
 // A hero's pictures (1 to 6), facing up: "Body", "Egg", "Portrait" and the idle "Marker".
 // Empty for an id of no hero.
 std::string HeroPart(int id, const std::string& part);
+// The heroes' skills: "Robot" parts "RobotBase" and "RobotGun" (gun up), the drop skill's
+// "Carrier" rocket, its "Drop" blast and aiming "Hand", the "Blade", the "Armour" round the
+// hero, the "Beam" (pointing up, stretched along its length), the volley's "Bolt" (lying
+// right), the "Charge" glow before a volley or blast, the "Light" shot and the blast "Ring".
+std::string HeroSkill(const std::string& name);
+// A hero's (1 to 6) skill button icon (skill 1 or 2); empty for an id of no hero.
+std::string HeroSkillIcon(int id, int skill);
 std::string BoardFrame();
 std::string BoardCard();
 std::string Road(RoadTerrain terrain);
