@@ -171,7 +171,7 @@ void BuildHeroBoard() {
     Event_Button* mode = Button(board, std::string("BtnTarget") + modeNames[i], {x, y, 0}, {1.36f, 0.46f},
                                 {0.22f, 0.26f, 0.36f, 1}, "", TypePobup::None, order + 2);
     display->arrTexTypeTarget[static_cast<size_t>(i)] =
-        Label(mode->gameObject, "Label", {0, 0, -0.1f}, 0.15f, "", order + 4);
+        Label(mode->gameObject, "Label", {0, 0, -0.1f}, 0.11f, "", order + 4);
     auto op = modes[i];
     mode->myEvent.Add(handlers, [op](BtnBoardHerroChoosed& h) { (h.*op)(); });
   }

@@ -103,6 +103,7 @@ TEST_F(HeroInBattleTest, TwoFatalHitsInOneFrameStartOneDeathAndTheEggHatchesAFul
   Hero()->AddHeart(land, -1e6f);
   Hero()->AddHeart(land, -1e6f);
   EXPECT_EQ(Hero()->GetHeart(), 0.0f) << "held at 0";
+  const double died = Driver().GameSeconds();
   Driver().Step();
   Driver().Step();
   EXPECT_EQ(deaths, 1);
@@ -118,11 +119,10 @@ TEST_F(HeroInBattleTest, TwoFatalHitsInOneFrameStartOneDeathAndTheEggHatchesAFul
   game::BtnHeroControl* buttons = game::BtnHeroControl::instan.Get();
   ASSERT_NE(buttons, nullptr);
   EXPECT_TRUE(buttons->loadBtnNormalScript->IsLoading()) << "the move button reloads";
-  // The reload steps a hundredth at most once a frame: at 60 frames a second it takes longer
-  // than its time.
-  const double died = Driver().GameSeconds();
+  // The death reload lasts its time in game time; the egg's hatching follows it.
   for (int i = 0; i < 4000 && !Hero()->gameObject->ActiveSelf(); ++i) Driver().Step();
-  EXPECT_GT(Driver().GameSeconds() - died, buttons->timeLoadWhenHeroDie);
+  EXPECT_GE(Driver().GameSeconds() - died, buttons->timeLoadWhenHeroDie);
+  EXPECT_LT(Driver().GameSeconds() - died, buttons->timeLoadWhenHeroDie + 1.3);
   EXPECT_TRUE(Hero()->gameObject->ActiveSelf()) << "hatched";
   EXPECT_FALSE(egg->ActiveSelf());
   EXPECT_FALSE(die->isDie);
