@@ -54,10 +54,15 @@ engine::Routine LoadToBtnCanUse::LoadIE(float timeLoad, TypeBtnHero typeBtn, std
   // The reload runs on game time, so a pause freezes it and double speed halves it; the
   // label reads 1% to 99% on the way.
   float elapsed = 0.0f;
+  int shown = -1;
   while (timeLoad > 0.0f && elapsed < timeLoad) {
     const float step = 1.0f - elapsed / timeLoad;
     const int percent = std::clamp(static_cast<int>(100.0f - step * 100.0f), 1, 99);
-    if (TextInObj* label = texPercentLoad.Get()) label->SetTex(std::to_string(percent) + "%");
+    // A label is rewritten only when its figure changes: each write fits the text again.
+    if (TextInObj* label = texPercentLoad.Get(); label && percent != shown) {
+      label->SetTex(std::to_string(percent) + "%");
+      shown = percent;
+    }
     SetFill(step);
     co_await engine::NextFrame();
     elapsed += engine::Time::DeltaTime();
