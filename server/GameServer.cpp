@@ -10,6 +10,8 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 
+#include <sys/socket.h>
+
 #include "server/Crypto.h"
 #include "server/RateLimiter.h"
 #include "server/Storage.h"
@@ -243,8 +245,21 @@ int GameServer::Start(const std::string& host, int port) {
   http_->set_write_timeout(10, 0);
   // A short keep-alive, so a stop never waits long for an idle connection.
   http_->set_keep_alive_timeout(1);
+  if (config_.threads > 0) {
+    size_t threads = static_cast<size_t>(config_.threads);
+    http_->new_task_queue = [threads] { return new httplib::ThreadPool(threads); };
+  }
+  int listening = -1;
+  http_->set_socket_options([&listening](socket_t sock) {
+    httplib::default_socket_options(sock);
+    listening = sock;
+  });
   int bound = port == 0 ? http_->bind_to_any_port(host) : (http_->bind_to_port(host, port) ? port : -1);
+  http_->set_socket_options(httplib::default_socket_options);  // drops the reference to `listening`
   if (bound < 0) return -1;
+  // The library listens with a queue of 5: a burst of players connecting at once would wait
+  // out the kernel's retries. Listening again on the socket lengthens its queue.
+  if (listening >= 0) ::listen(listening, SOMAXCONN);
   port_ = bound;
   thread_ = std::thread([this] { http_->listen_after_bind(); });
   auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);

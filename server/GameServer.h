@@ -33,6 +33,9 @@ struct ServerConfig {
   double ratePerSecond = 10.0;
   double rateBurst = 60.0;
   int passwordIterations = 100'000;
+  // Request threads; 0 keeps the HTTP library's own count (one per core less one, at least 8).
+  // An open keep-alive connection holds its thread until it goes idle for a second.
+  int threads = 0;
   // Where the flag pictures come from ("<base><country>/flat/64.png"); empty serves none.
   std::string flagImageBase;
   // Admin requests need this key in "X-Admin-Key"; empty turns them off.

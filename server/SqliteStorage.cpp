@@ -44,6 +44,17 @@ CREATE TABLE friends (player_id TEXT NOT NULL, friend_id TEXT NOT NULL, PRIMARY 
 constexpr int kLatest = static_cast<int>(sizeof kMigrations / sizeof kMigrations[0]);
 constexpr const char* kHallOfFame = "HallOfFame";
 
+const char* const kTopSql =
+    "SELECT s.player_id, p.display_name, p.avatar_url, p.country, s.value FROM statistics s "
+    "JOIN players p ON p.id = s.player_id WHERE s.statistic = ? AND s.version = ? "
+    "ORDER BY s.value DESC, s.seq ASC LIMIT ? OFFSET ?";
+// Counts the entries before the player's in the rank index: two ranges of it, never the season.
+const char* const kPositionSql =
+    "SELECT (SELECT COUNT(*) FROM statistics WHERE statistic = ?1 AND version = ?2 AND value > ?3) + "
+    "(SELECT COUNT(*) FROM statistics WHERE statistic = ?1 AND version = ?2 AND value = ?3 AND seq < ?4)";
+const char* const kGiftCodeSql = "SELECT end_date, gifts FROM gift_codes WHERE code = ?";
+const char* const kMailSql = "SELECT key, value FROM player_data WHERE player_id = ? AND internal = ?";
+
 }  // namespace
 
 class SqliteStorage::Statement {
@@ -108,7 +119,7 @@ class SqliteStorage::Transaction {
   bool done_ = false;
 };
 
-SqliteStorage::SqliteStorage(const std::string& path) {
+SqliteStorage::SqliteStorage(const std::string& path, int schemaVersion) {
   if (sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX,
                       nullptr) != SQLITE_OK) {
     std::string message = db_ ? sqlite3_errmsg(db_) : "out of memory";
@@ -121,7 +132,7 @@ SqliteStorage::SqliteStorage(const std::string& path) {
     Exec("PRAGMA journal_mode=WAL");
     Exec("PRAGMA synchronous=FULL");
     Exec("PRAGMA foreign_keys=ON");
-    Migrate();
+    Migrate(schemaVersion < 0 ? kLatest : std::min(schemaVersion, kLatest));
   } catch (...) {
     sqlite3_close(db_);
     db_ = nullptr;
@@ -148,10 +159,10 @@ int SqliteStorage::SchemaVersion() {
 
 int SqliteStorage::LatestSchemaVersion() { return kLatest; }
 
-void SqliteStorage::Migrate() {
+void SqliteStorage::Migrate(int target) {
   int version = SchemaVersion();
   if (version > kLatest) throw std::runtime_error("database schema is newer than this server");
-  for (int v = version; v < kLatest; ++v) {
+  for (int v = version; v < target; ++v) {
     Transaction tx(*this);
     Exec(kMigrations[v]);
     Exec(("PRAGMA user_version=" + std::to_string(v + 1)).c_str());
@@ -245,12 +256,15 @@ void SqliteStorage::AddSession(const std::string& tokenDigest, const std::string
 
 std::optional<std::string> SqliteStorage::SessionPlayer(const std::string& tokenDigest, int64_t now) {
   std::lock_guard lock(mutex_);
-  {
+  // Expired sessions are swept about once a minute: a write on every request would queue all
+  // of them behind SQLite's one writer.
+  if (now - lastPurge_ >= 60 || now < lastPurge_) {
+    lastPurge_ = now;
     Statement drop(db_, "DELETE FROM sessions WHERE expires <= ?");
     drop.Bind(1, now).Run();
   }
-  Statement st(db_, "SELECT player_id FROM sessions WHERE token_digest = ?");
-  st.Bind(1, tokenDigest);
+  Statement st(db_, "SELECT player_id FROM sessions WHERE token_digest = ? AND expires > ?");
+  st.Bind(1, tokenDigest).Bind(2, now);
   if (!st.Step()) return std::nullopt;
   return st.Text(0);
 }
@@ -336,10 +350,7 @@ std::vector<LeaderboardRow> SqliteStorage::Leaderboard(const std::string& statis
   std::vector<LeaderboardRow> rows;
   if (!onlyPlayers) {
     // Walks the rank index from the page's first row.
-    Statement st(db_,
-                 "SELECT s.player_id, p.display_name, p.avatar_url, p.country, s.value FROM statistics s "
-                 "JOIN players p ON p.id = s.player_id WHERE s.statistic = ? AND s.version = ? "
-                 "ORDER BY s.value DESC, s.seq ASC LIMIT ? OFFSET ?");
+    Statement st(db_, kTopSql);
     st.Bind(1, statistic).Bind(2, static_cast<int64_t>(version)).Bind(3, static_cast<int64_t>(max));
     st.Bind(4, static_cast<int64_t>(start));
     int position = start;
@@ -379,10 +390,8 @@ std::optional<LeaderboardRow> SqliteStorage::LeaderboardEntry(const std::string&
   if (!st.Step()) return std::nullopt;
   LeaderboardRow row{playerId, st.Text(2), st.Text(3), st.Text(4), 0, st.Int(0)};
   int64_t seq = st.Int(1);
-  Statement rank(db_,
-                 "SELECT COUNT(*) FROM statistics WHERE statistic = ? AND version = ? AND "
-                 "(value > ? OR (value = ? AND seq < ?))");
-  rank.Bind(1, statistic).Bind(2, static_cast<int64_t>(version)).Bind(3, row.value).Bind(4, row.value).Bind(5, seq);
+  Statement rank(db_, kPositionSql);
+  rank.Bind(1, statistic).Bind(2, static_cast<int64_t>(version)).Bind(3, row.value).Bind(4, seq);
   row.position = rank.Step() ? static_cast<int>(rank.Int(0)) + 1 : 1;
   return row;
 }
@@ -409,7 +418,7 @@ void SqliteStorage::AddFriend(const std::string& playerId, const std::string& fr
 std::map<std::string, std::string> SqliteStorage::PlayerData(const std::string& playerId, bool internal) {
   std::lock_guard lock(mutex_);
   std::map<std::string, std::string> out;
-  Statement st(db_, "SELECT key, value FROM player_data WHERE player_id = ? AND internal = ?");
+  Statement st(db_, kMailSql);
   st.Bind(1, playerId).Bind(2, static_cast<int64_t>(internal ? 1 : 0));
   while (st.Step()) out[st.Text(0)] = st.Text(1);
   return out;
@@ -495,7 +504,7 @@ std::optional<GiftCodeRecord> SqliteStorage::FindGiftCode(const std::string& cod
 std::vector<std::string> SqliteStorage::RedeemedCodes(const std::string& playerId) {
   std::lock_guard lock(mutex_);
   std::vector<std::string> out;
-  Statement st(db_, "SELECT code FROM redemptions WHERE player_id = ? ORDER BY rowid");
+  Statement st(db_, "SELECT code FROM redemptions WHERE player_id = ? ORDER BY code");
   st.Bind(1, playerId);
   while (st.Step()) out.push_back(st.Text(0));
   return out;
@@ -516,7 +525,7 @@ RedeemResult SqliteStorage::Redeem(const std::string& playerId, const std::strin
   }
   std::string gifts;
   {
-    Statement st(db_, "SELECT end_date, gifts FROM gift_codes WHERE code = ?");
+    Statement st(db_, kGiftCodeSql);
     st.Bind(1, code);
     if (!st.Step()) return RedeemResult::Unknown;
     // The end date is the last valid day, in UTC; both are "yyyy-MM-dd", so text order is date order.
@@ -528,6 +537,40 @@ RedeemResult SqliteStorage::Redeem(const std::string& playerId, const std::strin
   tx.Commit();
   answerJson = gifts;
   return RedeemResult::Redeemed;
+}
+
+std::string SqliteStorage::QueryPlan(HotQuery query) {
+  std::lock_guard lock(mutex_);
+  const char* sql = query == HotQuery::Top        ? kTopSql
+                    : query == HotQuery::Position ? kPositionSql
+                    : query == HotQuery::GiftCode ? kGiftCodeSql
+                                                  : kMailSql;
+  Statement st(db_, (std::string("EXPLAIN QUERY PLAN ") + sql).c_str());
+  std::string plan;
+  while (st.Step()) plan += st.Text(3) + "\n";
+  return plan;
+}
+
+void SqliteStorage::SeedLeaderboard(const std::string& statistic, int version, int count, int64_t seed) {
+  std::lock_guard lock(mutex_);
+  Transaction tx(*this);
+  {
+    Statement st(db_,
+                 "INSERT OR IGNORE INTO players (id, display_name, created) "
+                 "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < ?1) "
+                 "SELECT 'seed' || i, 'Player ' || i, 0 FROM n");
+    st.Bind(1, static_cast<int64_t>(count)).Run();
+  }
+  {
+    Statement st(db_,
+                 "INSERT OR IGNORE INTO statistics (statistic, version, player_id, value, seq) "
+                 "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < ?3) "
+                 "SELECT ?1, ?2, 'seed' || i, (i * 2654435761 + ?4) % 1000003, i - ?3 - 1 FROM n");
+    st.Bind(1, statistic).Bind(2, static_cast<int64_t>(version)).Bind(3, static_cast<int64_t>(count)).Bind(4, seed);
+    st.Run();
+  }
+  tx.Commit();
+  Exec("ANALYZE");
 }
 
 }  // namespace server

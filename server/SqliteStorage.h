@@ -14,8 +14,9 @@ namespace server {
 // migrations recorded in the database's user_version, so an older file is brought forward.
 class SqliteStorage : public Storage {
  public:
-  // Throws std::runtime_error when the file cannot be opened or migrated.
-  explicit SqliteStorage(const std::string& path);
+  // Throws std::runtime_error when the file cannot be opened or migrated. `schemaVersion` < 0
+  // brings the file to the latest schema.
+  explicit SqliteStorage(const std::string& path, int schemaVersion = -1);
   ~SqliteStorage() override;
   SqliteStorage(const SqliteStorage&) = delete;
   SqliteStorage& operator=(const SqliteStorage&) = delete;
@@ -61,15 +62,19 @@ class SqliteStorage : public Storage {
   RedeemResult Redeem(const std::string& playerId, const std::string& code, const std::string& requestId,
                       const std::string& today, std::string& answerJson) override;
 
+  std::string QueryPlan(HotQuery query) override;
+  void SeedLeaderboard(const std::string& statistic, int version, int count, int64_t seed) override;
+
  private:
   class Statement;
   class Transaction;
   void Exec(const char* sql);
-  void Migrate();
+  void Migrate(int target);
   Season LoadSeason(const std::string& statistic);
 
   sqlite3* db_ = nullptr;
   std::recursive_mutex mutex_;
+  int64_t lastPurge_ = 0;
 };
 
 }  // namespace server

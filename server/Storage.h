@@ -42,6 +42,9 @@ struct GiftCodeRecord {
 
 enum class RedeemResult { Redeemed, Replayed, AlreadyUsed, Unknown, Expired };
 
+// The reads every player makes often; each must walk an index, never the whole table.
+enum class HotQuery { Top, Position, GiftCode, Mail };
+
 // Everything the server keeps, behind one interface so another database engine can serve it.
 // Every call is atomic: a write either happens whole or not at all. Implementations are safe
 // to call from several threads at once.
@@ -102,6 +105,12 @@ class Storage {
   // gives its recorded code and answer back (Replayed).
   virtual RedeemResult Redeem(const std::string& playerId, const std::string& code, const std::string& requestId,
                               const std::string& today, std::string& answerJson) = 0;
+
+  // The engine's plan for one hot read, as text, so a check can tell an index walk from a scan.
+  virtual std::string QueryPlan(HotQuery query) = 0;
+  // Fills a leaderboard with `count` made-up players ("seed<n>", values from `seed`) ranked
+  // behind nobody's real time, for load checks.
+  virtual void SeedLeaderboard(const std::string& statistic, int version, int count, int64_t seed) = 0;
 };
 
 }  // namespace server

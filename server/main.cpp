@@ -9,7 +9,7 @@
 
 #include "server/AdminCommand.h"
 #include "server/GameServer.h"
-#include "server/SqliteStorage.h"
+#include "server/StorageAddress.h"
 
 namespace {
 
@@ -18,7 +18,8 @@ volatile std::sig_atomic_t stopRequested = 0;
 void OnSignal(int) { stopRequested = 1; }
 
 int Usage() {
-  std::cerr << "usage: tdserver serve --db FILE [--host HOST] [--port PORT] [--season-seconds N]\n"
+  std::cerr << "usage: tdserver serve [--db FILE|POSTGRES] [--host HOST] [--port PORT] [--season-seconds N] [--threads N]\n"
+               "       (the database address may come from TD_DATABASE instead, as a password should)\n"
                "       tdserver admin URL COMMAND ...\n";
   return 2;
 }
@@ -44,6 +45,8 @@ int main(int argc, char** argv) {
         host = value;
       } else if (flag == "--port") {
         port = std::stoi(value);
+      } else if (flag == "--threads") {
+        config.threads = std::stoi(value);
       } else if (flag == "--season-seconds") {
         config.seasonSeconds = std::stoll(value);
       } else {
@@ -53,14 +56,17 @@ int main(int argc, char** argv) {
       return Usage();
     }
   }
+  if (db.empty()) {
+    if (const char* fromEnv = std::getenv("TD_DATABASE")) db = fromEnv;
+  }
   if (db.empty() || args.size() % 2 == 0) return Usage();
   config.adminKey = server::GameServer::AdminKeyFromEnvironment();
   if (const char* flags = std::getenv("TD_FLAG_IMAGE_URL")) config.flagImageBase = flags;
-  std::shared_ptr<server::SqliteStorage> storage;
+  std::shared_ptr<server::Storage> storage;
   try {
-    storage = std::make_shared<server::SqliteStorage>(db);
+    storage = server::OpenStorage(db);
   } catch (const std::exception& e) {
-    std::cerr << "tdserver: " << e.what() << "\n";
+    std::cerr << "tdserver: " << server::RedactAddress(db) << ": " << e.what() << "\n";
     return 1;
   }
   server::GameServer gameServer(storage, config);

@@ -2,7 +2,6 @@
 #include <httplib.h>
 #include <signal.h>
 #include <spawn.h>
-#include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -13,19 +12,18 @@
 #include <set>
 #include <thread>
 
-#include "server/SqliteStorage.h"
+#include "ServerFixture.h"
 
 extern char** environ;
 
+namespace servertest {
 namespace {
 
-using nlohmann::json;
+class ServerDurability : public EngineTest {};
+class ServerStorage : public EngineTest {};
 
-TEST(ServerDurability, KilledInABurstOfWritesKeepsEveryAcknowledgedWriteWhole) {
-  auto dir = std::filesystem::temp_directory_path() / ("td_server_kill_" + std::to_string(::getpid()));
-  std::filesystem::remove_all(dir);
-  std::filesystem::create_directories(dir);
-  std::string db = (dir / "server.db").string();
+TEST_P(ServerDurability, KilledInABurstOfWritesKeepsEveryAcknowledgedWriteWhole) {
+  std::string db = DbAddress();
 
   int out[2];
   ASSERT_EQ(pipe(out), 0);
@@ -84,8 +82,7 @@ TEST(ServerDurability, KilledInABurstOfWritesKeepsEveryAcknowledgedWriteWhole) {
   stop = true;
   for (auto& t : writers) t.join();
 
-  server::SqliteStorage storage(db);
-  auto data = storage.PlayerData(player, false);
+  auto data = OpenStorage()->PlayerData(player, false);
   for (int i : acknowledged) {
     ASSERT_EQ(data.count("a" + std::to_string(i)), 1u) << "acknowledged write " << i << " lost";
   }
@@ -96,44 +93,38 @@ TEST(ServerDurability, KilledInABurstOfWritesKeepsEveryAcknowledgedWriteWhole) {
     EXPECT_EQ(value, "value-" + key.substr(1));
   }
   EXPECT_GE(data.size(), 2 * acknowledged.size());
-  std::filesystem::remove_all(dir);
 }
 
-TEST(ServerStorage, MigratesAnOlderFileForward) {
-  auto dir = std::filesystem::temp_directory_path() / ("td_server_migrate_" + std::to_string(::getpid()));
-  std::filesystem::remove_all(dir);
-  std::filesystem::create_directories(dir);
-  std::string db = (dir / "server.db").string();
+TEST_P(ServerStorage, MigratesADatabaseOfTheFirstSchemaInPlaceKeepingItsRows) {
   std::string player;
   {
-    server::SqliteStorage storage(db);
-    EXPECT_EQ(storage.SchemaVersion(), server::SqliteStorage::LatestSchemaVersion());
-    player = storage.LoginDevice("digest", 100).playerId;
-    storage.SetPlayerData(player, false, {{"K", "V"}});
+    auto first = OpenStorage(1);
+    player = first->LoginDevice("digest", 100).playerId;
+    first->SetPlayerData(player, false, {{"K", "V"}});
+    first->PostStatistic("Tournament", 0, player, 42);
+    EXPECT_THROW(first->Friends(player), std::runtime_error);  // no friends table in the first schema
   }
   {
-    // Back to version 1: the friends table is gone, the data kept.
-    sqlite3* raw = nullptr;
-    ASSERT_EQ(sqlite3_open(db.c_str(), &raw), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(raw, "DROP TABLE friends; PRAGMA user_version=1;", nullptr, nullptr, nullptr), SQLITE_OK);
-    sqlite3_close(raw);
+    auto storage = OpenStorage();
+    storage->AddFriend(player, "other");
+    EXPECT_EQ(storage->Friends(player), std::vector<std::string>{"other"});
+    EXPECT_EQ(storage->PlayerData(player, false).at("K"), "V");
+    EXPECT_EQ(storage->LeaderboardEntry("Tournament", 0, player)->value, 42);
+    EXPECT_EQ(storage->LoginDevice("digest", 200).playerId, player);
   }
-  {
-    server::SqliteStorage storage(db);
-    EXPECT_EQ(storage.SchemaVersion(), server::SqliteStorage::LatestSchemaVersion());
-    storage.AddFriend(player, "other");
-    EXPECT_EQ(storage.Friends(player), std::vector<std::string>{"other"});
-    EXPECT_EQ(storage.PlayerData(player, false).at("K"), "V");
+  if (IsPostgres()) {
+    EXPECT_EQ(server::PgStorage(DbAddress()).SchemaVersion(), LatestSchemaVersion());
+    ExecRaw("UPDATE schema_version SET version = 99");
+  } else {
+    EXPECT_EQ(server::SqliteStorage(DbPath()).SchemaVersion(), LatestSchemaVersion());
+    ExecRaw("PRAGMA user_version=99");
   }
-  {
-    // A file from a newer server is refused rather than written with an older schema.
-    sqlite3* raw = nullptr;
-    ASSERT_EQ(sqlite3_open(db.c_str(), &raw), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(raw, "PRAGMA user_version=99;", nullptr, nullptr, nullptr), SQLITE_OK);
-    sqlite3_close(raw);
-    EXPECT_THROW(server::SqliteStorage{db}, std::runtime_error);
-  }
-  std::filesystem::remove_all(dir);
+  // A database from a newer server is refused rather than written with an older schema.
+  EXPECT_THROW(OpenStorage(), std::runtime_error);
 }
 
+SERVER_TEST_ON_BOTH_ENGINES(ServerDurability);
+SERVER_TEST_ON_BOTH_ENGINES(ServerStorage);
+
 }  // namespace
+}  // namespace servertest

@@ -10,7 +10,7 @@
 namespace servertest {
 namespace {
 
-TEST_F(ServerTest, DeviceLoginCreatesOnceAndReturnsTheSamePlayer) {
+TEST_P(ServerTest, DeviceLoginCreatesOnceAndReturnsTheSamePlayer) {
   Answer first = Post("/api/login/device", {{"deviceId", "device-A"}});
   ASSERT_EQ(first.status, 200);
   EXPECT_TRUE(first.body["newlyCreated"].get<bool>());
@@ -24,16 +24,12 @@ TEST_F(ServerTest, DeviceLoginCreatesOnceAndReturnsTheSamePlayer) {
   EXPECT_NE(a, b);
 }
 
-TEST_F(ServerTest, StoresDigestsNotDeviceIdsTokensOrPasswords) {
+TEST_P(ServerTest, StoresDigestsNotDeviceIdsTokensOrPasswords) {
   std::string token = Login("my-secret-device-id");
   ASSERT_EQ(Post("/api/login/account", {{"name", "Ann"}, {"password", "hunter22"}, {"create", true}}).status, 200);
   server_.reset();
   storage_.reset();
-  std::string raw;
-  for (const char* suffix : {"", "-wal"}) {
-    std::ifstream in(DbPath() + suffix, std::ios::binary);
-    raw += std::string(std::istreambuf_iterator<char>(in), {});
-  }
+  std::string raw = StoredText();
   ASSERT_FALSE(raw.empty());
   EXPECT_EQ(raw.find("my-secret-device-id"), std::string::npos);
   EXPECT_EQ(raw.find(token), std::string::npos);
@@ -41,7 +37,7 @@ TEST_F(ServerTest, StoresDigestsNotDeviceIdsTokensOrPasswords) {
   Restart();
 }
 
-TEST_F(ServerTest, AccountLoginChecksThePasswordAndLinksTheDevice) {
+TEST_P(ServerTest, AccountLoginChecksThePasswordAndLinksTheDevice) {
   Answer created = Post("/api/login/account", {{"name", "Ann"}, {"password", "hunter22"}, {"create", true}});
   ASSERT_EQ(created.status, 200);
   EXPECT_TRUE(created.body["newlyCreated"].get<bool>());
@@ -61,7 +57,7 @@ TEST_F(ServerTest, AccountLoginChecksThePasswordAndLinksTheDevice) {
 }
 
 // Names and passwords are counted in characters, as the sign-in board's fields count them.
-TEST_F(ServerTest, AccountNamesAndPasswordsAreMeasuredInCharacters) {
+TEST_P(ServerTest, AccountNamesAndPasswordsAreMeasuredInCharacters) {
   auto repeat = [](const std::string& unit, int n) {
     std::string out;
     for (int i = 0; i < n; ++i) out += unit;
@@ -92,7 +88,7 @@ TEST_F(ServerTest, AccountNamesAndPasswordsAreMeasuredInCharacters) {
   }
 }
 
-TEST_F(ServerTest, MissingForgedAndExpiredSessionsAreRefused) {
+TEST_P(ServerTest, MissingForgedAndExpiredSessionsAreRefused) {
   EXPECT_EQ(Post("/api/data/get", json::object()).status, 401);
   EXPECT_EQ(Post("/api/data/get", json::object(), std::string(32, 'a')).status, 401);
   EXPECT_EQ(Post("/api/data/get", json::object(), "short").status, 401);
@@ -104,7 +100,7 @@ TEST_F(ServerTest, MissingForgedAndExpiredSessionsAreRefused) {
   EXPECT_EQ(expired.body["error"], "NotLoggedIn");
 }
 
-TEST_F(ServerTest, AnotherPlayersTokenReachesOnlyItsOwnData) {
+TEST_P(ServerTest, AnotherPlayersTokenReachesOnlyItsOwnData) {
   std::string ann = Login("ann-phone");
   std::string bob = Login("bob-phone");
   ASSERT_EQ(Post("/api/data/update", {{"data", {{"UserBackUp", "ann's backup"}}}}, ann).status, 200);
@@ -116,7 +112,7 @@ TEST_F(ServerTest, AnotherPlayersTokenReachesOnlyItsOwnData) {
   EXPECT_EQ(Post("/api/data/get", json::object(), ann).body["data"]["UserBackUp"], "ann's backup");
 }
 
-TEST_F(ServerTest, PlayerDataReadsKeysAndKeepsEmptyValues) {
+TEST_P(ServerTest, PlayerDataReadsKeysAndKeepsEmptyValues) {
   std::string token = Login("dev");
   EXPECT_EQ(Post("/api/data/get", json::object(), token).body["data"], json::object());
   ASSERT_EQ(Post("/api/data/update", {{"data", {{"A", "1"}, {"Empty", ""}}}}, token).status, 200);
@@ -131,7 +127,7 @@ struct BadRequest {
   const char* error;
 };
 
-TEST_F(ServerTest, OversizedAndMalformedWritesAreRefusedAndStoreNothing) {
+TEST_P(ServerTest, OversizedAndMalformedWritesAreRefusedAndStoreNothing) {
   std::string token = Login("dev");
   std::string deep(40, '[');
   std::string big(config_.maxValueBytes + 1, 'x');
@@ -161,7 +157,7 @@ TEST_F(ServerTest, OversizedAndMalformedWritesAreRefusedAndStoreNothing) {
       200);
 }
 
-TEST_F(ServerTest, TitleDataNeverServesGiftCodes) {
+TEST_P(ServerTest, TitleDataNeverServesGiftCodes) {
   ASSERT_EQ(Admin("/admin/title", {{"key", "Tournament"}, {"value", "3"}}).status, 200);
   ASSERT_EQ(Admin("/admin/title", {{"key", "GiftCode"}, {"value", R"({"list":[]})"}}).status, 200);
   std::string token = Login("dev");
@@ -170,7 +166,7 @@ TEST_F(ServerTest, TitleDataNeverServesGiftCodes) {
   EXPECT_EQ(Post("/api/title/get", json::object(), token).body["data"], json({{"Tournament", "3"}}));
 }
 
-TEST_F(ServerTest, AdminNeedsItsKey) {
+TEST_P(ServerTest, AdminNeedsItsKey) {
   EXPECT_EQ(Post("/admin/title", {{"key", "K"}, {"value", "v"}}).status, 403);
   EXPECT_EQ(Post("/admin/title", {{"key", "K"}, {"value", "v"}}, "", "wrong").status, 403);
   std::string token = Login("dev");
@@ -178,7 +174,7 @@ TEST_F(ServerTest, AdminNeedsItsKey) {
   EXPECT_EQ(Post("/api/title/get", json::object(), token).body["data"], json::object());
 }
 
-TEST_F(ServerTest, ServerTimeIsTheServersClock) {
+TEST_P(ServerTest, ServerTimeIsTheServersClock) {
   httplib::Client client("127.0.0.1", port_);
   auto res = client.Get("/api/time");
   ASSERT_TRUE(res);
@@ -187,7 +183,7 @@ TEST_F(ServerTest, ServerTimeIsTheServersClock) {
   EXPECT_EQ(body["unix"], now_.load());
 }
 
-TEST_F(ServerTest, PictureAddressesAreTheServersOwn) {
+TEST_P(ServerTest, PictureAddressesAreTheServersOwn) {
   httplib::Client client("127.0.0.1", port_);
   auto none = client.Get("/flags/VN/flat/64.png");
   ASSERT_TRUE(none);
@@ -221,7 +217,7 @@ class RateLimitedServer : public ServerTest {
   }
 };
 
-TEST_F(RateLimitedServer, PlayerAndDeviceLimitsAnswerTooManyRequests) {
+TEST_P(RateLimitedServer, PlayerAndDeviceLimitsAnswerTooManyRequests) {
   std::string token = Login("dev");  // one of the device's five
   for (int i = 0; i < 5; ++i) EXPECT_EQ(Post("/api/data/get", json::object(), token).status, 200);
   Answer limited = Post("/api/data/get", json::object(), token);
@@ -233,6 +229,9 @@ TEST_F(RateLimitedServer, PlayerAndDeviceLimitsAnswerTooManyRequests) {
   std::string other = Login("other");
   EXPECT_EQ(Post("/api/data/get", json::object(), other).status, 200);
 }
+
+SERVER_TEST_ON_BOTH_ENGINES(ServerTest);
+SERVER_TEST_ON_BOTH_ENGINES(RateLimitedServer);
 
 }  // namespace
 }  // namespace servertest

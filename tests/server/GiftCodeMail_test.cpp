@@ -30,7 +30,7 @@ struct CodeCase {
   const char* error;
 };
 
-TEST_F(CodesTest, CodeTable) {
+TEST_P(CodesTest, CodeTable) {
   std::string token = Login("dev");
   const CodeCase cases[] = {
       {"other letter case", "spring2026", 404, "CodeInvalid"},
@@ -54,7 +54,7 @@ TEST_F(CodesTest, CodeTable) {
   EXPECT_EQ(Redeem(Login("late"), "Spring2026", "r").status, 410);
 }
 
-TEST_F(CodesTest, OncePerPlayerOnEveryDeviceAndALostAnswerIsGivenAgain) {
+TEST_P(CodesTest, OncePerPlayerOnEveryDeviceAndALostAnswerIsGivenAgain) {
   Answer account = Post("/api/login/account", {{"name", "Ann"}, {"password", "hunter22"}, {"create", true}});
   std::string phone = account.body["sessionTicket"];
   ASSERT_EQ(Post("/api/link/device", {{"deviceId", "tablet"}}, phone).status, 200);
@@ -75,7 +75,7 @@ TEST_F(CodesTest, OncePerPlayerOnEveryDeviceAndALostAnswerIsGivenAgain) {
   EXPECT_EQ(Redeem(Login("bob"), "Spring2026", "req-1").status, 200);
 }
 
-TEST_F(CodesTest, AdminCodesNeedADateAndAGiftList) {
+TEST_P(CodesTest, AdminCodesNeedADateAndAGiftList) {
   EXPECT_EQ(Admin("/admin/code", {{"code", "X"}, {"endDate", "soon"}, {"listGift", json::array()}}).status, 400);
   EXPECT_EQ(Admin("/admin/code", {{"code", "X"}, {"endDate", "2030-01-01"}}).status, 400);
   EXPECT_EQ(Admin("/admin/code", {{"code", "X"}, {"endDate", "2030-01-01"}, {"listGift", {{{"key", 1}}}}}).status, 400);
@@ -95,7 +95,7 @@ class MailTest : public ServerTest {
   }
 };
 
-TEST_F(MailTest, WritesOnlyRemoveOrOpenStoredMail) {
+TEST_P(MailTest, WritesOnlyRemoveOrOpenStoredMail) {
   std::string id;
   std::string token = Login("dev", &id);
   EXPECT_TRUE(Mail(token).empty());
@@ -136,7 +136,7 @@ TEST_F(MailTest, WritesOnlyRemoveOrOpenStoredMail) {
   EXPECT_EQ(Post("/api/mail/get", json::object(), token).body["Message"], "");
 }
 
-TEST_F(MailTest, MailToEveryoneAndOnlyThroughTheOwnSession) {
+TEST_P(MailTest, MailToEveryoneAndOnlyThroughTheOwnSession) {
   std::string annId, bobId;
   std::string ann = Login("a", &annId);
   std::string bob = Login("b", &bobId);
@@ -150,6 +150,9 @@ TEST_F(MailTest, MailToEveryoneAndOnlyThroughTheOwnSession) {
   EXPECT_EQ(Mail(ann).size(), 2u);
   EXPECT_EQ(Admin("/admin/mail", {{"playerId", "nobody"}, {"mail", {{"title", "x"}}}}).status, 404);
 }
+
+SERVER_TEST_ON_BOTH_ENGINES(CodesTest);
+SERVER_TEST_ON_BOTH_ENGINES(MailTest);
 
 }  // namespace
 }  // namespace servertest

@@ -26,7 +26,7 @@ class LeaderboardTest : public ServerTest {
   using Rows_t = std::vector<std::pair<std::string, int64_t>>;
 };
 
-TEST_F(LeaderboardTest, BestScoreStandsPositionsFromOneTiesToTheEarlier) {
+TEST_P(LeaderboardTest, BestScoreStandsPositionsFromOneTiesToTheEarlier) {
   std::string ann = Player("a", "Ann"), bob = Player("b", "Bob"), cid = Player("c", "Cid");
   ASSERT_EQ(PostScore(bob, 500), 200);
   ASSERT_EQ(PostScore(ann, 500), 200);  // ties Bob, later
@@ -50,7 +50,7 @@ TEST_F(LeaderboardTest, BestScoreStandsPositionsFromOneTiesToTheEarlier) {
       2);
 }
 
-TEST_F(LeaderboardTest, SeasonRollRaisesHallOfFameAndKeepsTheOldSeasonReadable) {
+TEST_P(LeaderboardTest, SeasonRollRaisesHallOfFameAndKeepsTheOldSeasonReadable) {
   std::string ann = Player("a", "Ann"), bob = Player("b", "Bob");
   ASSERT_EQ(PostScore(ann, 300), 200);
   ASSERT_EQ(PostScore(bob, 700), 200);
@@ -79,7 +79,7 @@ TEST_F(LeaderboardTest, SeasonRollRaisesHallOfFameAndKeepsTheOldSeasonReadable) 
                   .empty());
 }
 
-TEST_F(LeaderboardTest, ClientsCannotWriteTheHallOfFameOrImpossibleScores) {
+TEST_P(LeaderboardTest, ClientsCannotWriteTheHallOfFameOrImpossibleScores) {
   std::string ann = Player("a", "Ann");
   EXPECT_EQ(PostScore(ann, 10, "HallOfFame"), 403);
   EXPECT_EQ(PostScore(ann, -1), 400);
@@ -91,7 +91,7 @@ TEST_F(LeaderboardTest, ClientsCannotWriteTheHallOfFameOrImpossibleScores) {
   EXPECT_EQ(Post("/api/leaderboard", {{"name", "Tournament"}, {"max", 1000}}, ann).status, 400);
 }
 
-TEST_F(LeaderboardTest, FriendsBoardHoldsFriendsAndThePlayer) {
+TEST_P(LeaderboardTest, FriendsBoardHoldsFriendsAndThePlayer) {
   std::string ann = Player("a", "Ann"), bob = Player("b", "Bob"), cid = Player("c", "Cid");
   ASSERT_EQ(PostScore(ann, 1), 200);
   ASSERT_EQ(PostScore(bob, 2), 200);
@@ -104,6 +104,8 @@ TEST_F(LeaderboardTest, FriendsBoardHoldsFriendsAndThePlayer) {
   EXPECT_EQ(Rows(board), (Rows_t{{"Bob", 2}, {"Ann", 1}}));
   EXPECT_EQ(board["entries"][1]["position"], 2);
 }
+
+SERVER_TEST_ON_BOTH_ENGINES(LeaderboardTest);
 
 }  // namespace
 }  // namespace servertest

@@ -2,14 +2,21 @@
 
 #include <gtest/gtest.h>
 #include <httplib.h>
+#include <libpq-fe.h>
+#include <sqlite3.h>
+#include <unistd.h>
 
 #include <atomic>
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
 
 #include "server/GameServer.h"
+#include "server/PgStorage.h"
 #include "server/SqliteStorage.h"
 
 namespace servertest {
@@ -21,14 +28,131 @@ struct Answer {
   json body;
 };
 
-// A real server on a loopback port over a fresh SQLite file, with a clock the test moves.
-class ServerTest : public ::testing::Test {
+enum class Engine { Sqlite, Postgres };
+
+inline std::string EngineName(const ::testing::TestParamInfo<Engine>& info) {
+  return info.param == Engine::Sqlite ? "Sqlite" : "Postgres";
+}
+
+// The PostgreSQL server the tests use: TD_TEST_POSTGRES (a "key=value" connection string), else
+// the one scripts/postgres started for this build (TD_TEST_POSTGRES_DIR). Empty, with the
+// reason, when there is none.
+inline std::string PostgresConninfo(std::string& whyNot) {
+  if (const char* direct = std::getenv("TD_TEST_POSTGRES"); direct && *direct) return direct;
+  const char* dir = std::getenv("TD_TEST_POSTGRES_DIR");
+  if (!dir || !*dir) {
+    whyNot = "no PostgreSQL server given (set TD_TEST_POSTGRES, or run the suite through ctest)";
+    return "";
+  }
+  std::ifstream skipped(std::string(dir) + "/skipped");
+  if (skipped && std::getline(skipped, whyNot) && !whyNot.empty()) return "";
+  std::ifstream conninfo(std::string(dir) + "/conninfo");
+  std::string line;
+  if (!conninfo || !std::getline(conninfo, line) || line.empty()) {
+    whyNot = "the PostgreSQL test server did not leave its address in " + std::string(dir);
+    return "";
+  }
+  return line;
+}
+
+// One database per test on either engine: a fresh SQLite file, or a fresh schema on the
+// PostgreSQL test server.
+class EngineTest : public ::testing::TestWithParam<Engine> {
  protected:
   void SetUp() override {
     dir_ = std::filesystem::temp_directory_path() /
            ("td_server_" + std::to_string(::getpid()) + "_" + std::to_string(counter_++));
     std::filesystem::remove_all(dir_);
     std::filesystem::create_directories(dir_);
+    if (GetParam() == Engine::Postgres) {
+      std::string whyNot;
+      std::string base = PostgresConninfo(whyNot);
+      if (base.empty()) GTEST_SKIP() << "PostgreSQL tests skipped: " << whyNot;
+      base_ = base;
+      schema_ = "t" + std::to_string(::getpid()) + "_" + std::to_string(counter_++);
+      ExecPostgres(base_, "DROP SCHEMA IF EXISTS " + schema_ + " CASCADE; CREATE SCHEMA " + schema_);
+    }
+  }
+  void TearDown() override {
+    if (!schema_.empty()) ExecPostgres(base_, "DROP SCHEMA IF EXISTS " + schema_ + " CASCADE");
+    std::filesystem::remove_all(dir_);
+  }
+
+  bool IsPostgres() const { return GetParam() == Engine::Postgres; }
+  std::string DbPath() const { return (dir_ / "server.db").string(); }
+  // What `tdserver --db` takes for this test's database.
+  std::string DbAddress() const {
+    return IsPostgres() ? base_ + " options='-c search_path=" + schema_ + "'" : DbPath();
+  }
+  std::shared_ptr<server::Storage> OpenStorage(int schemaVersion = -1) const {
+    if (IsPostgres()) return std::make_shared<server::PgStorage>(DbAddress(), 8, schemaVersion);
+    return std::make_shared<server::SqliteStorage>(DbPath(), schemaVersion);
+  }
+  int LatestSchemaVersion() const {
+    return IsPostgres() ? server::PgStorage::LatestSchemaVersion() : server::SqliteStorage::LatestSchemaVersion();
+  }
+  // Raw SQL on this test's database, behind the storage's back.
+  void ExecRaw(const std::string& sql) const {
+    if (IsPostgres()) {
+      ExecPostgres(DbAddress(), sql);
+      return;
+    }
+    sqlite3* raw = nullptr;
+    ASSERT_EQ(sqlite3_open(DbPath().c_str(), &raw), SQLITE_OK);
+    char* error = nullptr;
+    int rc = sqlite3_exec(raw, sql.c_str(), nullptr, nullptr, &error);
+    std::string message = error ? error : "";
+    sqlite3_free(error);
+    sqlite3_close(raw);
+    ASSERT_EQ(rc, SQLITE_OK) << message;
+  }
+  // Every byte the database keeps, as text: the file and its log, or every row of the schema.
+  std::string StoredText() const {
+    if (!IsPostgres()) {
+      std::string raw;
+      for (const char* suffix : {"", "-wal"}) {
+        std::ifstream in(DbPath() + suffix, std::ios::binary);
+        raw += std::string(std::istreambuf_iterator<char>(in), {});
+      }
+      return raw;
+    }
+    std::string out;
+    PGconn* c = PQconnectdb(DbAddress().c_str());
+    PGresult* tables = PQexec(c, "SELECT tablename FROM pg_tables WHERE schemaname = current_schema()");
+    for (int i = 0; i < PQntuples(tables); ++i) {
+      std::string table = PQgetvalue(tables, i, 0);
+      PGresult* rows = PQexec(c, ("SELECT t::text FROM " + table + " t").c_str());
+      for (int r = 0; r < PQntuples(rows); ++r) out += std::string(PQgetvalue(rows, r, 0)) + "\n";
+      PQclear(rows);
+    }
+    PQclear(tables);
+    PQfinish(c);
+    return out;
+  }
+
+  static void ExecPostgres(const std::string& conninfo, const std::string& sql) {
+    PGconn* c = PQconnectdb(conninfo.c_str());
+    ASSERT_EQ(PQstatus(c), CONNECTION_OK) << PQerrorMessage(c);
+    PGresult* r = PQexec(c, ("SET client_min_messages = warning; " + sql).c_str());
+    ExecStatusType status = PQresultStatus(r);
+    std::string message = PQresultErrorMessage(r);
+    PQclear(r);
+    PQfinish(c);
+    ASSERT_TRUE(status == PGRES_COMMAND_OK || status == PGRES_TUPLES_OK) << message;
+  }
+
+  static inline std::atomic<int> counter_{0};
+  std::filesystem::path dir_;
+  std::string base_;
+  std::string schema_;
+};
+
+// A real server on a loopback port over a fresh database, with a clock the test moves.
+class ServerTest : public EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    if (IsSkipped()) return;
     config_.now = [this] { return now_.load(); };
     config_.adminKey = "test-admin-key";
     config_.passwordIterations = 1000;
@@ -38,18 +162,18 @@ class ServerTest : public ::testing::Test {
   void TearDown() override {
     server_.reset();
     storage_.reset();
-    std::filesystem::remove_all(dir_);
+    EngineTest::TearDown();
   }
   virtual void Configure(server::ServerConfig&) {}
 
   void Restart() {
     server_.reset();
-    storage_ = std::make_shared<server::SqliteStorage>(DbPath());
+    storage_.reset();
+    storage_ = OpenStorage();
     server_ = std::make_unique<server::GameServer>(storage_, config_);
     port_ = server_->Start("127.0.0.1", 0);
     ASSERT_GT(port_, 0);
   }
-  std::string DbPath() const { return (dir_ / "server.db").string(); }
 
   Answer Post(const std::string& path, const json& body, const std::string& token = "",
               const std::string& adminKey = "") {
@@ -63,7 +187,10 @@ class ServerTest : public ::testing::Test {
     if (!adminKey.empty()) headers.emplace("X-Admin-Key", adminKey);
     auto res = client.Post(path, headers, body, "application/json");
     Answer a;
-    if (!res) return a;
+    if (!res) {
+      a.body = json{{"error", "NoAnswer"}, {"message", httplib::to_string(res.error())}};
+      return a;
+    }
     a.status = res->status;
     a.body = json::parse(res->body, nullptr, false);
     return a;
@@ -78,13 +205,16 @@ class ServerTest : public ::testing::Test {
     return a.body.value("sessionTicket", "");
   }
 
-  static inline int counter_ = 0;
-  std::filesystem::path dir_;
   server::ServerConfig config_;
   std::atomic<int64_t> now_{1'767'225'600};  // 2026-01-01 00:00:00 UTC, a Thursday
-  std::shared_ptr<server::SqliteStorage> storage_;
+  std::shared_ptr<server::Storage> storage_;
   std::unique_ptr<server::GameServer> server_;
   int port_ = 0;
 };
+
+// Runs a suite's tests on both engines.
+#define SERVER_TEST_ON_BOTH_ENGINES(Suite)                                                           \
+  INSTANTIATE_TEST_SUITE_P(Engines, Suite, ::testing::Values(Engine::Sqlite, Engine::Postgres), \
+                           EngineName)
 
 }  // namespace servertest
