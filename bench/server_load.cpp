@@ -86,7 +86,7 @@ class Deployment {
     PGconn* c = PQconnectdb(conninfo.c_str());
     bool ok = PQstatus(c) == CONNECTION_OK;
     if (ok) {
-      PGresult* r = PQexec(c, sql.c_str());
+      PGresult* r = PQexec(c, ("SET client_min_messages = warning; " + sql).c_str());
       ok = PQresultStatus(r) == PGRES_COMMAND_OK;
       if (!ok) why_ = std::string("postgres: ") + PQresultErrorMessage(r);
       PQclear(r);

@@ -102,6 +102,39 @@ class SqliteStorage::Statement {
   sqlite3_stmt* stmt_ = nullptr;
 };
 
+// A read-only connection from the pool, handed back when done. Each statement reads one
+// committed state of the file.
+class SqliteStorage::Reader {
+ public:
+  explicit Reader(SqliteStorage& s) : s_(s) {
+    {
+      std::lock_guard lock(s_.readersMutex_);
+      if (!s_.readers_.empty()) {
+        db_ = s_.readers_.back();
+        s_.readers_.pop_back();
+        return;
+      }
+    }
+    if (sqlite3_open_v2(s_.path_.c_str(), &db_, SQLITE_OPEN_READONLY | SQLITE_OPEN_FULLMUTEX, nullptr) != SQLITE_OK) {
+      std::string message = db_ ? sqlite3_errmsg(db_) : "out of memory";
+      sqlite3_close(db_);
+      throw std::runtime_error("cannot open database to read: " + message);
+    }
+    sqlite3_busy_timeout(db_, 5000);
+  }
+  ~Reader() {
+    std::lock_guard lock(s_.readersMutex_);
+    s_.readers_.push_back(db_);
+  }
+  Reader(const Reader&) = delete;
+  Reader& operator=(const Reader&) = delete;
+  sqlite3* db() const { return db_; }
+
+ private:
+  SqliteStorage& s_;
+  sqlite3* db_ = nullptr;
+};
+
 // Rolls back unless committed, so an exception leaves nothing half written.
 class SqliteStorage::Transaction {
  public:
@@ -119,7 +152,7 @@ class SqliteStorage::Transaction {
   bool done_ = false;
 };
 
-SqliteStorage::SqliteStorage(const std::string& path, int schemaVersion) {
+SqliteStorage::SqliteStorage(const std::string& path, int schemaVersion) : path_(path) {
   if (sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX,
                       nullptr) != SQLITE_OK) {
     std::string message = db_ ? sqlite3_errmsg(db_) : "out of memory";
@@ -140,7 +173,10 @@ SqliteStorage::SqliteStorage(const std::string& path, int schemaVersion) {
   }
 }
 
-SqliteStorage::~SqliteStorage() { sqlite3_close(db_); }
+SqliteStorage::~SqliteStorage() {
+  for (sqlite3* reader : readers_) sqlite3_close(reader);
+  sqlite3_close(db_);
+}
 
 void SqliteStorage::Exec(const char* sql) {
   char* error = nullptr;
@@ -205,8 +241,8 @@ bool SqliteStorage::CreateAccount(const std::string& name, const std::string& pa
 }
 
 std::optional<std::pair<std::string, std::string>> SqliteStorage::FindAccount(const std::string& name) {
-  std::lock_guard lock(mutex_);
-  Statement st(db_, "SELECT password_hash, player_id FROM accounts WHERE name = ?");
+  Reader reader(*this);
+  Statement st(reader.db(), "SELECT password_hash, player_id FROM accounts WHERE name = ?");
   st.Bind(1, name);
   if (!st.Step()) return std::nullopt;
   return std::make_pair(st.Text(0), st.Text(1));
@@ -223,8 +259,8 @@ std::string SqliteStorage::NewPlayer(int64_t now) {
 }
 
 std::optional<PlayerRecord> SqliteStorage::FindPlayer(const std::string& playerId) {
-  std::lock_guard lock(mutex_);
-  Statement st(db_, "SELECT id, display_name, avatar_url, country FROM players WHERE id = ?");
+  Reader reader(*this);
+  Statement st(reader.db(), "SELECT id, display_name, avatar_url, country FROM players WHERE id = ?");
   st.Bind(1, playerId);
   if (!st.Step()) return std::nullopt;
   return PlayerRecord{st.Text(0), st.Text(1), st.Text(2), st.Text(3)};
@@ -255,15 +291,18 @@ void SqliteStorage::AddSession(const std::string& tokenDigest, const std::string
 }
 
 std::optional<std::string> SqliteStorage::SessionPlayer(const std::string& tokenDigest, int64_t now) {
-  std::lock_guard lock(mutex_);
-  // Expired sessions are swept about once a minute: a write on every request would queue all
-  // of them behind SQLite's one writer.
-  if (now - lastPurge_ >= 60 || now < lastPurge_) {
-    lastPurge_ = now;
-    Statement drop(db_, "DELETE FROM sessions WHERE expires <= ?");
-    drop.Bind(1, now).Run();
+  {
+    // Expired sessions are swept about once a minute: a write on every request would queue all
+    // of them behind SQLite's one writer.
+    std::lock_guard lock(mutex_);
+    if (now - lastPurge_ >= 60 || now < lastPurge_) {
+      lastPurge_ = now;
+      Statement drop(db_, "DELETE FROM sessions WHERE expires <= ?");
+      drop.Bind(1, now).Run();
+    }
   }
-  Statement st(db_, "SELECT player_id FROM sessions WHERE token_digest = ? AND expires > ?");
+  Reader reader(*this);
+  Statement st(reader.db(), "SELECT player_id FROM sessions WHERE token_digest = ? AND expires > ?");
   st.Bind(1, tokenDigest).Bind(2, now);
   if (!st.Step()) return std::nullopt;
   return st.Text(0);
@@ -277,6 +316,16 @@ Season SqliteStorage::LoadSeason(const std::string& statistic) {
 }
 
 Season SqliteStorage::CurrentSeason(const std::string& statistic, int64_t now, int64_t seasonSeconds) {
+  {
+    // Most requests find the season running: read it without waiting for the writer.
+    Reader reader(*this);
+    Statement st(reader.db(), "SELECT version, next_reset FROM seasons WHERE statistic = ?");
+    st.Bind(1, statistic);
+    if (st.Step()) {
+      Season running{static_cast<int>(st.Int(0)), st.Int(1)};
+      if (seasonSeconds <= 0 || running.nextReset <= 0 || now < running.nextReset) return running;
+    }
+  }
   std::lock_guard lock(mutex_);
   Season season = LoadSeason(statistic);
   if (season.version < 0) {
@@ -346,11 +395,11 @@ void SqliteStorage::PostStatistic(const std::string& statistic, int version, con
 
 std::vector<LeaderboardRow> SqliteStorage::Leaderboard(const std::string& statistic, int version, int start, int max,
                                                        const std::vector<std::string>* onlyPlayers) {
-  std::lock_guard lock(mutex_);
+  Reader reader(*this);
   std::vector<LeaderboardRow> rows;
   if (!onlyPlayers) {
     // Walks the rank index from the page's first row.
-    Statement st(db_, kTopSql);
+    Statement st(reader.db(), kTopSql);
     st.Bind(1, statistic).Bind(2, static_cast<int64_t>(version)).Bind(3, static_cast<int64_t>(max));
     st.Bind(4, static_cast<int64_t>(start));
     int position = start;
@@ -361,7 +410,7 @@ std::vector<LeaderboardRow> SqliteStorage::Leaderboard(const std::string& statis
   // A friends board: positions among the listed players.
   std::vector<LeaderboardRow> all;
   for (const auto& id : *onlyPlayers) {
-    Statement st(db_,
+    Statement st(reader.db(),
                  "SELECT s.player_id, p.display_name, p.avatar_url, p.country, s.value, s.seq FROM statistics s "
                  "JOIN players p ON p.id = s.player_id WHERE s.statistic = ? AND s.version = ? AND s.player_id = ?");
     st.Bind(1, statistic).Bind(2, static_cast<int64_t>(version)).Bind(3, id);
@@ -382,24 +431,24 @@ std::vector<LeaderboardRow> SqliteStorage::Leaderboard(const std::string& statis
 
 std::optional<LeaderboardRow> SqliteStorage::LeaderboardEntry(const std::string& statistic, int version,
                                                               const std::string& playerId) {
-  std::lock_guard lock(mutex_);
-  Statement st(db_,
+  Reader reader(*this);
+  Statement st(reader.db(),
                "SELECT s.value, s.seq, p.display_name, p.avatar_url, p.country FROM statistics s "
                "JOIN players p ON p.id = s.player_id WHERE s.statistic = ? AND s.version = ? AND s.player_id = ?");
   st.Bind(1, statistic).Bind(2, static_cast<int64_t>(version)).Bind(3, playerId);
   if (!st.Step()) return std::nullopt;
   LeaderboardRow row{playerId, st.Text(2), st.Text(3), st.Text(4), 0, st.Int(0)};
   int64_t seq = st.Int(1);
-  Statement rank(db_, kPositionSql);
+  Statement rank(reader.db(), kPositionSql);
   rank.Bind(1, statistic).Bind(2, static_cast<int64_t>(version)).Bind(3, row.value).Bind(4, seq);
   row.position = rank.Step() ? static_cast<int>(rank.Int(0)) + 1 : 1;
   return row;
 }
 
 std::vector<std::string> SqliteStorage::Friends(const std::string& playerId) {
-  std::lock_guard lock(mutex_);
+  Reader reader(*this);
   std::vector<std::string> out;
-  Statement st(db_, "SELECT friend_id FROM friends WHERE player_id = ? ORDER BY friend_id");
+  Statement st(reader.db(), "SELECT friend_id FROM friends WHERE player_id = ? ORDER BY friend_id");
   st.Bind(1, playerId);
   while (st.Step()) out.push_back(st.Text(0));
   return out;
@@ -416,9 +465,9 @@ void SqliteStorage::AddFriend(const std::string& playerId, const std::string& fr
 }
 
 std::map<std::string, std::string> SqliteStorage::PlayerData(const std::string& playerId, bool internal) {
-  std::lock_guard lock(mutex_);
+  Reader reader(*this);
   std::map<std::string, std::string> out;
-  Statement st(db_, kMailSql);
+  Statement st(reader.db(), kMailSql);
   st.Bind(1, playerId).Bind(2, static_cast<int64_t>(internal ? 1 : 0));
   while (st.Step()) out[st.Text(0)] = st.Text(1);
   return out;
@@ -457,17 +506,17 @@ bool SqliteStorage::ReplaceInternal(const std::string& playerId, const std::stri
 }
 
 std::vector<std::string> SqliteStorage::AllPlayers() {
-  std::lock_guard lock(mutex_);
+  Reader reader(*this);
   std::vector<std::string> out;
-  Statement st(db_, "SELECT id FROM players ORDER BY created, id");
+  Statement st(reader.db(), "SELECT id FROM players ORDER BY created, id");
   while (st.Step()) out.push_back(st.Text(0));
   return out;
 }
 
 std::map<std::string, std::string> SqliteStorage::TitleData() {
-  std::lock_guard lock(mutex_);
+  Reader reader(*this);
   std::map<std::string, std::string> out;
-  Statement st(db_, "SELECT key, value FROM title_data");
+  Statement st(reader.db(), "SELECT key, value FROM title_data");
   while (st.Step()) out[st.Text(0)] = st.Text(1);
   return out;
 }
@@ -494,17 +543,17 @@ void SqliteStorage::PutGiftCode(const GiftCodeRecord& code) {
 }
 
 std::optional<GiftCodeRecord> SqliteStorage::FindGiftCode(const std::string& code) {
-  std::lock_guard lock(mutex_);
-  Statement st(db_, "SELECT code, end_date, gifts FROM gift_codes WHERE code = ?");
+  Reader reader(*this);
+  Statement st(reader.db(), "SELECT code, end_date, gifts FROM gift_codes WHERE code = ?");
   st.Bind(1, code);
   if (!st.Step()) return std::nullopt;
   return GiftCodeRecord{st.Text(0), st.Text(1), st.Text(2)};
 }
 
 std::vector<std::string> SqliteStorage::RedeemedCodes(const std::string& playerId) {
-  std::lock_guard lock(mutex_);
+  Reader reader(*this);
   std::vector<std::string> out;
-  Statement st(db_, "SELECT code FROM redemptions WHERE player_id = ? ORDER BY code");
+  Statement st(reader.db(), "SELECT code FROM redemptions WHERE player_id = ? ORDER BY code");
   st.Bind(1, playerId);
   while (st.Step()) out.push_back(st.Text(0));
   return out;

@@ -2,6 +2,7 @@
 
 #include <mutex>
 #include <string>
+#include <vector>
 
 #include "server/Storage.h"
 
@@ -10,8 +11,10 @@ struct sqlite3_stmt;
 
 namespace server {
 
-// SQLite in WAL mode, one connection guarded by a lock. The schema is built by numbered
-// migrations recorded in the database's user_version, so an older file is brought forward.
+// SQLite in WAL mode: one writing connection guarded by a lock, and a pool of read-only
+// connections so reads never wait behind a write's flush to disk. The schema is built by
+// numbered migrations recorded in the database's user_version, so an older file is brought
+// forward.
 class SqliteStorage : public Storage {
  public:
   // Throws std::runtime_error when the file cannot be opened or migrated. `schemaVersion` < 0
@@ -68,12 +71,16 @@ class SqliteStorage : public Storage {
  private:
   class Statement;
   class Transaction;
+  class Reader;
   void Exec(const char* sql);
   void Migrate(int target);
   Season LoadSeason(const std::string& statistic);
 
   sqlite3* db_ = nullptr;
   std::recursive_mutex mutex_;
+  std::string path_;
+  std::mutex readersMutex_;
+  std::vector<sqlite3*> readers_;  // idle read-only connections
   int64_t lastPurge_ = 0;
 };
 

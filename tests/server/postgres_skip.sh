@@ -6,7 +6,7 @@ script=$1
 suite=$2
 dir=$3
 rm -rf "$dir"
-said=$(TD_POSTGRES_BIN=/nonexistent "$script" start "$dir")
+said=$(TD_REQUIRE_POSTGRES=0 TD_POSTGRES_BIN=/nonexistent "$script" start "$dir")
 echo "$said"
 [ "$said" = "PostgreSQL tests skipped: no PostgreSQL server program found (Debian's postgresql package; scripts/setup installs it)" ]
 out=$(TD_TEST_POSTGRES= TD_TEST_POSTGRES_DIR="$dir" "$suite" --gtest_filter='Engines/ServerTest.ServerTimeIsTheServersClock/*')
