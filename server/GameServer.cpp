@@ -487,9 +487,14 @@ void GameServer::Route() {
               int version = static_cast<int>(c.Int("version", 0, season.version, season.version));
               json entries = json::array();
               if (auto own = storage_->LeaderboardEntry(name, version, player)) {
-                int from = std::max(0, own->position - 1 - (max - 1) / 2);
-                for (const auto& r : storage_->Leaderboard(name, version, from, max, nullptr))
-                  entries.push_back(RowJson(r));
+                if (max == 1) {
+                  // The own entry alone: no walk down the board to the player's place.
+                  entries.push_back(RowJson(*own));
+                } else {
+                  int from = std::max(0, own->position - 1 - (max - 1) / 2);
+                  for (const auto& r : storage_->Leaderboard(name, version, from, max, nullptr))
+                    entries.push_back(RowJson(r));
+                }
               }
               json out{{"entries", entries}, {"version", version}};
               if (season.nextReset > 0) out["nextReset"] = UtcTime(season.nextReset);

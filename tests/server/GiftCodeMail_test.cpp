@@ -9,6 +9,7 @@ class CodesTest : public ServerTest {
  protected:
   void SetUp() override {
     ServerTest::SetUp();
+    if (IsSkipped()) return;
     ASSERT_EQ(
         Admin("/admin/code", {{"code", "Spring2026"},
                               {"endDate", "2026-01-01"},

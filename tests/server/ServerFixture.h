@@ -35,21 +35,19 @@ inline std::string EngineName(const ::testing::TestParamInfo<Engine>& info) {
 }
 
 // The PostgreSQL server the tests use: TD_TEST_POSTGRES (a "key=value" connection string), else
-// the one scripts/postgres started for this build (TD_TEST_POSTGRES_DIR). Empty, with the
-// reason, when there is none.
+// the one scripts/postgres started (TD_TEST_POSTGRES_DIR, by default this build's). Empty, with
+// the reason, when there is none.
 inline std::string PostgresConninfo(std::string& whyNot) {
   if (const char* direct = std::getenv("TD_TEST_POSTGRES"); direct && *direct) return direct;
   const char* dir = std::getenv("TD_TEST_POSTGRES_DIR");
-  if (!dir || !*dir) {
-    whyNot = "no PostgreSQL server given (set TD_TEST_POSTGRES, or run the suite through ctest)";
-    return "";
-  }
+  if (!dir || !*dir) dir = TD_TEST_POSTGRES_DIR_DEFAULT;  // the one this build's ctest starts
   std::ifstream skipped(std::string(dir) + "/skipped");
   if (skipped && std::getline(skipped, whyNot) && !whyNot.empty()) return "";
   std::ifstream conninfo(std::string(dir) + "/conninfo");
   std::string line;
   if (!conninfo || !std::getline(conninfo, line) || line.empty()) {
-    whyNot = "the PostgreSQL test server did not leave its address in " + std::string(dir);
+    whyNot = "no PostgreSQL test server is running (ctest starts one; scripts/postgres start " + std::string(dir) +
+             " does by hand)";
     return "";
   }
   return line;
