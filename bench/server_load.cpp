@@ -121,7 +121,8 @@ size_t Collect(char* data, size_t size, size_t n, void* out) {
 }
 
 struct LoadResult {
-  int64_t offered = 0;  // requests due inside the run
+  int64_t offered = 0;  // requests sent inside the run
+  double nominal = 0;   // what the players would ask of a server that answers at once
   int64_t served = 0;   // answered 200
   int64_t failed = 0;   // anything else: an error status, a refused or timed-out connection
   double seconds = 0;
@@ -263,6 +264,7 @@ LoadResult Drive(int port, const LoadShape& shape, uint32_t seed) {
   }
   curl_multi_cleanup(multi);
   result.seconds = Seconds(Clock::now()) - t0;
+  if (shape.meanPause > 0) result.nominal = shape.players * (1.0 + shape.seconds / shape.meanPause);
   return result;
 }
 
@@ -278,7 +280,7 @@ void Report(benchmark::State& state, const LoadResult& r) {
   state.counters["p50_ms"] = Percentile(r.latencyMs, 0.50);
   state.counters["p99_ms"] = Percentile(r.latencyMs, 0.99);
   state.counters["failed"] = static_cast<double>(r.failed);
-  state.counters["served_pct"] = r.offered ? 100.0 * static_cast<double>(r.served) / static_cast<double>(r.offered) : 0;
+  if (r.nominal > 0) state.counters["served_pct"] = 100.0 * static_cast<double>(r.served) / r.nominal;
 }
 
 // 1,000 players at once, about one request a second each, for 30 s.
