@@ -52,7 +52,7 @@ void MapToSelect::Start() {
   ShowConnector(false);
   arrSprStateUse = arrSprState;
   if (SelectMap_UI* ui = SelectMap_Manager::UI()) {
-    const size_t art = static_cast<size_t>(Data_MapExpStar::typeLevelPlay() - 1);
+    const size_t art = static_cast<size_t>(static_cast<long long>(Data_MapExpStar::typeLevelPlay()) - 1);
     if (engine::SpriteRenderer* sr = srStateThis.Get(); sr && art < ui->arrSprLevelMap.size())
       sr->SetSprite(ui->arrSprLevelMap[art]);
   }

@@ -12,7 +12,7 @@ void BgSelectMap3d::TakeDefault() {
 
 void BgSelectMap3d::Start() {
   if (!tookDefault_) TakeDefault();
-  const size_t tint = static_cast<size_t>(Data_MapExpStar::typeLevelPlay() - 1);
+  const size_t tint = static_cast<size_t>(static_cast<long long>(Data_MapExpStar::typeLevelPlay()) - 1);
   if (engine::SpriteRenderer* sr = renderThis.Get())
     if (tint < arrColor.size()) sr->GetMaterial().SetColor(arrColor[tint]);
 }
@@ -26,7 +26,7 @@ void BgSelectMap3d::Update() {
 }
 
 void SetPosBtnNormalHardVeryHard::Start() {
-  const size_t at = static_cast<size_t>(Data_MapExpStar::typeLevelPlay() - 1);
+  const size_t at = static_cast<size_t>(static_cast<long long>(Data_MapExpStar::typeLevelPlay()) - 1);
   if (at >= arrTraLevelBtn.size()) return;
   if (const engine::Transform* button = arrTraLevelBtn[at].Get())
     transform->SetPosition(button->Position() + engine::Vector3{0.0f, 0.0f, -0.1f});

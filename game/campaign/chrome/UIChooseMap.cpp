@@ -35,7 +35,8 @@ void UIChooseMap::Awake() {
   Sub_DoorLoading::OpenDoorStatic(nullptr);
   SetDisplayText();
   LanguageControl::deleWhenChangeChanguage.Add(this, [this] { SetDisplayText(); });
-  const size_t art = static_cast<size_t>(Data_MapExpStar::typeLevelPlay() - 1);
+  // The stored difficulty may be any int: widened before the subtraction so none wraps.
+  const size_t art = static_cast<size_t>(static_cast<long long>(Data_MapExpStar::typeLevelPlay()) - 1);
   if (art < arrSprMap.size())
     for (const auto& h : arrSrMap)
       if (engine::SpriteRenderer* sr = h.Get()) sr->SetSprite(arrSprMap[art]);
