@@ -1,6 +1,7 @@
 #include "game/online/Advertisements.h"
 
 #include "engine/core/Engine.h"
+#include "game/online/Sub_Ads.h"
 
 namespace game {
 
@@ -8,9 +9,24 @@ engine::Handle<Advertisements> Advertisements::Ins;
 
 void Advertisements::Awake() {
   if (!engine::Engine::KeepFirstInstance(Ins, this)) return;
+  // Ads removed on an earlier run stay removed.
+  if (Sub_Ads::IsNeverShowAds()) RemoveAds();
 }
 
-void Advertisements::ShowInterstitial() { ++interstitialsShown; }
+void Advertisements::ShowInterstitial() {
+  if (!isRemoveAds) ++interstitialsShown;
+}
+
+void Advertisements::RemoveAds() {
+  isRemoveAds = true;
+  HideBanner();
+}
+
+void Advertisements::ShowBanner() {
+  if (!isRemoveAds) isBannerShown = true;
+}
+
+void Advertisements::HideBanner() { isBannerShown = false; }
 
 void Advertisements::ShowInterstitialStatic(std::function<void()> callBack) {
   if (Advertisements* ads = Ins.Get()) ads->ShowInterstitial();

@@ -19,9 +19,17 @@ class Advertisements : public engine::Behaviour {
   // The developer flag: battles ignore heart changes and escapes pay as kills.
   bool isTest = false;
   int interstitialsShown = 0;
+  // Ads removed for good: no banner or interstitial shows (rewarded videos still do).
+  bool isRemoveAds = false;
+  // The labelled test banner is up.
+  bool isBannerShown = false;
 
   void Awake() override;
   void ShowInterstitial();
+  void RemoveAds();
+  // The stand-in's banner: a labelled test strip; nothing once ads are removed.
+  void ShowBanner();
+  void HideBanner();
   // Shows an interstitial when the rules allow and calls back when it closes; the local
   // stand-in shows none, so it calls back at once, as it does without an ad layer.
   static void ShowInterstitialStatic(std::function<void()> callBack);

@@ -11,6 +11,13 @@ void Sub_Ads::ShowInterstitial() {
   if (Advertisements* ads = Advertisements::Ins.Get()) ads->ShowInterstitial();
 }
 
+void Sub_Ads::SetNeverShowAds() {
+  if (Advertisements* ads = Advertisements::Ins.Get()) ads->RemoveAds();
+  engine::Settings::SetInt(kKeyAdsOff, 1);
+}
+
+bool Sub_Ads::IsNeverShowAds() { return engine::Settings::GetInt(kKeyAdsOff, 0) == 1; }
+
 bool Sub_Ads::IsLoadVideoNow() {
   Advertisements* ads = Advertisements::Ins.Get();
   return ads && ads->isVideoReady;

@@ -24,6 +24,12 @@ class Sub_Ads {
   // The callback gets whether the video was watched to the end; it is not called when the
   // player turns the offer down.
   static void ShowVideoRiwardNow(const GiftAppterWatchVideo& gift, std::function<void(bool)> callBack);
+  static void ShowVideoRiward(const GiftAppterWatchVideo& gift, std::function<void(bool)> callBack) {
+    ShowVideoRiwardNow(gift, std::move(callBack));
+  }
+  // Ads off for good: the ad layer drops its ads and interstitials are never asked again.
+  static void SetNeverShowAds();
+  static bool IsNeverShowAds();
 };
 
 }  // namespace game

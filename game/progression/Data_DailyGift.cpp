@@ -13,4 +13,8 @@ void Data_DailyGift::SetNextTimeReceiveGift() {
   next.Commit();
 }
 
+bool Data_DailyGift::IsCanReceiveGift() {
+  return TimeInGame::CompareTimeStatic(TimeInGame::GetTimeNow(), TimeInGame::GetIntityTimeStatic(kIdTimeTarget)) >= 0;
+}
+
 }  // namespace game

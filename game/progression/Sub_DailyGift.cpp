@@ -5,5 +5,6 @@
 namespace game {
 
 void Sub_DailyGift::SetNextTimeReceiveGift() { Data_DailyGift::SetNextTimeReceiveGift(); }
+bool Sub_DailyGift::IsCanReceiveGiftToDay() { return Data_DailyGift::IsCanReceiveGift(); }
 
 }  // namespace game

@@ -6,6 +6,7 @@ namespace game {
 class Sub_DailyGift {
  public:
   static void SetNextTimeReceiveGift();
+  static bool IsCanReceiveGiftToDay();
 };
 
 }  // namespace game

@@ -36,9 +36,31 @@ struct VipInfo {
   std::vector<BenefitInfo> benefits2;
 };
 
-// The VIP table, content data: thresholds rise along the list.
+struct DataBenefitInfo {
+  TypeBenefit type = TypeBenefit::FreeSpin;
+  // The term that describes the benefit, "@" where the value goes.
+  std::string des;
+};
+
+struct DataBenefit {
+  std::vector<DataBenefitInfo> benefits;
+};
+
+// The VIP table, content data (assets/progression/DataVip.json): row k has index k and the
+// thresholds rise along the list.
 struct DataVip {
   std::vector<VipInfo> lstVipInfo;
+  DataBenefit dataBenefit;
+
+  // The description term of the first entry of the kind, "" when there is none.
+  std::string FindBenefit(TypeBenefit kind) const;
+  // The table at a resource path. One that breaks the table's rules (an index that is not
+  // its position + 1, thresholds that do not rise, a discount outside 0 to 100, an unknown
+  // kind) gives one log line and an empty table, so no benefit applies.
+  static DataVip Load(const std::string& path = kPath);
+  // The reason a table breaks the rules, "" when it keeps them.
+  static std::string Check(const DataVip& table);
+  static constexpr const char* kPath = "progression/DataVip";
 };
 
 // The VIP points, stored under "VipPoint". The persistent manager owns the VIP table and
@@ -59,6 +81,11 @@ class VipManager : public engine::Behaviour {
 
   // The level reached with the points, none below the first threshold.
   std::optional<VipInfo> GetVip(int points) const;
+  // The next level to reach: the first row above the points, the last row at the top.
+  std::optional<VipInfo> GetVipNearest(int points) const;
+  // That row's list position; N - 1 at the top.
+  int GetIndexVipNearest(int points) const;
+  std::optional<VipInfo> GetMaxVip() const;
   // The value of a benefit at the stored points: the level's own entry, else the nearest
   // lower level that lists the kind, else 0.
   float GetValueBenefit(TypeBenefit kind) const;

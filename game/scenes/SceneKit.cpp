@@ -11,6 +11,7 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/render/Camera.h"
 #include "engine/sound/AudioSource.h"
+#include "engine/storage/Settings.h"
 #include "engine/ui/Slider.h"
 #include "game/battle/Sub_BoardSetting.h"
 #include "game/foundation/sceneflow/BackAndroid.h"
@@ -386,7 +387,9 @@ void BuildPersistentServices() {
   BuildDoor();
   BuildSoundService();
   GameObject::Create("BackAndroid")->AddComponent<BackAndroid>();
-  GameObject::Create("Advertisements")->AddComponent<Advertisements>();
+  // The test ad layer always has a video to offer unless the setting says otherwise.
+  GameObject::Create("Advertisements")->AddComponent<Advertisements>()->isVideoReady =
+      engine::Settings::GetInt("TestVideoFill", 1) == 1;
   GameObject::Create("FontControl")->AddComponent<FontControl>();
 }
 

@@ -55,6 +55,7 @@
 #include "game/presentation/text/LanguageControl.h"
 #include "game/presentation/text/Tex.h"
 #include "game/progression/VipManager.h"
+#include "game/progression/offers/CheckPurchasesAtStart.h"
 #include "game/scenes/AccountBoardScene.h"
 #include "game/scenes/BattleBarScene.h"
 #include "game/scenes/BattleBoardsScene.h"
@@ -67,7 +68,9 @@
 #include "game/scenes/HeroTemplates.h"
 #include "game/scenes/ItemTemplates.h"
 #include "game/scenes/LoadoutBoardScene.h"
+#include "game/scenes/OffersScene.h"
 #include "game/scenes/SceneKit.h"
+#include "game/scenes/ShopScene.h"
 #include "game/scenes/TowerPanelScene.h"
 #include "game/scenes/TowerTemplates.h"
 
@@ -107,6 +110,7 @@ void BuildStartup() {
   GameObject* timeObj = GameObject::Create("TimeFromToGoogle");
   timeObj->AddComponent<TimeFromToGoogle>()->urlTime = engine::Settings::GetString(TimeFromToGoogle::kKeyUrlTime, "");
   GameObject::Create("VipManager")->AddComponent<VipManager>();
+  GameObject::Create("CheckPurchasesAtStart")->AddComponent<CheckPurchasesAtStart>();
   GameObject::Create("Sub_Achivement")->AddComponent<Sub_Achivement>();
   // The backend connection; it logs in by itself once a login has succeeded on the install.
   GameObject::Create("MyPlayFabManager")->AddComponent<MyPlayFabManager>();
@@ -171,6 +175,9 @@ void BuildChooseMap() {
   SceneBasics("ChooseMap", {0.08f, 0.16f, 0.1f, 1}, true);
   // Boards first: a tap on an open board reaches its buttons before anything under it.
   BuildSettingBoard();
+  ShopScene::BuildTestBoards();
+  ShopScene::BuildShop();
+  OffersScene::BuildOffers();
   LoadoutBoardScene::BuildLoadoutBoard();
 
   Event_Button* back = Button(nullptr, "BtnBack", {-kHalfWidth + 1.2f, kHalfHeight - 0.7f, -3}, {1.6f, 0.8f},
@@ -179,6 +186,7 @@ void BuildChooseMap() {
   auto* btnBack = back->gameObject->AddComponent<BtnBack>();
   back->myEvent.Add(btnBack, &BtnBack::ChooseThis);
   ChooseMapScene::BuildTopBar(GameObject::Create("UIChooseMap")->AddComponent<UIChooseMap>());
+  ShopScene::WireShopButton();
   ChooseMapScene::BuildCampaignMap();
 }
 
@@ -255,6 +263,8 @@ void BuildPlayGame() {
   GameObject::Create("Sub_InforEnemy")->AddComponent<Sub_InforEnemy>();
 
   // Boards first: a tap on an open board reaches its buttons before anything under it.
+  ShopScene::BuildTestBoards();
+  ShopScene::BuildShopWhenPlay();
   Sub_BoardSetting* battleSetting = BuildBattleSettingBoard();
   TowerPanelScene::BuildTowerPanel();
   Event_Button* pause = Button(nullptr, "Btn_Pause", {-kHalfWidth + 1.0f, kHalfHeight - 0.7f, -1}, {1.0f, 0.8f},

@@ -5,6 +5,7 @@
 #include "game/battle/rewards/Sub_Victory.h"
 #include "game/battlefield/map/Sub_DataMapPlay.h"
 #include "game/foundation/store/Data_MapExpStar.h"
+#include "game/foundation/store/Data_MoneyGame.h"
 
 namespace game {
 
@@ -67,8 +68,10 @@ void Data_Win5Star::SetUpGiftVictory(int mapIndex, int heart, int heartMax) {
   else
     expBase = {10, 60, 100, 110, 120};
 
+  // An active premium gives five times the Zulon, as its board announces.
+  const int premium = Data_MoneyGame::GetXZulonVip();
   std::vector<int> zulon, exp;
-  for (int base : zulonBase) zulon.push_back(static_cast<int>(c * static_cast<float>(base * d * d)));
+  for (int base : zulonBase) zulon.push_back(static_cast<int>(c * static_cast<float>(base * d * d * premium)));
   for (int base : expBase) exp.push_back(static_cast<int>(c * static_cast<float>(base * d)));
   Sub_Victory::SetUpLisZulon(zulon);
   Sub_Victory::SetUpLisExp(exp);

@@ -8,6 +8,7 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Camera.h"
 #include "game/foundation/sceneflow/ControlClickPobup.h"
+#include "game/presentation/buttons/CheckClickPobup.h"
 #include "game/presentation/guide/Tutorial_ChooseMap.h"
 
 namespace game {
@@ -64,7 +65,7 @@ void SwipeMapLarge::Update() {
   engine::GameObject* content = selectMapObject.Get();
   if (!content) return;
   if (isFinishStart) {
-    if (ControlClickPobup::GetPobupDisplaying() != TypePobup::None) return;
+    if (ControlClickPobup::GetPobupDisplaying() != TypePobup::None || !CheckClickPobup::HomeAllowsClick()) return;
     if (Input::GetMouseButtonDown(0)) {
       xFloat = PointerWorld().x - content->transform->Position().x;
       return;

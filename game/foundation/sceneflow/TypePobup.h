@@ -34,6 +34,9 @@ enum class TypePobup {
   BoardInfoSkillHero = 27,
   BoardGiftStar = 29,
   BoardGiftFirstInapp = 30,
+  // The local test store's purchase board and the test ad layer's video board.
+  TestPurchase = 31,
+  TestVideo = 32,
 };
 
 }  // namespace game

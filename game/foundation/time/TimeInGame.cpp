@@ -7,6 +7,7 @@
 #include "engine/platform/Clock.h"
 #include "engine/storage/Settings.h"
 #include "game/foundation/startup/MyDebug.h"
+#include "game/foundation/time/TimeFromToGoogle.h"
 #include "game/presentation/text/TextInObj.h"
 
 namespace game {
@@ -34,7 +35,8 @@ const char* const kFields[] = {"year", "month", "date", "hour", "minute", "secon
 }  // namespace
 
 IntityTime TimeInGame::GetTimeNow() {
-  engine::DateTime now = engine::Clock::NowLocal();
+  // The network date once one is known, so that moving the device clock moves no timer.
+  engine::DateTime now = TimeFromToGoogle::Now();
   return IntityTime(now.year, now.month, now.day, now.hour, now.minute, now.second);
 }
 

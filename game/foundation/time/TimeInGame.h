@@ -9,8 +9,9 @@ namespace game {
 class TextInObj;
 
 // Target times of the timed features, stored under text ids as six integer keys ("year" +
-// id ... "second" + id), and calendar arithmetic on the device's local clock. Months follow
-// the Gregorian calendar (2100 is not a leap year). Keeps no state of its own.
+// id ... "second" + id), and calendar arithmetic on local time. Now is the network date once
+// one is known, else the device clock. Months follow the Gregorian calendar (2100 is not a
+// leap year). Keeps no state of its own.
 class TimeInGame {
  public:
   static IntityTime GetTimeNow();

@@ -5,6 +5,8 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Physics2D.h"
+#include "game/foundation/sceneflow/ControlClickPobup.h"
+#include "game/presentation/screen/UIBase.h"
 
 namespace game {
 
@@ -30,6 +32,13 @@ bool CheckClickPobup::HomeAllowsClick() {
   return homeCanClick_();
 }
 
+bool CheckClickPobup::InsideOpenPanel(const engine::GameObject* obj) {
+  for (const engine::Transform* t = obj ? obj->transform : nullptr; t; t = t->Parent())
+    if (const UIBase* panel = t->gameObject->GetComponent<UIBase>(); panel && t->gameObject->ActiveInHierarchy())
+      return true;
+  return false;
+}
+
 bool CheckClickPobup::PointerToWorld(Vector3& world) {
   engine::Camera* cam = arrCameraCheck.empty() ? nullptr : arrCameraCheck.front().Get();
   if (!cam) {
@@ -45,7 +54,6 @@ bool CheckClickPobup::PointerToWorld(Vector3& world) {
 }
 
 void CheckClickPobup::Update() {
-  if (!HomeAllowsClick()) return;
   if (Input::GetMouseButtonDown(0)) {
     timeCheck = 0.0f;
     isPressed_ = PointerToWorld(posMoseDown);
@@ -79,6 +87,9 @@ void CheckClickPobup::OnClick(TypeClick type) {
       if (hit) found = hit.collider->gameObject;
     }
     if (!found) continue;
+    // While a hub board is open only its own taps count, and those of a board opened over it.
+    if (!HomeAllowsClick() && ControlClickPobup::GetPobupDisplaying() == TypePobup::None && !InsideOpenPanel(found))
+      return;
     // A hit without a button swallows the click: later cameras are not tried.
     if (Event_Button* button = found->GetComponent<Event_Button>()) button->OnClick(type);
     return;

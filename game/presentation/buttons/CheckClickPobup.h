@@ -38,9 +38,10 @@ class CheckClickPobup : public engine::Behaviour {
   // dispatcher acts again.
   static void SetHomeCanClick(const engine::Object* owner, std::function<bool()> isCanClick);
   static void ClearHomeCanClick();
+  static bool HomeAllowsClick();
 
  private:
-  static bool HomeAllowsClick();
+  static bool InsideOpenPanel(const engine::GameObject* obj);
   bool PointerToWorld(engine::Vector3& world);
 
   bool isPressed_ = false;

@@ -1,8 +1,8 @@
 #include "game/progression/shop/PlayerNeed.h"
 
 #include "engine/core/Engine.h"
-#include "game/foundation/startup/MyDebug.h"
 #include "game/heroes/buyitem/Sub_BoardBuyitem.h"
+#include "game/progression/shop/Sub_Shop.h"
 
 namespace game {
 
@@ -15,11 +15,14 @@ void PlayerNeed::PNeed(TypePlayerNeed kind) {
       return;
     case TypePlayerNeed::moreExp:
       if (inBattle) return;
-      MyDebug::Log("PlayerNeed: the shop's Exp tab is not in this build");
+      Sub_Shop::AppearShop(1);
       return;
     case TypePlayerNeed::moreZulon:
-      MyDebug::Log(inBattle ? "PlayerNeed: the in-battle Zulon board is not in this build"
-                            : "PlayerNeed: the shop's Zulon tab is not in this build");
+      if (inBattle) {
+        Sub_BoardGetZulonWhenPlay::OnBoard();
+      } else {
+        Sub_Shop::AppearShop(0);
+      }
       return;
   }
 }

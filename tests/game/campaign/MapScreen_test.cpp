@@ -241,9 +241,12 @@ TEST_F(MapScreenTest, ASideMapTakesTwoTaps) {
   RevealDone(1);
   Data_MapExpStar::SetTypeLevelPlay(1);
   Open();
-  auto* home = GameObject::Create("UIHome")->AddComponent<game::UIHome>();
+  // The screen's hub, with a tournament board that was started and has closed.
+  game::UIHome* home = game::UIHome::Ins.Get();
+  ASSERT_NE(home, nullptr);
   home->UiTournament = GameObject::Create("UITournament")->AddComponent<game::UITournament>();
   home->UiTournament->isClickStart = true;
+  home->UiTournament->gameObject->SetActive(false);
   GameObject::Create("DataController")->AddComponent<game::DataController>()->modePlay = game::ModePlay::TOURNAMENT;
   Frame();
   Data_MapExpStar::SetTypeLevelPlay(2);
@@ -331,9 +334,11 @@ TEST_P(MapPanelTest, ThePanelShowsWhatThePlayKindShows) {
   engine::Settings::SetInt("MapMorvane3Max1", 2);
   RevealDone(1);
   Open();
-  auto* home = GameObject::Create("UIHome")->AddComponent<game::UIHome>();
+  game::UIHome* home = game::UIHome::Ins.Get();
+  ASSERT_NE(home, nullptr);
   home->UiTournament = GameObject::Create("UITournament")->AddComponent<game::UITournament>();
   home->UiTournament->currentMapName = "Desert Run";
+  home->UiTournament->gameObject->SetActive(false);
   auto* mode = GameObject::Create("DataController")->AddComponent<game::DataController>();
   // The panel wakes with the board the first time it opens.
   game::Sub_UISelectBeginPlay::OnSelectBeginPlayStatic(2, 0.0f);
@@ -376,13 +381,13 @@ TEST_P(MapPanelTest, ThePanelShowsWhatThePlayKindShows) {
   EXPECT_EQ(panel->tra_PosMapAppear->GetChild(0)->gameObject->Name(), "Map2") << "the normal template, side map too";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Kinds, MapPanelTest,
-    ::testing::Values(PanelCase{"campaign", false, false, false, "MAP 2", false, true, true},
-                      PanelCase{"sideMap", true, false, false, "Hidden Cove", false, false, true},
-                      PanelCase{"giftMap", false, true, false, "MAP 2", true, true, true},
-                      PanelCase{"tournament", false, false, true, "Desert Run", false, true, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Kinds, MapPanelTest,
+                         ::testing::Values(PanelCase{"campaign", false, false, false, "MAP 2", false, true, true},
+                                           PanelCase{"sideMap", true, false, false, "Hidden Cove", false, false, true},
+                                           PanelCase{"giftMap", false, true, false, "MAP 2", true, true, true},
+                                           PanelCase{"tournament", false, false, true, "Desert Run", false, true,
+                                                     false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // Pictures of the screen as a player meets it, written beside the test run.
 class MapScreenShotTest : public MapScreenTest {

@@ -2,6 +2,7 @@
 
 #include "TestWorld.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/storage/Settings.h"
 
 using game::VipManager;
@@ -58,6 +59,56 @@ TEST_F(VipManagerTest, DiscountedPricesAreTruncatedNeverRoundedUp) {
   for (const Case c : {Case{1000, 10, 900}, Case{333, 15, 283}, Case{500, 7, 465}, Case{999, 10, 899},
                        Case{1250, 10, 1125}, Case{350, 20, 280}, Case{777, 0, 777}})
     EXPECT_EQ(VipManager::PriceAfterDiscount(c.price, c.v), c.result) << c.price << " at " << c.v;
+}
+
+TEST_F(VipManagerTest, TheNextLevelToReachAndTheTopOfTheLadder) {
+  auto* vip = engine::GameObject::Create("Vip")->AddComponent<VipManager>();
+  vip->data.lstVipInfo = {{1, 100, {}}, {2, 300, {}}, {3, 600, {}}};
+  struct Case {
+    int points;
+    int nearest;
+    int indexNearest;
+  };
+  for (const Case c : {Case{0, 1, 0}, Case{99, 1, 0}, Case{100, 2, 1}, Case{300, 3, 2}, Case{599, 3, 2},
+                       Case{600, 3, 2}, Case{9999, 3, 2}}) {
+    EXPECT_EQ(vip->GetVipNearest(c.points)->index, c.nearest) << c.points;
+    EXPECT_EQ(vip->GetIndexVipNearest(c.points), c.indexNearest) << c.points;
+  }
+  EXPECT_EQ(vip->GetMaxVip()->index, 3);
+}
+
+// The shipped table keeps its rules and describes every benefit it grants.
+TEST_F(VipManagerTest, TheShippedTableLoadsWithADescriptionForEachBenefit) {
+  auto* vip = engine::GameObject::Create("Vip")->AddComponent<VipManager>();
+  ASSERT_GE(vip->data.lstVipInfo.size(), 3u);
+  EXPECT_EQ(game::DataVip::Check(vip->data), "");
+  for (const auto& row : vip->data.lstVipInfo)
+    for (const auto& b : row.benefits2) EXPECT_NE(vip->data.FindBenefit(b.type), "") << row.index;
+  EXPECT_EQ(vip->data.FindBenefit(game::TypeBenefit::IncludeVip), "");
+}
+
+TEST_F(VipManagerTest, ATableBreakingItsRulesGivesNoBenefit) {
+  using game::TypeBenefit;
+  struct Case {
+    const char* name;
+    game::DataVip table;
+  };
+  const Case cases[] = {
+      {"index", {{{1, 10, {}}, {3, 20, {}}}, {}}},
+      {"does not rise", {{{1, 10, {}}, {2, 10, {}}}, {}}},
+      {"discount", {{{1, 10, {{101, TypeBenefit::DecreaseBuyExp}}}}, {}}},
+      {"discount", {{{1, 10, {{-5, TypeBenefit::DecreaseCostCannon}}}}, {}}},
+  };
+  for (const Case& c : cases) EXPECT_NE(game::DataVip::Check(c.table).find(c.name), std::string::npos) << c.name;
+  EXPECT_EQ(game::DataVip::Check({{{1, 10, {{100, TypeBenefit::DecreaseBuyExp}}}, {2, 11, {}}}, {}}), "");
+  // A table file that breaks them loads as an empty table.
+  int errors = 0;
+  const int id = engine::Log::AddListener([&](const std::string&, const std::string&, engine::LogKind k) {
+    errors += k == engine::LogKind::Error ? 1 : 0;
+  });
+  EXPECT_TRUE(game::DataVip::Load("progression/NoSuchTable").lstVipInfo.empty());
+  engine::Log::RemoveListener(id);
+  EXPECT_GE(errors, 1);
 }
 
 }  // namespace
