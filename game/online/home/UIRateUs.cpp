@@ -1,5 +1,7 @@
 #include "game/online/home/UIRateUs.h"
 
+#include <algorithm>
+
 #include "engine/storage/Settings.h"
 
 namespace game {
@@ -11,7 +13,7 @@ void UIRateUs::Show() {
   if (isRate()) return;
   const int count = countRate();
   if (count % 7 == 0) UIBase::Show();
-  engine::Settings::SetInt(kKeyCountRate, count + 1);
+  engine::Settings::SetInt(kKeyCountRate, std::min(count, 2147483646) + 1);
 }
 
 void UIRateUs::OnClickRate() {
@@ -21,7 +23,7 @@ void UIRateUs::OnClickRate() {
 }
 
 void UIRateUs::OnClickNo() {
-  engine::Settings::SetInt(kKeyCountRate, countRate() + 1);
+  engine::Settings::SetInt(kKeyCountRate, std::min(countRate(), 2147483646) + 1);
   Hide();
 }
 

@@ -31,7 +31,10 @@ void BtnBonusInApp::OnDestroy() {
 }
 
 int BtnBonusInApp::GetLevelBonus() { return engine::Settings::GetInt(OfferKeys::kBonusLevel, 0); }
-void BtnBonusInApp::AddLevelBonus() { engine::Settings::SetInt(OfferKeys::kBonusLevel, GetLevelBonus() + 1); }
+void BtnBonusInApp::AddLevelBonus() {
+  // A stored level at the top of the range stays there.
+  engine::Settings::SetInt(OfferKeys::kBonusLevel, std::min(GetLevelBonus(), 2147483646) + 1);
+}
 
 void BtnBonusInApp::Start() {
   const int level = GetLevelBonus();

@@ -153,7 +153,8 @@ void InAppPurchase::Grant(const ProductInfo& p) {
       if (p.zulon > 0) Data_MoneyGame::AddZulon(p.zulon);
       // The window ends with the offer taken.
       TimeInGame::SetIntityTime(OfferKeys::kTimeBonus, IntityTime());
-      engine::Settings::SetInt(OfferKeys::kBonusLevel, engine::Settings::GetInt(OfferKeys::kBonusLevel, 0) + 1);
+      engine::Settings::SetInt(OfferKeys::kBonusLevel,
+                               std::min(engine::Settings::GetInt(OfferKeys::kBonusLevel, 0), 2147483646) + 1);
       return;
   }
 }
