@@ -43,7 +43,9 @@ const Color kDim{0.75f, 0.8f, 0.9f, 1};
 const Color kPurple{0.55f, 0.3f, 0.7f, 1};
 
 void Frame(GameObject* board, Vector2 size, int order, const Color& edge = kEdge) {
-  Box(board, "Edge", {0, 0, 0.1f}, {size.x + 0.16f, size.y + 0.16f}, edge, order);
+  // The screen behind the board dims whole.
+  Box(board, "Edge", {0, 0, 0.2f}, {40, 30}, {0, 0, 0, 0.45f}, order - 1);
+  Box(board, "Border", {0, 0, 0.1f}, {size.x + 0.16f, size.y + 0.16f}, edge, order);
   Box(board, "Panel", {0, 0, 0.09f}, size, kPanel, order + 1);
 }
 
@@ -61,7 +63,6 @@ TextInObj* TextOf(Event_Button* b) {
 GameObject* HubPanel(const std::string& name, Vector2 size) {
   GameObject* root = GameObject::Create(name);
   root->transform->SetPosition({0, 0, -4});
-  Box(root, "Dim", {0, 0, 0.3f}, {40, 30}, {0, 0, 0, 0.5f}, kO - 2);
   GameObject* content = Child(root, "Content");
   Frame(content, size, kO);
   return root;
@@ -258,8 +259,10 @@ Sub_GiftFirstInapp* BuildFirstGift() {
 
 // One button of the right-hand column of the map screen.
 Event_Button* SideButton(const std::string& name, int row, const std::string& text, const Color& colour) {
-  Event_Button* b = Button(nullptr, name, {kHalfWidth - 1.25f, 3.0f - 0.95f * static_cast<float>(row), -2},
-                           {2.1f, 0.7f}, colour, text, TypePobup::None, kOrderScene + 40);
+  // Narrow and close to the edge, so that on a 4:3 screen the settings board covers none of it.
+  Event_Button* b = Button(nullptr, name, {kHalfWidth - 0.65f, 3.0f - 0.95f * static_cast<float>(row), -2},
+                           {1.25f, 0.7f}, colour, text, TypePobup::None, kOrderScene + 40);
+  TextOf(b)->transform->SetLocalScale({0.7f, 0.7f, 1});
   KeepToSide(b->gameObject);
   return b;
 }
@@ -290,12 +293,12 @@ void BuildOffers() {
 
   Event_Button* premium = SideButton("BtnBuyVip", 2, "", kPurple);
   premiumBtn->texNameBtn = TextOf(premium);
-  TextOf(premium)->transform->SetLocalPosition({0.25f, 0.1f, 0});
+  TextOf(premium)->transform->SetLocalPosition({0.0f, 0.1f, 0});
   premiumBtn->srVip =
-      Box(premium->gameObject, "SrVip", {-0.75f, 0, -0.1f}, {0.45f, 0.45f}, Color::White(), kOrderScene + 42);
+      Box(premium->gameObject, "SrVip", {-0.5f, 0.22f, -0.1f}, {0.18f, 0.18f}, Color::White(), kOrderScene + 42);
   premiumBtn->srVip->SetSprite(ColourSprite({0.35f, 0.2f, 0.45f, 1}));
   premiumBtn->countTimeScript =
-      Countdown(premium->gameObject, "CountTime", {0.25f, -0.22f, -0.1f}, 0.16f, kOrderScene + 42);
+      Countdown(premium->gameObject, "CountTime", {0.0f, -0.22f, -0.1f}, 0.11f, kOrderScene + 42);
   premium->myEvent.Add(premiumBtn, [](BtnBuyVip&) {
     if (SubBoardVip* s = SubBoardVip::instan.Get()) s->OnBoard();
   });
@@ -311,7 +314,7 @@ void BuildOffers() {
   TextOf(bonusBtnObj)->transform->SetLocalPosition({0, 0.1f, 0});
   bonus = bonusBtnObj->gameObject->AddComponent<BtnBonusInApp>();
   bonus->countTimeInBtnThis =
-      Countdown(bonusBtnObj->gameObject, "CountTime", {0, -0.22f, -0.1f}, 0.16f, kOrderScene + 42);
+      Countdown(bonusBtnObj->gameObject, "CountTime", {0, -0.22f, -0.1f}, 0.13f, kOrderScene + 42);
   bonusBtnObj->myEvent.Add(bonus, &BtnBonusInApp::ChooseThis);
   BuildBonus(bonus);
   (void)bonusHolder;
@@ -328,8 +331,8 @@ void BuildOffers() {
 
   // A sign of the map-30 boss, once that far.
   GameObject* bossSign = Child(nullptr, "Map30Boss");
-  bossSign->transform->SetPosition({kHalfWidth - 1.25f, -1.9f, -2});
-  Label(bossSign, "Text", {0, 0, 0}, 0.28f, "BOSS AHEAD", kOrderScene + 42, {1, 0.45f, 0.35f, 1});
+  bossSign->transform->SetPosition({kHalfWidth - 0.65f, -1.9f, -2});
+  Label(bossSign, "Text", {0, 0, 0}, 0.2f, "BOSS", kOrderScene + 42, {1, 0.45f, 0.35f, 1});
   KeepToSide(bossSign);
   GameObject::Create("CheckLevelEnable")->AddComponent<CheckLevelEnable>()->go = {bossSign};
 }

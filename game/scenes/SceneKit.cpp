@@ -387,9 +387,9 @@ void BuildPersistentServices() {
   BuildDoor();
   BuildSoundService();
   GameObject::Create("BackAndroid")->AddComponent<BackAndroid>();
-  // The test ad layer always has a video to offer unless the setting says otherwise.
+  // The test ad layer has a video to offer only when the setting "TestVideoFill" is 1.
   GameObject::Create("Advertisements")->AddComponent<Advertisements>()->isVideoReady =
-      engine::Settings::GetInt("TestVideoFill", 1) == 1;
+      engine::Settings::GetInt("TestVideoFill", 0) == 1;
   GameObject::Create("FontControl")->AddComponent<FontControl>();
 }
 

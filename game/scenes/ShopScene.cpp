@@ -88,7 +88,9 @@ ShopData LoadShop() {
 
 // A board edge and panel.
 GameObject* BoardFrame(GameObject* board, Vector2 size, int order) {
-  Box(board, "Edge", {0, 0, 0.1f}, {size.x + 0.16f, size.y + 0.16f}, kEdge, order);
+  // The screen behind the board dims whole.
+  Box(board, "Edge", {0, 0, 0.2f}, {40, 30}, {0, 0, 0, 0.45f}, order - 1);
+  Box(board, "Border", {0, 0, 0.1f}, {size.x + 0.16f, size.y + 0.16f}, kEdge, order);
   Box(board, "Panel", {0, 0, 0.09f}, size, kPanel, order + 1);
   return board;
 }
@@ -113,7 +115,7 @@ Shop::UI_ObjZulonToBuy* ZulonCard(GameObject* parent, const std::string& name, V
                                   TypePobup accepts, int order) {
   GameObject* card = Child(parent, name);
   card->transform->SetLocalPosition(at);
-  Box(card, "Card", {0, 0, 0.05f}, {3.0f, 3.9f}, kCard, order + 2);
+  Box(card, "Card", {0, 0, 0.05f}, {2.9f, 3.9f}, kCard, order + 2);
   auto* entry = card->AddComponent<Shop::UI_ObjZulonToBuy>();
   entry->isVideo = pack.video;
   entry->productId = pack.product;
@@ -131,7 +133,7 @@ Shop::UI_ObjZulonToBuy* ZulonCard(GameObject* parent, const std::string& name, V
 void BuildZulonTab(GameObject* tab, const ShopData& d, Shop::UI_BoardControl* ui, Shop::Notice_Shop* notice) {
   const size_t n = d.zulon.size();
   for (size_t i = 0; i < n; ++i) {
-    const float x = (static_cast<float>(i) - (static_cast<float>(n) - 1) / 2) * 3.3f;
+    const float x = (static_cast<float>(i) - (static_cast<float>(n) - 1) / 2) * 3.1f;
     Shop::UI_ObjZulonToBuy* e =
         ZulonCard(tab, "UI_ObjZulonToBuy" + std::to_string(i), {x, -0.55f, 0}, d.zulon[i], TypePobup::Shop, kO);
     ui->lisUIZulonScript.emplace_back(e);
@@ -173,11 +175,11 @@ void BuildExpTab(GameObject* tab, const ShopData& d, Shop::UI_BoardControl* ui) 
 void BuildItemTab(GameObject* tab, const ShopData& d, Shop::UI_BoardControl* ui) {
   for (size_t i = 0; i < d.items.size(); ++i) {
     const int id = d.items[i];
-    const float x = -4.5f + 4.5f * static_cast<float>(i % 3);
+    const float x = -4.2f + 4.2f * static_cast<float>(i % 3);
     const float y = 0.45f - 2.35f * static_cast<float>(i / 3);
     GameObject* card = Child(tab, "UI_ObjItemToBuy" + std::to_string(i));
     card->transform->SetLocalPosition({x, y, 0});
-    Box(card, "Card", {0, 0, 0.05f}, {4.2f, 2.15f}, kCard, kO + 2);
+    Box(card, "Card", {0, 0, 0.05f}, {4.0f, 2.15f}, kCard, kO + 2);
     auto* entry = card->AddComponent<Shop::UI_ObjItemToBuy>();
     entry->idItemReceive = id;
     LoadoutArt::Picture(card, "Picture", {-1.45f, 0.25f, 0},
@@ -204,7 +206,8 @@ void BuildShop() {
   GameObject* root = GameObject::Create("Sub_Shop");
   GameObject* board = Child(root, "BoardShop", false);
   board->transform->SetPosition({0, 12, -5});
-  const Vector2 size{14.6f, 8.4f};
+  // Narrower than a 4:3 screen.
+  const Vector2 size{13.0f, 8.4f};
   BoardFrame(board, size, kO);
   Label(board, "Title", {0, 3.7f, -0.1f}, 0.55f, Tex::Shop(), kO + 5, kGold);
   auto* ui = board->AddComponent<Shop::UI_BoardControl>();
@@ -237,7 +240,7 @@ void BuildShop() {
                                TypePobup::Shop, kO + 6);
   auto* shop = root->AddComponent<Sub_Shop>();
   close->myEvent.Add(shop, [](Sub_Shop& s) { s.OffShopThis(); });
-  Event_Button* restore = Button(board, "BtnRestore", {-size.x / 2 + 1.5f, size.y / 2 - 0.5f, -0.1f}, {2.4f, 0.6f},
+  Event_Button* restore = Button(board, "BtnRestore", {-size.x / 2 + 1.4f, size.y / 2 - 0.5f, -0.1f}, {2.2f, 0.6f},
                                  {0.35f, 0.38f, 0.45f, 1}, "RESTORE", TypePobup::Shop, kO + 6);
   restore->myEvent.Add(shop, [](Sub_Shop&) { InAppPurchase::Restore(); });
   Blocker(board, {size.x + 0.16f, size.y + 0.16f});

@@ -324,7 +324,7 @@ TEST_F(OffersTest, AWalkThroughTheOffersAndARestoreOnAnEmptiedStore) {
   EXPECT_EQ(Data_MoneyGame::GetZulon(), 30000);
   Tap(Find("Sub_Shop", "BoardShop/Tab1"));
   Tap(tabs->lisUIExpScript[0]->gameObject->transform->Find("BtnBuy")->gameObject);
-  EXPECT_EQ(Data_MoneyGame::GetZulon(), 29000);
+  EXPECT_EQ(Data_MoneyGame::GetZulon(), 29050) << "VIP 2 takes 5 % off Exp packs";
   EXPECT_EQ(game::Data_MapExpStar::GetExp(), 500);
   Tap(Find("Sub_Shop", "BoardShop/BtnOff"));
   Frames(40);
@@ -333,14 +333,14 @@ TEST_F(OffersTest, AWalkThroughTheOffersAndARestoreOnAnEmptiedStore) {
   Frames(20);
   Tap(Find("UIStarterPack", "Content/Pack/BtnBuy"));
   Approve();
-  EXPECT_EQ(Data_MoneyGame::GetZulon(), 34000);
+  EXPECT_EQ(Data_MoneyGame::GetZulon(), 34050);
   EXPECT_EQ(game::Data_MapExpStar::GetExp(), 3500);
   Frames(20);
 
   Tap(Engine::Find("BtnGiftFirstInapp"));
   Frames(40);
   Tap(Find("Sub_GiftFirstInapp", "BoardGiftFirstInapp/Yes/BtnYes"));
-  EXPECT_EQ(Data_MoneyGame::GetZulon(), 44000);
+  EXPECT_EQ(Data_MoneyGame::GetZulon(), 44050);
   Frames(100);
 
   Tap(Engine::Find("BtnBuyVip"));

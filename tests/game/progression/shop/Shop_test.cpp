@@ -249,6 +249,8 @@ TEST_F(ShopTest, ZulonPacksAreBoughtOnTheTestStoreOrPaidByAVideo) {
   EXPECT_EQ(engine::Settings::GetInt("isFirstInappOK", 0), 1);
   EXPECT_EQ(ControlClickPobup::GetPobupDisplaying(), TypePobup::Shop);
 
+  // The test ad layer with a video to offer.
+  game::Advertisements::Ins->isVideoReady = true;
   GameObject* videoBoard = Find(Engine::Find("BoardTestVideo"), "Board");
   Tap(Find(video->gameObject, "BtnBuy"));
   ASSERT_TRUE(videoBoard->ActiveSelf());
