@@ -142,7 +142,7 @@ void BuildZulonTab(GameObject* tab, const ShopData& d, Shop::UI_BoardControl* ui
       GameObject* badge = Box(e->gameObject, "Notice", {1.25f, 1.7f, -0.2f}, {0.36f, 0.36f}, kRed, kO + 8)->gameObject;
       notice->arrObjNotice.emplace_back(badge);
       GameObject* dark =
-          Box(e->gameObject, "NoVideo", {0, 0, -0.3f}, {3.0f, 3.9f}, {0, 0, 0, 0.6f}, kO + 9)->gameObject;
+          Box(e->gameObject, "NoVideo", {0, 0, -0.3f}, {2.9f, 3.9f}, {0, 0, 0, 0.6f}, kO + 9)->gameObject;
       Label(dark, "Text", {0, 0.2f, -0.05f}, 0.26f, "NO VIDEO YET", kO + 10, kDim);
       dark->SetActive(false);
       notice->objVideoRewar = dark;
