@@ -14,7 +14,8 @@ using nlohmann::json;
 int Usage(std::ostream& err) {
   err << "usage: tdserver admin URL (title KEY VALUE|--delete | code CODE END_DATE KIND=AMOUNT... |\n"
          "       mail PLAYER|* TITLE MESSAGE [KIND] | halloffame PLAYER VALUE | season-roll |\n"
-         "       friends PLAYER FRIEND | players)   (admin key in TD_ADMIN_KEY)\n";
+         "       friends PLAYER FRIEND | players | version VERSION | events [DAY] | reports [MAX])\n"
+         "       (admin key in TD_ADMIN_KEY)\n";
   return 2;
 }
 
@@ -61,6 +62,18 @@ int RunAdminCommand(const std::vector<std::string>& args, std::ostream& out, std
     body = {{"playerId", args[2]}, {"friendId", args[3]}};
   } else if (command == "players" && n == 0) {
     path = "/admin/players";
+  } else if (command == "version" && n == 1) {
+    path = "/admin/version";
+    body = {{"version", args[2]}};
+  } else if (command == "events" && n <= 1) {
+    path = "/admin/events";
+    if (n == 1) body = {{"day", args[2]}};
+  } else if (command == "reports" && n <= 1) {
+    path = "/admin/reports";
+    char* end = nullptr;
+    long long max = n == 1 ? std::strtoll(args[2].c_str(), &end, 10) : 20;
+    if (n == 1 && (!end || *end)) return Usage(err);
+    body = {{"max", max}};
   } else {
     return Usage(err);
   }

@@ -216,6 +216,65 @@ json StoredMailList(const std::map<std::string, std::string>& internal) {
   return json::array();
 }
 
+constexpr const char* kAppVersion = "AppVersion";
+
+// A version text: digits in up to 8 parts split by ".".
+bool IsVersionText(const std::string& v) {
+  if (v.empty() || v.size() > 32 || v.front() == '.' || v.back() == '.') return false;
+  int parts = 1;
+  for (size_t i = 0; i < v.size(); ++i) {
+    if (v[i] == '.') {
+      if (v[i - 1] == '.') return false;
+      ++parts;
+    } else if (v[i] < '0' || v[i] > '9') {
+      return false;
+    }
+  }
+  return parts <= 8;
+}
+
+// Event and parameter names: letters, digits, "_" and ".", as the game's events are named.
+bool IsEventName(const std::string& n, bool allowEmpty) {
+  if (n.empty()) return allowEmpty;
+  if (n.size() > 64) return false;
+  return std::all_of(n.begin(), n.end(), [](char ch) {
+    return (ch >= 'A' && ch <= 'Z') || (ch >= 'a' && ch <= 'z') || (ch >= '0' && ch <= '9') || ch == '_' || ch == '.';
+  });
+}
+
+bool IsHex(const std::string& s, size_t length) {
+  return s.size() == length &&
+         std::all_of(s.begin(), s.end(), [](char ch) { return (ch >= '0' && ch <= '9') || (ch >= 'a' && ch <= 'f'); });
+}
+
+std::string HtmlEscape(const std::string& text) {
+  std::string out;
+  for (char ch : text) {
+    switch (ch) {
+      case '<':
+        out += "&lt;";
+        break;
+      case '>':
+        out += "&gt;";
+        break;
+      case '&':
+        out += "&amp;";
+        break;
+      case '"':
+        out += "&quot;";
+        break;
+      default:
+        out += ch;
+    }
+  }
+  return out;
+}
+
+std::string HtmlPage(const std::string& title, const std::string& body) {
+  return "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>" + HtmlEscape(title) +
+         "</title></head>\n<body>\n<h1>" + HtmlEscape(title) + "</h1>\n" + body + "\n</body></html>\n";
+}
+
 }  // namespace
 
 GameServer::GameServer(std::shared_ptr<Storage> storage, ServerConfig config)
@@ -224,6 +283,7 @@ GameServer::GameServer(std::shared_ptr<Storage> storage, ServerConfig config)
       http_(std::make_unique<httplib::Server>()),
       limiter_(std::make_unique<RateLimiter>(config_.ratePerSecond, config_.rateBurst)) {
   Route();
+  RouteWeb();
 }
 
 GameServer::~GameServer() { Stop(); }
@@ -677,6 +737,153 @@ void GameServer::Route() {
                 out.push_back(json{{"playerId", id}, {"displayName", p ? p->displayName : ""}});
               }
               return json{{"players", out}};
+            }));
+}
+
+void GameServer::RouteWeb() {
+  auto& http = *http_;
+  auto version = [this] {
+    auto title = storage_->TitleData();
+    auto it = title.find(kAppVersion);
+    return it != title.end() && IsVersionText(it->second) ? it->second : std::string();
+  };
+  auto guard = [this](std::function<void(const httplib::Request&, httplib::Response&)> h) {
+    return [this, h](const httplib::Request& req, httplib::Response& res) {
+      try {
+        if (!limiter_->Allow("r:" + req.remote_addr, SteadySeconds()))
+          throw ApiError{429, "RateLimited", "too many requests"};
+        h(req, res);
+      } catch (const ApiError& e) {
+        SendError(res, e);
+      }
+    };
+  };
+
+  // The newest version of the game, set by the operators; "" while none is set.
+  http.Get("/api/version", [version](const httplib::Request&, httplib::Response& res) {
+    SendJson(res, 200, json{{"version", version()}});
+  });
+
+  // The store's page of the app: what the store would show, with its "Current Version".
+  http.Get("/store/details", [version](const httplib::Request& req, httplib::Response& res) {
+    std::string id = req.get_param_value("id");
+    if (id.size() > 128) id.resize(128);
+    std::string v = version();
+    std::string body = "<div class=\"app\">" + HtmlEscape(id) +
+                       "</div>\n<div class=\"info\"><div class=\"label\">Updated</div>"
+                       "<span>by the game's server</span></div>\n"
+                       "<div class=\"info\"><div class=\"label\">Current Version</div><span class=\"value\">" +
+                       (v.empty() ? std::string("Varies with device") : v) +
+                       "</span></div>\n<div class=\"info\"><div class=\"label\">Requires</div>"
+                       "<span>a desktop with a window or none</span></div>";
+    res.set_content(HtmlPage("Store page", body), "text/html; charset=utf-8");
+  });
+  http.Get("/store/apps", [](const httplib::Request&, httplib::Response& res) {
+    res.set_content(HtmlPage("More games", "<p>Every game of this maker is served here.</p>"),
+                    "text/html; charset=utf-8");
+  });
+  http.Get(R"(/community/(page|group))", [](const httplib::Request& req, httplib::Response& res) {
+    bool group = req.matches[1].str() == "group";
+    res.set_content(HtmlPage(group ? "Players' group" : "The game's page",
+                             group ? "<p>Players meet and share their battles here.</p>"
+                                   : "<p>News of the game and its updates.</p>"),
+                    "text/html; charset=utf-8");
+  });
+
+  // Analytics: a batch of events, stored once by its id, so a batch sent again after a lost
+  // answer is counted once.
+  http.Post("/api/events", guard([this](const httplib::Request& req, httplib::Response& res) {
+              if (req.body.size() > config_.maxEventBatchBytes) throw ApiError{413, "TooLarge", "batch over the limit"};
+              Call c(req, config_);
+              std::string batchId = c.Text("batchId", 32);
+              if (!IsHex(batchId, 32)) throw ApiError{400, "BadField", "batchId must be 32 hex digits"};
+              const json& list = c.Body().value("events", json());
+              if (!list.is_array() || list.size() > config_.maxEventsPerBatch)
+                throw ApiError{400, "BadField",
+                               "events must be a list of at most " + std::to_string(config_.maxEventsPerBatch)};
+              int64_t dropped = c.Int("dropped", 0, 1'000'000'000, 0);
+              std::vector<EventRecord> events;
+              for (const auto& e : list) {
+                if (!e.is_object()) throw ApiError{400, "BadField", "an event is an object"};
+                EventRecord r;
+                const json& name = e.value("name", json());
+                const json& param = e.value("param", json(""));
+                if (!name.is_string() || !IsEventName(name.get<std::string>(), false))
+                  throw ApiError{400, "BadField", "an event needs a name of letters, digits, _ and ."};
+                if (!param.is_string() || !IsEventName(param.get<std::string>(), true))
+                  throw ApiError{400, "BadField", "a parameter name of letters, digits, _ and ."};
+                r.name = name.get<std::string>();
+                r.param = param.get<std::string>();
+                if (e.contains("value") && !e["value"].is_null()) {
+                  if (!e["value"].is_number_integer()) throw ApiError{400, "BadField", "an event value is whole"};
+                  r.value = e["value"].get<int64_t>();
+                }
+                events.push_back(std::move(r));
+              }
+              // The client dropped its oldest events to stay small; the loss is counted too.
+              if (dropped > 0) events.push_back(EventRecord{"EventsDropped", "count", dropped});
+              if (events.empty()) throw ApiError{400, "BadField", "an empty batch"};
+              bool stored = storage_->RecordEvents(batchId, UtcDate(Now()), events);
+              SendJson(res, 200, json{{"batchId", batchId}, {"accepted", list.size()}, {"replayed", !stored}});
+            }));
+
+  // The error-report form: a header (version, scene, level) and the log line.
+  http.Post("/forms/report", guard([this](const httplib::Request& req, httplib::Response& res) {
+              if (req.body.size() > config_.maxReportBytes) throw ApiError{413, "TooLarge", "report over the limit"};
+              if (req.get_header_value("Content-Type").rfind("application/x-www-form-urlencoded", 0) != 0)
+                throw ApiError{400, "BadForm", "a report is a form post"};
+              if (!req.has_param("header") || !req.has_param("text"))
+                throw ApiError{400, "MissingField", "a report needs its header and text"};
+              std::string header = req.get_param_value("header");
+              std::string text = req.get_param_value("text");
+              if (text.empty() || text.size() > config_.maxReportTextBytes)
+                throw ApiError{400, "BadField", "report text empty or too long"};
+              // Kept in the order the game wrote it.
+              nlohmann::ordered_json h = nlohmann::ordered_json::parse(header, nullptr, false);
+              if (!h.is_object() || h.size() != 3)
+                throw ApiError{400, "BadField", "header must be version, scene, level"};
+              for (const char* f : {"version", "scene", "level"}) {
+                if (!h.contains(f) || !h[f].is_string() || h[f].get_ref<const std::string&>().size() > 64)
+                  throw ApiError{400, "BadField", std::string("header field ") + f + " must be short text"};
+              }
+              storage_->AddReport(ReportRecord{Now(), h.dump(), text});
+              SendJson(res, 200, json::object());
+            }));
+
+  auto admin = [this](std::function<json(Call&)> h) {
+    return [this, h](const httplib::Request& req, httplib::Response& res) {
+      try {
+        if (config_.adminKey.empty() || !ConstantTimeEquals(req.get_header_value("X-Admin-Key"), config_.adminKey)) {
+          throw ApiError{403, "Forbidden", "admin key refused"};
+        }
+        Call call(req, config_);
+        SendJson(res, 200, h(call));
+      } catch (const ApiError& e) {
+        SendError(res, e);
+      }
+    };
+  };
+  http.Post("/admin/version", admin([this](Call& c) {
+              std::string v = c.Text("version", 32);
+              if (!IsVersionText(v)) throw ApiError{400, "BadField", "a version is digits split by ."};
+              storage_->SetTitleData(kAppVersion, v);
+              return json{{"version", v}};
+            }));
+  http.Post("/admin/events", admin([this](Call& c) {
+              std::string day = c.Text("day", 10, false);
+              if (day.empty()) day = UtcDate(Now());
+              if (!IsDate(day)) throw ApiError{400, "BadField", "day must be yyyy-MM-dd"};
+              json counts = json::object();
+              for (const auto& [name, n] : storage_->EventCounts(day)) counts[name] = n;
+              return json{{"day", day}, {"counts", counts}};
+            }));
+  http.Post("/admin/reports", admin([this](Call& c) {
+              int max = static_cast<int>(c.Int("max", 1, 1000, 20));
+              json out = json::array();
+              for (const auto& r : storage_->LatestReports(max)) {
+                out.push_back(json{{"received", UtcTime(r.received)}, {"header", r.header}, {"text", r.text}});
+              }
+              return json{{"reports", out}};
             }));
 }
 

@@ -36,6 +36,12 @@ struct ServerConfig {
   // Request threads; 0 keeps the HTTP library's own count (one per core less one, at least 8).
   // An open keep-alive connection holds its thread until it goes idle for a second.
   int threads = 0;
+  // Analytics batches and error reports.
+  size_t maxEventBatchBytes = 64u << 10;
+  size_t maxEventsPerBatch = 100;
+  // The HTTP library refuses form posts over 8 KiB itself.
+  size_t maxReportBytes = 8u << 10;
+  size_t maxReportTextBytes = 6000;
   // Where the flag pictures come from ("<base><country>/flat/64.png"); empty serves none.
   std::string flagImageBase;
   // Admin requests need this key in "X-Admin-Key"; empty turns them off.
@@ -64,6 +70,8 @@ class GameServer {
 
  private:
   void Route();
+  // The game's web pages and forms: version, store and community pages, analytics, reports.
+  void RouteWeb();
   int64_t Now() const;
 
   std::shared_ptr<Storage> storage_;

@@ -39,6 +39,16 @@ CREATE TABLE counters (name TEXT PRIMARY KEY, value INTEGER NOT NULL);
     R"sql(
 CREATE TABLE friends (player_id TEXT NOT NULL, friend_id TEXT NOT NULL, PRIMARY KEY (player_id, friend_id));
 )sql",
+    // 3: analytics batches (each stored once by its id) and error reports.
+    R"sql(
+CREATE TABLE event_batches (batch_id TEXT PRIMARY KEY, day TEXT NOT NULL);
+CREATE TABLE events (batch_id TEXT NOT NULL REFERENCES event_batches(batch_id), seq INTEGER NOT NULL,
+  day TEXT NOT NULL, name TEXT NOT NULL, param TEXT NOT NULL DEFAULT '', value INTEGER,
+  PRIMARY KEY (batch_id, seq));
+CREATE INDEX events_day_name ON events(day, name);
+CREATE TABLE reports (id INTEGER PRIMARY KEY AUTOINCREMENT, received INTEGER NOT NULL, header TEXT NOT NULL,
+  text TEXT NOT NULL);
+)sql",
 };
 
 constexpr int kLatest = static_cast<int>(sizeof kMigrations / sizeof kMigrations[0]);
@@ -620,6 +630,57 @@ void SqliteStorage::SeedLeaderboard(const std::string& statistic, int version, i
   }
   tx.Commit();
   Exec("ANALYZE");
+}
+
+bool SqliteStorage::RecordEvents(const std::string& batchId, const std::string& day,
+                                 const std::vector<EventRecord>& events) {
+  std::lock_guard lock(mutex_);
+  Transaction tx(*this);
+  {
+    Statement st(db_, "INSERT INTO event_batches (batch_id, day) VALUES (?, ?)");
+    if (!st.Bind(1, batchId).Bind(2, day).Run()) return false;
+  }
+  int64_t seq = 0;
+  for (const auto& e : events) {
+    Statement st(db_, "INSERT INTO events (batch_id, seq, day, name, param, value) VALUES (?, ?, ?, ?, ?, ?)");
+    st.Bind(1, batchId).Bind(2, seq++).Bind(3, day).Bind(4, e.name).Bind(5, e.param);
+    if (e.value) st.Bind(6, *e.value);
+    if (!st.Run()) throw std::runtime_error("sqlite: event row refused");
+  }
+  tx.Commit();
+  return true;
+}
+
+std::map<std::string, int64_t> SqliteStorage::EventCounts(const std::string& day) {
+  std::lock_guard lock(mutex_);
+  std::map<std::string, int64_t> out;
+  Statement st(db_, "SELECT name, COUNT(*) FROM events WHERE day = ? GROUP BY name");
+  st.Bind(1, day);
+  while (st.Step()) out[st.Text(0)] = st.Int(1);
+  return out;
+}
+
+void SqliteStorage::AddReport(const ReportRecord& report) {
+  std::lock_guard lock(mutex_);
+  Transaction tx(*this);
+  {
+    Statement st(db_, "INSERT INTO reports (received, header, text) VALUES (?, ?, ?)");
+    st.Bind(1, report.received).Bind(2, report.header).Bind(3, report.text).Run();
+  }
+  {
+    Statement st(db_, "DELETE FROM reports WHERE id <= (SELECT MAX(id) FROM reports) - ?");
+    st.Bind(1, static_cast<int64_t>(kMaxReports)).Run();
+  }
+  tx.Commit();
+}
+
+std::vector<ReportRecord> SqliteStorage::LatestReports(int max) {
+  std::lock_guard lock(mutex_);
+  std::vector<ReportRecord> out;
+  Statement st(db_, "SELECT received, header, text FROM reports ORDER BY id DESC LIMIT ?");
+  st.Bind(1, static_cast<int64_t>(std::max(0, max)));
+  while (st.Step()) out.push_back(ReportRecord{st.Int(0), st.Text(1), st.Text(2)});
+  return out;
 }
 
 }  // namespace server

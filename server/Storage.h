@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,20 @@ struct GiftCodeRecord {
   std::string code;
   std::string endDate;    // "yyyy-MM-dd", the last day it is valid (UTC)
   std::string giftsJson;  // the gift list as JSON text
+};
+
+// One analytics event of a batch: a name, optionally a named whole number.
+struct EventRecord {
+  std::string name;
+  std::string param;
+  std::optional<int64_t> value;
+};
+
+// One error report as the form received it.
+struct ReportRecord {
+  int64_t received = 0;  // unix seconds
+  std::string header;    // the header's JSON text
+  std::string text;
 };
 
 enum class RedeemResult { Redeemed, Replayed, AlreadyUsed, Unknown, Expired };
@@ -111,6 +126,30 @@ class Storage {
   // Fills a leaderboard with `count` made-up players ("seed<n>", values from `seed`) ranked
   // behind nobody's real time, for load checks.
   virtual void SeedLeaderboard(const std::string& statistic, int version, int count, int64_t seed) = 0;
+  // Analytics batches and error reports. A storage that keeps none refuses with an exception
+  // (the request then fails plainly).
+  // Stores a batch whole under its id, counted on `day` ("yyyy-MM-dd"); false (nothing
+  // stored) when that batch id was stored before.
+  virtual bool RecordEvents(const std::string& batchId, const std::string& day,
+                            const std::vector<EventRecord>& events) {
+    (void)batchId, (void)day, (void)events;
+    throw std::runtime_error("this storage keeps no analytics events");
+  }
+  // Events of a day by name.
+  virtual std::map<std::string, int64_t> EventCounts(const std::string& day) {
+    (void)day;
+    throw std::runtime_error("this storage keeps no analytics events");
+  }
+  // Keeps the newest reports only (a bounded table).
+  virtual void AddReport(const ReportRecord& report) {
+    (void)report;
+    throw std::runtime_error("this storage keeps no error reports");
+  }
+  // The newest first.
+  virtual std::vector<ReportRecord> LatestReports(int max) {
+    (void)max;
+    throw std::runtime_error("this storage keeps no error reports");
+  }
 };
 
 }  // namespace server
