@@ -1372,6 +1372,19 @@ def draw_boards():
     draw(c, box(0, 0.6, 3.3, 3.2, 0, 0.2), hexc("c9bca0"), 0.0)
     draw(c, box(0, -1.9, 3.3, 0.7, 0, 0.15), hexc("3a7ab3"), 0.04)
     c.save("Art/Boards/Card")
+    # The new-version board's arrow rising out of a ring.
+    c = Canvas(128, 128, 60)
+    draw(c, circle(0, 0, 0.95), hexc("2e5e8a"), 0.06)
+    draw(c, ring(0, 0, 0.82, 0.08), hexc("c99a3a"), 0.0)
+    draw(c, poly([(0, 0.62), (0.45, 0.1), (0.17, 0.1), (0.17, -0.55), (-0.17, -0.55), (-0.17, 0.1), (-0.45, 0.1)]),
+         hexc("7fd06a"), 0.05)
+    c.save("Art/Boards/NewVersion")
+    # An achievement's medal: a star on a round plate.
+    c = Canvas(96, 96, 45)
+    draw(c, circle(0, 0, 0.95), hexc("c99a3a"), 0.07)
+    draw(c, circle(0, 0, 0.72), hexc("e8c25a"), 0.0)
+    draw(c, poly(star_pts(0, 0, 0.62, 0.26, 5)), hexc("fff2c0"), 0.05)
+    c.save("Art/Boards/Medal")
 
 
 # --- the battlefield -------------------------------------------------------------------

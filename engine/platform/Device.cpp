@@ -1,5 +1,10 @@
 #include "engine/platform/Device.h"
 
+#include <spawn.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -9,10 +14,26 @@
 #include "engine/core/Log.h"
 #include "engine/storage/AtomicFile.h"
 
+extern char** environ;
+
 namespace engine {
 namespace {
 std::string cachedId;
 std::optional<SystemLanguage> languageOverride;
+Device::UrlOpener urlOpener;
+
+std::vector<pid_t> spawned;
+
+// The programs this started are collected at the next spawn, so none stays a zombie for long;
+// other children of the process are left alone.
+void ReapChildren() {
+  std::vector<pid_t> running;
+  for (pid_t pid : spawned) {
+    int status = 0;
+    if (waitpid(pid, &status, WNOHANG) == 0) running.push_back(pid);
+  }
+  spawned = std::move(running);
+}
 
 bool IsValidId(const std::string& id) {
   if (id.size() != 32) return false;
@@ -76,5 +97,60 @@ SystemLanguage Device::GetSystemLanguage() {
 void Device::SetSystemLanguageOverride(std::optional<SystemLanguage> language) { languageOverride = language; }
 
 void Device::ResetCache() { cachedId.clear(); }
+
+bool Device::HasProgram(const std::string& program) {
+  if (program.empty() || program.find('/') != std::string::npos) return false;
+  const char* path = std::getenv("PATH");
+  if (!path) return false;
+  std::string dirs = path;
+  size_t start = 0;
+  while (start <= dirs.size()) {
+    size_t end = dirs.find(':', start);
+    if (end == std::string::npos) end = dirs.size();
+    std::string dir = dirs.substr(start, end - start);
+    if (!dir.empty()) {
+      std::string full = dir + "/" + program;
+      struct stat st {};
+      if (::stat(full.c_str(), &st) == 0 && S_ISREG(st.st_mode) && ::access(full.c_str(), X_OK) == 0) return true;
+    }
+    start = end + 1;
+  }
+  return false;
+}
+
+bool Device::SpawnDetached(const std::string& program, const std::vector<std::string>& args) {
+  ReapChildren();
+  if (!HasProgram(program)) return false;
+  std::vector<std::string> words;
+  words.push_back(program);
+  words.insert(words.end(), args.begin(), args.end());
+  std::vector<char*> argv;
+  for (auto& w : words) argv.push_back(w.data());
+  argv.push_back(nullptr);
+  pid_t pid = 0;
+  if (posix_spawnp(&pid, program.c_str(), nullptr, nullptr, argv.data(), environ) != 0) return false;
+  spawned.push_back(pid);
+  return true;
+}
+
+bool Device::OpenUrl(const std::string& url) {
+  auto starts = [&](const char* p) { return url.rfind(p, 0) == 0; };
+  bool allowed = starts("http://") || starts("https://") || starts("mailto:");
+  for (char c : url) {
+    if (static_cast<unsigned char>(c) < 0x21 || c == 0x7f) allowed = false;
+  }
+  if (!allowed) {
+    Log::Warning("Open URL: refused an address that is not http(s) or mailto");
+    return false;
+  }
+  if (urlOpener) return urlOpener(url);
+  if (SpawnDetached("xdg-open", {url})) return true;
+  Log::Info("Open URL (no desktop handler): " + url);
+  return false;
+}
+
+void Device::ShareText(const std::string& text) { Log::Info("Share (no share sheet on this desktop): " + text); }
+
+void Device::SetUrlOpener(UrlOpener opener) { urlOpener = std::move(opener); }
 
 }  // namespace engine

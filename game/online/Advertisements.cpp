@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "game/online/Sub_Ads.h"
+#include "game/online/FirebaseControll.h"
 
 namespace game {
 
@@ -27,6 +28,10 @@ void Advertisements::ShowBanner() {
 }
 
 void Advertisements::HideBanner() { isBannerShown = false; }
+
+void Advertisements::LogEvent(const std::string& name) {
+  if (IsFirebaseInitSuccess) FirebaseControll::LogEvent(name);
+}
 
 void Advertisements::ShowInterstitialStatic(std::function<void()> callBack) {
   if (Advertisements* ads = Ins.Get()) ads->ShowInterstitial();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
@@ -23,6 +24,13 @@ class Advertisements : public engine::Behaviour {
   bool isRemoveAds = false;
   // The labelled test banner is up.
   bool isBannerShown = false;
+  // The analytics service has finished its start-up check, and it is usable: the game
+  // server has answered.
+  static inline bool IsFirebaseInitCompleted = false;
+  static inline bool IsFirebaseInitSuccess = false;
+
+  // An analytics event of the ad layer, sent only while the analytics service is usable.
+  static void LogEvent(const std::string& name);
 
   void Awake() override;
   void ShowInterstitial();

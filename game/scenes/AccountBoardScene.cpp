@@ -28,7 +28,7 @@ const Color kField{0.04f, 0.05f, 0.09f, 1};
 // The board is modal: its buttons act whatever board is open under it.
 std::vector<TypePobup> EveryKind() {
   std::vector<TypePobup> kinds;
-  for (int k = 0; k <= static_cast<int>(TypePobup::BoardGiftFirstInapp); ++k)
+  for (int k = 0; k <= static_cast<int>(TypePobup::BoardLeaderboardPlatform); ++k)
     kinds.push_back(static_cast<TypePobup>(k));
   return kinds;
 }

@@ -69,6 +69,7 @@
 #include "game/scenes/ItemTemplates.h"
 #include "game/scenes/LoadoutBoardScene.h"
 #include "game/scenes/OffersScene.h"
+#include "game/scenes/OnlineBoardsScene.h"
 #include "game/scenes/SceneKit.h"
 #include "game/scenes/ShopScene.h"
 #include "game/scenes/TowerPanelScene.h"
@@ -115,6 +116,7 @@ void BuildStartup() {
   // The backend connection; it logs in by itself once a login has succeeded on the install.
   GameObject::Create("MyPlayFabManager")->AddComponent<MyPlayFabManager>();
   BuildAccountSignInBoard();
+  OnlineBoardsScene::BuildServices();
 
   BuildPersistentServices();
   // The first start of an install takes the device's language.
@@ -159,6 +161,7 @@ void BuildStartGame() {
   version->AddComponent<VersionCode>();
 
   // Boards first: a tap on an open board reaches its buttons before anything under it.
+  OnlineBoardsScene::BuildTitleBoards();
   BuildSettingBoard();
   BuildExitBoard();
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "game/foundation/backup/UserBackUp.h"
+#include "game/online/social/InfoUser.h"
 
 namespace game {
 
@@ -13,6 +14,9 @@ namespace game {
 // written back by a restore.
 class DataPlayerFB {
  public:
+  // The social records of the player and the friends (the social service fills them).
+  static inline InfoUser infoPlayerFB;
+  static inline LisInfoFriend lisInfoFriendFB;
   // The stored name, else the default name (made once per store: "User" and a number).
   static std::string namePlayer();
   static void SetNamePlayer(const std::string& name);

@@ -37,6 +37,9 @@ enum class TypePobup {
   // The local test store's purchase board and the test ad layer's video board.
   TestPurchase = 31,
   TestVideo = 32,
+  // The game service's screens, which a phone would show over the app.
+  BoardAchievement = 33,
+  BoardLeaderboardPlatform = 34,
 };
 
 }  // namespace game

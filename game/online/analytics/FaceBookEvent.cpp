@@ -1,10 +1,15 @@
 #include "game/online/analytics/FaceBookEvent.h"
 
 #include "engine/storage/Settings.h"
+#include "game/foundation/startup/LoadSceneStart.h"
 #include "game/foundation/store/Data_MapExpStar.h"
 #include "game/online/FirebaseControll.h"
 
 namespace game {
+
+void FaceBookEvent::Start() {
+  if (indexLogEvent() == 0) SetIndexLogEvent(LoadSceneStart::IsFirstInstallApp() ? 1 : -1);
+}
 
 int FaceBookEvent::indexLogEvent() { return engine::Settings::GetInt(kKeyIndexLogEvent, 0); }
 void FaceBookEvent::SetIndexLogEvent(int value) { engine::Settings::SetInt(kKeyIndexLogEvent, value); }
@@ -18,7 +23,12 @@ std::string FaceBookEvent::NameParamPlayMap() { return Data_MapExpStar::GetIsMap
 
 void FaceBookEvent::LogEventPlayMap(int map, int typeLevel) {
   if (indexLogEvent() != 1 || Data_MapExpStar::GetIsPlayMapGift()) return;
-  FirebaseControll::LogEvent(NameEventPlayMap(typeLevel) + " " + NameParamPlayMap() + "=" + std::to_string(map));
+  FirebaseControll::LogEvent(NameEventPlayMap(typeLevel), NameParamPlayMap(), map);
+}
+
+void FaceBookEvent::LogEventCheckBug(int idEnemy) {
+  if (indexLogEvent() != 1 || Data_MapExpStar::GetIsPlayMapGift()) return;
+  FirebaseControll::LogEvent("BugDichKhongRaQuan", "id", idEnemy);
 }
 
 }  // namespace game

@@ -60,6 +60,12 @@ std::string EmbeddedServer::Url() {
   return running->url;
 }
 
+std::string EmbeddedServer::RunningUrl() {
+  std::lock_guard lock(Mutex());
+  auto& running = Current();
+  return running && running->dataPath == engine::Application::PersistentDataPath() ? running->url : std::string();
+}
+
 void EmbeddedServer::Stop() {
   std::lock_guard lock(Mutex());
   Current().reset();

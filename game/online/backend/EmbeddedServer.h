@@ -12,6 +12,8 @@ class EmbeddedServer {
   // Its base address, starting it when it is not running for the current data folder; empty
   // (with one log line) when it cannot start.
   static std::string Url();
+  // Its address while it runs for the current data folder, else empty; never starts it.
+  static std::string RunningUrl();
   static void Stop();
   static bool IsRunning();
 };

@@ -11,6 +11,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/platform/GameService.h"
 #include "engine/render/Sprite.h"
 #include "engine/storage/AtomicFile.h"
 #include "engine/storage/Settings.h"
@@ -279,11 +280,13 @@ void MyPlayFabManager::LogOutFacebook() {
   accountSignedIn_ = false;
   accountName_.clear();
   IsLoggedOnPlayFab = false;
+  engine::GameService::SetSignedIn(false);
 }
 
 void MyPlayFabManager::ClearData() {
   Settings::SetInt(kKeyLoggedOnFacebook, 0);
   IsLoggedOnPlayFab = false;
+  engine::GameService::SetSignedIn(false);
 }
 
 std::string MyPlayFabManager::countryCode() { return Settings::GetString(kKeyCountryCode, ""); }
@@ -298,6 +301,8 @@ void MyPlayFabManager::LinkDevice() {
 
 void MyPlayFabManager::PlayFabLoginSuccessCallback(const LoginResult& result) {
   IsLoggedOnPlayFab = true;
+  // The platform's game service signs in with the backend login.
+  engine::GameService::SetSignedIn(true);
   PlayFabUserId = result.playFabId;
   Settings::SetInt(kKeyLoggedOnPlayFabDevice, 1);
   if (result.newlyCreated) Settings::SetInt(kKeySyncCloudFirstTime, 1);

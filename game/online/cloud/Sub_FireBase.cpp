@@ -1,9 +1,15 @@
 #include "game/online/cloud/Sub_FireBase.h"
 
+#include <nlohmann/json.hpp>
 #include <string>
 
+#include "engine/core/Component.h"
+#include "engine/core/Log.h"
+#include "engine/web/Web.h"
 #include "game/foundation/startup/MyDebug.h"
 #include "game/foundation/store/Data_MapExpStar.h"
+#include "game/online/backend/MyPlayFabManager.h"
+#include "game/online/web/ServerAddress.h"
 
 namespace game {
 
@@ -13,6 +19,39 @@ void Sub_FireBase::UpDataUser() {
   for (int d = 1; d <= 3; ++d)
     line += " star" + std::to_string(d) + "=" + std::to_string(Data_MapExpStar::TotalStarInTypeMap(d));
   MyDebug::Log(line);
+}
+
+bool Sub_FireBase::ReadVersionAnswer(const std::string& text, std::string& version) {
+  nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
+  if (!j.is_object() || !j.contains("version") || !j["version"].is_string()) return false;
+  const std::string& v = j["version"].get_ref<const std::string&>();
+  if (v.size() > 32) return false;
+  for (char c : v) {
+    if (!(c == '.' || (c >= '0' && c <= '9'))) return false;
+  }
+  version = v;
+  return true;
+}
+
+void Sub_FireBase::LoadVersion(engine::Component* owner, std::function<void(const std::string&)> callback) {
+  if (!owner) return;
+  const std::string base = ServerAddress::Known();
+  if (base.empty()) return;
+  engine::WebOptions options;
+  options.timeoutSeconds = MyPlayFabManager::requestTimeoutSeconds;
+  options.maxResponseBytes = 16u << 10;
+  engine::Web::Get(base + "/api/version", options, engine::ObjectRef(owner), [callback](const engine::WebRequest& r) {
+    std::string version;
+    if (!r.Succeeded()) {
+      engine::Log::Warning("Version check: no answer from the server (" + r.Error() + ")");
+      return;
+    }
+    if (!ReadVersionAnswer(std::string(r.Text()), version)) {
+      engine::Log::Warning("Version check: the server's answer is unreadable");
+      return;
+    }
+    if (callback) callback(version);
+  });
 }
 
 }  // namespace game

@@ -145,6 +145,10 @@ std::string BoardFrame() { return "Art/Boards/Frame"; }
 
 std::string BoardCard() { return "Art/Boards/Card"; }
 
+std::string BoardNewVersion() { return "Art/Boards/NewVersion"; }
+
+std::string BoardMedal() { return "Art/Boards/Medal"; }
+
 std::string Road(RoadTerrain terrain) {
   switch (terrain) {
     case RoadTerrain::Sea:
@@ -194,6 +198,8 @@ const std::vector<std::string>& All() {
       for (int skill = 1; skill <= 2; ++skill) v.push_back(HeroSkillIcon(id, skill));
     v.push_back(BoardFrame());
     v.push_back(BoardCard());
+    v.push_back(BoardNewVersion());
+    v.push_back(BoardMedal());
     for (RoadTerrain t : {RoadTerrain::Land, RoadTerrain::Sea, RoadTerrain::Sky}) v.push_back(Road(t));
     for (const char* p : kFieldPictures) v.push_back(p);
     return v;

@@ -79,6 +79,9 @@ std::string HeroSkill(const std::string& name);
 std::string HeroSkillIcon(int id, int skill);
 std::string BoardFrame();
 std::string BoardCard();
+// The new-version board's arrow and an achievement's medal, square.
+std::string BoardNewVersion();
+std::string BoardMedal();
 std::string Road(RoadTerrain terrain);
 
 // The enemy ids, land, sea, then air.

@@ -15,6 +15,7 @@ int NetworkDateFuzz(const uint8_t* data, size_t size);
 int BundleFuzz(const uint8_t* data, size_t size);
 int ServerRequestFuzz(const uint8_t* data, size_t size);
 int ServerAnswerFuzz(const uint8_t* data, size_t size);
+int WebAnswerFuzz(const uint8_t* data, size_t size);
 
 namespace fuzz {
 
@@ -36,6 +37,7 @@ const std::vector<Target>& Targets() {
       {"bundle", BundleFuzz},
       {"server_request", ServerRequestFuzz},
       {"server_answer", ServerAnswerFuzz},
+      {"web_answer", WebAnswerFuzz},
   };
   return targets;
 }

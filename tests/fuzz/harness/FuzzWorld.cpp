@@ -73,6 +73,14 @@ std::string Text(const uint8_t* data, size_t size) {
 }
 
 World::World() {
+  // Files the game keeps beside its store go to the scratch folder, never the user's.
+  static const std::string data = [] {
+    fs::path p = ScratchFolder() / "data";
+    std::error_code ec;
+    fs::create_directories(p, ec);
+    return p.string();
+  }();
+  engine::Application::SetPersistentDataPath(data);
   engine::Log::SetEcho(std::getenv("TD_FUZZ_ECHO") != nullptr);
   engine::Settings::UseMemory();
   engine::Random::Seed(12345);
