@@ -86,12 +86,14 @@ void BuildVersionBoard() {
   later->myEvent.Add(check, &CheckVersionUpdate::OffBoard);
   check->moveBoardScript = BoardSlide(board, {0, 0, -4});
 
-  // The title's button, shown while a newer version is known.
+  // The title's button, shown while a newer version is known, left of the settings button.
+  // The holder keeps to the side; the button stands at its middle.
   GameObject* holder = GameObject::Create("Btn_UpdateVersion");
+  holder->transform->SetPosition({kHalfWidth - 4.3f, kHalfHeight - 0.7f, -1});
+  KeepToSide(holder);
   auto* btn = holder->AddComponent<Btn_UpdateVersion>();
-  const engine::Vector3 pos{kHalfWidth - 1.6f, kHalfHeight - 1.7f, -1};
-  Event_Button* face = Button(holder, "Button", pos, {2.4f, 0.8f}, kGreen, "Update", TypePobup::None, kOrderScene + 6);
-  KeepToSide(face->gameObject);
+  Event_Button* face =
+      Button(holder, "Button", {0, 0, 0}, {2.4f, 0.8f}, kGreen, "Update", TypePobup::None, kOrderScene + 6);
   face->gameObject->SetActive(false);
   btn->objButton = face->gameObject;
   btn->tra_PosDefault = face->transform->LocalPosition();
@@ -167,7 +169,7 @@ void BuildHallOfFameBoard() {
   close->myEvent.Add(ui, &UIHallOfFame::OffBoard);
   Blocker(board);
 
-  Event_Button* open = Button(nullptr, "BtnHallOfFame", {-kHalfWidth + 1.9f, kHalfHeight - 1.7f, -1}, {3.2f, 0.8f},
+  Event_Button* open = Button(nullptr, "BtnHallOfFame", {-kHalfWidth + 5.3f, kHalfHeight - 0.7f, -1}, {3.2f, 0.8f},
                               kBlue, "HALL OF FAME", TypePobup::None, kOrderScene + 6);
   KeepToSide(open->gameObject);
   open->myEvent.Add(ui, &UIHallOfFame::OpenPlatformScreen);

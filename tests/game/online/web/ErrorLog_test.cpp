@@ -1,5 +1,7 @@
 #include "game/online/web/ErrorLog.h"
 
+#include <set>
+
 #include "BackendWorld.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Device.h"
@@ -100,9 +102,15 @@ TEST_F(ErrorLogTest, ErrorLinesFromTwoSecondsOnArriveOnceAsReports) {
   EXPECT_EQ(log->reportsSent, 2);
   nlohmann::json reports = Reports();
   ASSERT_EQ(reports.size(), 2u);
-  EXPECT_EQ(reports[1]["text"], "receive an Error log,condition=Map 3 has no road 9,stackTrace=");
-  EXPECT_EQ(reports[1]["header"], R"({"version":"1.0.0","scene":"PlayGame","level":"3"})");
-  EXPECT_EQ(reports[0]["text"], "receive an Exception log,condition=device *** password=*** token=***,stackTrace=");
+  // The two posts may arrive in either order.
+  std::set<std::string> texts;
+  for (const auto& r : reports) {
+    texts.insert(r["text"].get<std::string>());
+    EXPECT_EQ(r["header"], R"({"version":"1.0.0","scene":"PlayGame","level":"3"})");
+  }
+  EXPECT_EQ(texts, (std::set<std::string>{
+                       "receive an Error log,condition=Map 3 has no road 9,stackTrace=",
+                       "receive an Exception log,condition=device *** password=*** token=***,stackTrace="}));
   // Every report the server holds is free of the device id, tokens and passwords.
   for (const auto& r : reports) {
     const std::string all = r.dump();
