@@ -35,7 +35,7 @@ class WebFormsTest : public ServerTest {
   }
 };
 
-TEST_F(WebFormsTest, TheOperatorsSetTheVersionTheStorePageShows) {
+TEST_P(WebFormsTest, TheOperatorsSetTheVersionTheStorePageShows) {
   EXPECT_EQ(json::parse(Get("/api/version"))["version"], "");
   EXPECT_NE(Get("/store/details?id=td.game").find("Varies with device"), std::string::npos);
   for (const char* bad : {"", "1..2", ".1", "1.", "1.2a", "1.2.3.4.5.6.7.8.9"})
@@ -52,7 +52,7 @@ TEST_F(WebFormsTest, TheOperatorsSetTheVersionTheStorePageShows) {
   EXPECT_FALSE(Get("/community/group").empty());
 }
 
-TEST_F(WebFormsTest, TheAdminCommandSetsTheVersionAndReadsTheCounts) {
+TEST_P(WebFormsTest, TheAdminCommandSetsTheVersionAndReadsTheCounts) {
   setenv("TD_ADMIN_KEY", "test-admin-key", 1);
   std::ostringstream out, err;
   std::string url = "http://127.0.0.1:" + std::to_string(port_);
@@ -68,7 +68,7 @@ TEST_F(WebFormsTest, TheAdminCommandSetsTheVersionAndReadsTheCounts) {
   unsetenv("TD_ADMIN_KEY");
 }
 
-TEST_F(WebFormsTest, ABatchIsStoredOnceByItsIdAndCountedPerNameAndDay) {
+TEST_P(WebFormsTest, ABatchIsStoredOnceByItsIdAndCountedPerNameAndDay) {
   json events = json::array({{{"name", "Che_Do_Trung_Binh"}, {"param", "Map_Thuong"}, {"value", 2}},
                              {{"name", "Che_Do_Trung_Binh"}, {"param", "Map_Thuong"}, {"value", 3}},
                              {{"name", "show_full_CustomAdmob"}}});
@@ -91,7 +91,7 @@ TEST_F(WebFormsTest, ABatchIsStoredOnceByItsIdAndCountedPerNameAndDay) {
   EXPECT_EQ(Post("/admin/events", json::object()).status, 403);
 }
 
-TEST_F(WebFormsTest, MalformedAndOversizedBatchesAreRefusedWhole) {
+TEST_P(WebFormsTest, MalformedAndOversizedBatchesAreRefusedWhole) {
   struct Case {
     const char* what;
     json body;
@@ -124,7 +124,7 @@ TEST_F(WebFormsTest, MalformedAndOversizedBatchesAreRefusedWhole) {
   EXPECT_EQ(Post("/api/events", Batch(Hex('3'), json::array({{{"name", "a"}}}))).status, 200);
 }
 
-TEST_F(WebFormsTest, ReportsAreCheckedStoredAndBounded) {
+TEST_P(WebFormsTest, ReportsAreCheckedStoredAndBounded) {
   const std::string header = R"({"version":"1.0","scene":"PlayGame","level":"3"})";
   ASSERT_EQ(Form(FormBody(header, "receive an Error log,condition=x,stackTrace=")).status, 200);
   json reports = Admin("/admin/reports", {{"max", 5}}).body["reports"];
@@ -150,6 +150,10 @@ TEST_F(WebFormsTest, ReportsAreCheckedStoredAndBounded) {
   EXPECT_EQ(Form("{}", "application/json").status, 400);
   EXPECT_EQ(Admin("/admin/reports", {{"max", 5}}).body["reports"].size(), 1u);
 }
+
+// The PostgreSQL storage keeps no analytics batches or reports yet (it refuses them), so these
+// run on SQLite alone.
+INSTANTIATE_TEST_SUITE_P(Engines, WebFormsTest, ::testing::Values(Engine::Sqlite), EngineName);
 
 }  // namespace
 }  // namespace servertest
