@@ -44,6 +44,16 @@ CREATE SEQUENCE statistics_seq;
     R"sql(
 CREATE TABLE friends (player_id TEXT NOT NULL, friend_id TEXT NOT NULL, PRIMARY KEY (player_id, friend_id));
 )sql",
+    // 3: analytics batches (each stored once by its id) and error reports.
+    R"sql(
+CREATE TABLE event_batches (batch_id TEXT PRIMARY KEY, day TEXT NOT NULL);
+CREATE TABLE events (batch_id TEXT NOT NULL REFERENCES event_batches(batch_id), seq INTEGER NOT NULL,
+  day TEXT NOT NULL, name TEXT NOT NULL, param TEXT NOT NULL DEFAULT '', value BIGINT,
+  PRIMARY KEY (batch_id, seq));
+CREATE INDEX events_day_name ON events(day, name);
+CREATE TABLE reports (id BIGSERIAL PRIMARY KEY, received BIGINT NOT NULL, header TEXT NOT NULL,
+  text TEXT NOT NULL);
+)sql",
 };
 
 constexpr int kLatest = static_cast<int>(sizeof kMigrations / sizeof kMigrations[0]);
@@ -691,6 +701,52 @@ void PgStorage::SeedLeaderboard(const std::string& statistic, int version, int c
     tx.Commit();
   }
   c->Script("ANALYZE players; ANALYZE statistics");
+}
+
+bool PgStorage::RecordEvents(const std::string& batchId, const std::string& day,
+                             const std::vector<EventRecord>& events) {
+  auto c = Acquire();
+  Tx tx(*c);
+  // A batch sent again finds its id taken: it is acknowledged, not counted twice.
+  int64_t added = 0;
+  c->TryWrite("INSERT INTO event_batches (batch_id, day) VALUES ($1, $2) ON CONFLICT DO NOTHING", {batchId, day},
+              &added);
+  if (added != 1) return false;
+  int64_t seq = 0;
+  for (const auto& e : events) {
+    std::optional<std::string> value;
+    if (e.value) value = std::to_string(*e.value);
+    c->Exec("INSERT INTO events (batch_id, seq, day, name, param, value) VALUES ($1, $2, $3, $4, $5, $6)",
+            {batchId, seq++, day, e.name, e.param, value});
+  }
+  tx.Commit();
+  return true;
+}
+
+std::map<std::string, int64_t> PgStorage::EventCounts(const std::string& day) {
+  auto c = Acquire();
+  std::map<std::string, int64_t> out;
+  Result r = c->Exec("SELECT name, COUNT(*) FROM events WHERE day = $1 GROUP BY name", {day});
+  for (int i = 0; i < r.Rows(); ++i) out[r.Text(i, 0)] = r.Int(i, 1);
+  return out;
+}
+
+void PgStorage::AddReport(const ReportRecord& report) {
+  auto c = Acquire();
+  Tx tx(*c);
+  c->Exec("INSERT INTO reports (received, header, text) VALUES ($1, $2, $3)",
+          {report.received, report.header, report.text});
+  c->Exec("DELETE FROM reports WHERE id <= (SELECT MAX(id) FROM reports) - $1", {static_cast<int64_t>(kMaxReports)});
+  tx.Commit();
+}
+
+std::vector<ReportRecord> PgStorage::LatestReports(int max) {
+  auto c = Acquire();
+  std::vector<ReportRecord> out;
+  Result r = c->Exec("SELECT received, header, text FROM reports ORDER BY id DESC LIMIT $1",
+                     {static_cast<int64_t>(std::max(0, max))});
+  for (int i = 0; i < r.Rows(); ++i) out.push_back(ReportRecord{r.Int(i, 0), r.Text(i, 1), r.Text(i, 2)});
+  return out;
 }
 
 }  // namespace server

@@ -69,6 +69,13 @@ class PgStorage : public Storage {
 
   std::string QueryPlan(HotQuery query) override;
   void SeedLeaderboard(const std::string& statistic, int version, int count, int64_t seed) override;
+  bool RecordEvents(const std::string& batchId, const std::string& day,
+                    const std::vector<EventRecord>& events) override;
+  std::map<std::string, int64_t> EventCounts(const std::string& day) override;
+  void AddReport(const ReportRecord& report) override;
+  std::vector<ReportRecord> LatestReports(int max) override;
+  // The newest reports kept, as on SQLite.
+  static constexpr int kMaxReports = 10000;
 
   class Connection;
 

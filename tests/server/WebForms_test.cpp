@@ -151,9 +151,7 @@ TEST_P(WebFormsTest, ReportsAreCheckedStoredAndBounded) {
   EXPECT_EQ(Admin("/admin/reports", {{"max", 5}}).body["reports"].size(), 1u);
 }
 
-// The PostgreSQL storage keeps no analytics batches or reports yet (it refuses them), so these
-// run on SQLite alone.
-INSTANTIATE_TEST_SUITE_P(Engines, WebFormsTest, ::testing::Values(Engine::Sqlite), EngineName);
+SERVER_TEST_ON_BOTH_ENGINES(WebFormsTest);
 
 }  // namespace
 }  // namespace servertest
