@@ -146,19 +146,29 @@ class SqliteStorage::Reader {
 };
 
 // Rolls back unless committed, so an exception leaves nothing half written.
+// Inside the writer's group commit it is a savepoint, so it undoes only its own writes.
 class SqliteStorage::Transaction {
  public:
-  explicit Transaction(SqliteStorage& s) : s_(s) { s_.Exec("BEGIN IMMEDIATE"); }
+  explicit Transaction(SqliteStorage& s) : s_(s), nested_(sqlite3_get_autocommit(s.db_) == 0) {
+    s_.Exec(nested_ ? "SAVEPOINT tx" : "BEGIN IMMEDIATE");
+  }
   ~Transaction() {
-    if (!done_) sqlite3_exec(s_.db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    if (done_) return;
+    if (nested_) {
+      sqlite3_exec(s_.db_, "ROLLBACK TO tx", nullptr, nullptr, nullptr);
+      sqlite3_exec(s_.db_, "RELEASE tx", nullptr, nullptr, nullptr);
+    } else {
+      sqlite3_exec(s_.db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    }
   }
   void Commit() {
-    s_.Exec("COMMIT");
+    s_.Exec(nested_ ? "RELEASE tx" : "COMMIT");
     done_ = true;
   }
 
  private:
   SqliteStorage& s_;
+  bool nested_;
   bool done_ = false;
 };
 
@@ -181,11 +191,81 @@ SqliteStorage::SqliteStorage(const std::string& path, int schemaVersion) : path_
     db_ = nullptr;
     throw;
   }
+  writer_ = std::thread([this] { WriterLoop(); });
+  writerId_ = writer_.get_id();
 }
 
 SqliteStorage::~SqliteStorage() {
+  {
+    std::lock_guard lock(jobsMutex_);
+    stopping_ = true;
+  }
+  jobsReady_.notify_all();
+  writer_.join();
   for (sqlite3* reader : readers_) sqlite3_close(reader);
   sqlite3_close(db_);
+}
+
+void SqliteStorage::RunJob(WriteJob& job) {
+  std::unique_lock lock(jobsMutex_);
+  if (stopping_) throw std::runtime_error("storage is closing");
+  jobs_.push_back(&job);
+  jobsReady_.notify_one();
+  jobsDone_.wait(lock, [&] { return job.done; });
+  if (job.error) std::rethrow_exception(job.error);
+}
+
+void SqliteStorage::WriterLoop() {
+  // Bounded so one commit never holds the writing connection for long.
+  constexpr size_t kMaxBatch = 256;
+  for (;;) {
+    std::vector<WriteJob*> batch;
+    {
+      std::unique_lock lock(jobsMutex_);
+      jobsReady_.wait(lock, [&] { return stopping_ || !jobs_.empty(); });
+      if (jobs_.empty()) return;  // stopping, and nothing waits
+      while (!jobs_.empty() && batch.size() < kMaxBatch) {
+        batch.push_back(jobs_.front());
+        jobs_.pop_front();
+      }
+    }
+    {
+      std::lock_guard connection(mutex_);
+      std::exception_ptr batchError;
+      try {
+        Exec("BEGIN IMMEDIATE");
+      } catch (...) {
+        batchError = std::current_exception();
+      }
+      if (!batchError) {
+        for (WriteJob* job : batch) {
+          try {
+            Transaction own(*this);
+            job->run();
+            own.Commit();
+          } catch (...) {
+            job->error = std::current_exception();
+          }
+        }
+        try {
+          Exec("COMMIT");
+        } catch (...) {
+          batchError = std::current_exception();
+          sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+        }
+      }
+      // A failed commit kept none of the batch: every write of it reports the failure.
+      if (batchError) {
+        for (WriteJob* job : batch)
+          if (!job->error) job->error = batchError;
+      }
+    }
+    {
+      std::lock_guard lock(jobsMutex_);
+      for (WriteJob* job : batch) job->done = true;
+    }
+    jobsDone_.notify_all();
+  }
 }
 
 void SqliteStorage::Exec(const char* sql) {
@@ -217,37 +297,40 @@ void SqliteStorage::Migrate(int target) {
 }
 
 LoginOutcome SqliteStorage::LoginDevice(const std::string& deviceDigest, int64_t now) {
-  std::lock_guard lock(mutex_);
-  Transaction tx(*this);
-  LoginOutcome out;
-  {
-    Statement st(db_, "SELECT player_id FROM devices WHERE digest = ?");
-    st.Bind(1, deviceDigest);
-    if (st.Step()) out.playerId = st.Text(0);
-  }
-  if (out.playerId.empty()) {
-    out.playerId = NewPlayer(now);
-    out.newlyCreated = true;
-    Statement st(db_, "INSERT INTO devices (digest, player_id) VALUES (?, ?)");
-    st.Bind(1, deviceDigest).Bind(2, out.playerId).Run();
-  }
-  tx.Commit();
-  return out;
+  return Write([&] {
+    Transaction tx(*this);
+    LoginOutcome out;
+    {
+      Statement st(db_, "SELECT player_id FROM devices WHERE digest = ?");
+      st.Bind(1, deviceDigest);
+      if (st.Step()) out.playerId = st.Text(0);
+    }
+    if (out.playerId.empty()) {
+      out.playerId = NewPlayer(now);
+      out.newlyCreated = true;
+      Statement st(db_, "INSERT INTO devices (digest, player_id) VALUES (?, ?)");
+      st.Bind(1, deviceDigest).Bind(2, out.playerId).Run();
+    }
+    tx.Commit();
+    return out;
+  });
 }
 
 void SqliteStorage::LinkDevice(const std::string& deviceDigest, const std::string& playerId) {
-  std::lock_guard lock(mutex_);
-  Statement st(db_,
-               "INSERT INTO devices (digest, player_id) VALUES (?, ?) "
-               "ON CONFLICT(digest) DO UPDATE SET player_id = excluded.player_id");
-  st.Bind(1, deviceDigest).Bind(2, playerId).Run();
+  Write([&] {
+    Statement st(db_,
+                 "INSERT INTO devices (digest, player_id) VALUES (?, ?) "
+                 "ON CONFLICT(digest) DO UPDATE SET player_id = excluded.player_id");
+    st.Bind(1, deviceDigest).Bind(2, playerId).Run();
+  });
 }
 
 bool SqliteStorage::CreateAccount(const std::string& name, const std::string& passwordHash, const std::string& playerId,
                                   int64_t now) {
-  std::lock_guard lock(mutex_);
-  Statement st(db_, "INSERT INTO accounts (name, password_hash, player_id, created) VALUES (?, ?, ?, ?)");
-  return st.Bind(1, name).Bind(2, passwordHash).Bind(3, playerId).Bind(4, now).Run();
+  return Write([&] {
+    Statement st(db_, "INSERT INTO accounts (name, password_hash, player_id, created) VALUES (?, ?, ?, ?)");
+    return st.Bind(1, name).Bind(2, passwordHash).Bind(3, playerId).Bind(4, now).Run();
+  });
 }
 
 std::optional<std::pair<std::string, std::string>> SqliteStorage::FindAccount(const std::string& name) {
@@ -259,13 +342,14 @@ std::optional<std::pair<std::string, std::string>> SqliteStorage::FindAccount(co
 }
 
 std::string SqliteStorage::NewPlayer(int64_t now) {
-  std::lock_guard lock(mutex_);
-  for (int attempt = 0; attempt < 8; ++attempt) {
-    std::string id = RandomHex(8);
-    Statement st(db_, "INSERT INTO players (id, created) VALUES (?, ?)");
-    if (st.Bind(1, id).Bind(2, now).Run()) return id;
-  }
-  throw std::runtime_error("cannot make a player id");
+  return Write([&] {
+    for (int attempt = 0; attempt < 8; ++attempt) {
+      std::string id = RandomHex(8);
+      Statement st(db_, "INSERT INTO players (id, created) VALUES (?, ?)");
+      if (st.Bind(1, id).Bind(2, now).Run()) return id;
+    }
+    throw std::runtime_error("cannot make a player id");
+  });
 }
 
 std::optional<PlayerRecord> SqliteStorage::FindPlayer(const std::string& playerId) {
@@ -279,36 +363,39 @@ std::optional<PlayerRecord> SqliteStorage::FindPlayer(const std::string& playerI
 void SqliteStorage::UpdateProfile(const std::string& playerId, const std::optional<std::string>& displayName,
                                   const std::optional<std::string>& avatarUrl,
                                   const std::optional<std::string>& country) {
-  std::lock_guard lock(mutex_);
-  Transaction tx(*this);
-  auto set = [&](const char* sql, const std::optional<std::string>& v) {
-    if (!v) return;
-    Statement st(db_, sql);
-    st.Bind(1, *v).Bind(2, playerId).Run();
-  };
-  set("UPDATE players SET display_name = ? WHERE id = ?", displayName);
-  set("UPDATE players SET avatar_url = ? WHERE id = ?", avatarUrl);
-  set("UPDATE players SET country = ? WHERE id = ?", country);
-  tx.Commit();
+  Write([&] {
+    Transaction tx(*this);
+    auto set = [&](const char* sql, const std::optional<std::string>& v) {
+      if (!v) return;
+      Statement st(db_, sql);
+      st.Bind(1, *v).Bind(2, playerId).Run();
+    };
+    set("UPDATE players SET display_name = ? WHERE id = ?", displayName);
+    set("UPDATE players SET avatar_url = ? WHERE id = ?", avatarUrl);
+    set("UPDATE players SET country = ? WHERE id = ?", country);
+    tx.Commit();
+  });
 }
 
 void SqliteStorage::AddSession(const std::string& tokenDigest, const std::string& playerId, int64_t expires) {
-  std::lock_guard lock(mutex_);
-  Statement st(db_, "INSERT INTO sessions (token_digest, player_id, expires) VALUES (?, ?, ?)");
-  if (!st.Bind(1, tokenDigest).Bind(2, playerId).Bind(3, expires).Run()) {
-    throw std::runtime_error("session token collision");
-  }
+  Write([&] {
+    Statement st(db_, "INSERT INTO sessions (token_digest, player_id, expires) VALUES (?, ?, ?)");
+    if (!st.Bind(1, tokenDigest).Bind(2, playerId).Bind(3, expires).Run()) {
+      throw std::runtime_error("session token collision");
+    }
+  });
 }
 
 std::optional<std::string> SqliteStorage::SessionPlayer(const std::string& tokenDigest, int64_t now) {
   {
     // Expired sessions are swept about once a minute: a write on every request would queue all
     // of them behind SQLite's one writer.
-    std::lock_guard lock(mutex_);
-    if (now - lastPurge_ >= 60 || now < lastPurge_) {
-      lastPurge_ = now;
-      Statement drop(db_, "DELETE FROM sessions WHERE expires <= ?");
-      drop.Bind(1, now).Run();
+    int64_t last = lastPurge_.load();
+    if ((now - last >= 60 || now < last) && lastPurge_.compare_exchange_strong(last, now)) {
+      Write([&] {
+        Statement drop(db_, "DELETE FROM sessions WHERE expires <= ?");
+        drop.Bind(1, now).Run();
+      });
     }
   }
   Reader reader(*this);
@@ -382,25 +469,26 @@ Season SqliteStorage::RollSeason(const std::string& statistic, int64_t nextReset
 
 void SqliteStorage::PostStatistic(const std::string& statistic, int version, const std::string& playerId,
                                   int64_t value) {
-  std::lock_guard lock(mutex_);
-  Transaction tx(*this);
-  int64_t seq = 0;
-  {
-    Statement st(db_,
-                 "INSERT INTO counters (name, value) VALUES ('statistics', 1) "
-                 "ON CONFLICT(name) DO UPDATE SET value = value + 1 RETURNING value");
-    if (st.Step()) seq = st.Int(0);
-  }
-  {
-    // The best value stands; an equal later value keeps the earlier time, so ties go to the
-    // player who got there first.
-    Statement st(db_,
-                 "INSERT INTO statistics (statistic, version, player_id, value, seq) VALUES (?, ?, ?, ?, ?) "
-                 "ON CONFLICT(statistic, version, player_id) DO UPDATE SET value = excluded.value, "
-                 "seq = excluded.seq WHERE excluded.value > statistics.value");
-    st.Bind(1, statistic).Bind(2, static_cast<int64_t>(version)).Bind(3, playerId).Bind(4, value).Bind(5, seq).Run();
-  }
-  tx.Commit();
+  Write([&] {
+    Transaction tx(*this);
+    int64_t seq = 0;
+    {
+      Statement st(db_,
+                   "INSERT INTO counters (name, value) VALUES ('statistics', 1) "
+                   "ON CONFLICT(name) DO UPDATE SET value = value + 1 RETURNING value");
+      if (st.Step()) seq = st.Int(0);
+    }
+    {
+      // The best value stands; an equal later value keeps the earlier time, so ties go to the
+      // player who got there first.
+      Statement st(db_,
+                   "INSERT INTO statistics (statistic, version, player_id, value, seq) VALUES (?, ?, ?, ?, ?) "
+                   "ON CONFLICT(statistic, version, player_id) DO UPDATE SET value = excluded.value, "
+                   "seq = excluded.seq WHERE excluded.value > statistics.value");
+      st.Bind(1, statistic).Bind(2, static_cast<int64_t>(version)).Bind(3, playerId).Bind(4, value).Bind(5, seq).Run();
+    }
+    tx.Commit();
+  });
 }
 
 std::vector<LeaderboardRow> SqliteStorage::Leaderboard(const std::string& statistic, int version, int start, int max,
@@ -465,13 +553,14 @@ std::vector<std::string> SqliteStorage::Friends(const std::string& playerId) {
 }
 
 void SqliteStorage::AddFriend(const std::string& playerId, const std::string& friendId) {
-  std::lock_guard lock(mutex_);
-  Transaction tx(*this);
-  for (auto [a, b] : {std::pair{playerId, friendId}, std::pair{friendId, playerId}}) {
-    Statement st(db_, "INSERT OR IGNORE INTO friends (player_id, friend_id) VALUES (?, ?)");
-    st.Bind(1, a).Bind(2, b).Run();
-  }
-  tx.Commit();
+  Write([&] {
+    Transaction tx(*this);
+    for (auto [a, b] : {std::pair{playerId, friendId}, std::pair{friendId, playerId}}) {
+      Statement st(db_, "INSERT OR IGNORE INTO friends (player_id, friend_id) VALUES (?, ?)");
+      st.Bind(1, a).Bind(2, b).Run();
+    }
+    tx.Commit();
+  });
 }
 
 std::map<std::string, std::string> SqliteStorage::PlayerData(const std::string& playerId, bool internal) {
@@ -485,34 +574,36 @@ std::map<std::string, std::string> SqliteStorage::PlayerData(const std::string& 
 
 void SqliteStorage::SetPlayerData(const std::string& playerId, bool internal,
                                   const std::map<std::string, std::string>& values) {
-  std::lock_guard lock(mutex_);
-  Transaction tx(*this);
-  for (const auto& [key, value] : values) {
-    Statement st(db_,
-                 "INSERT INTO player_data (player_id, internal, key, value) VALUES (?, ?, ?, ?) "
-                 "ON CONFLICT(player_id, internal, key) DO UPDATE SET value = excluded.value");
-    st.Bind(1, playerId).Bind(2, static_cast<int64_t>(internal ? 1 : 0)).Bind(3, key).Bind(4, value).Run();
-  }
-  tx.Commit();
+  Write([&] {
+    Transaction tx(*this);
+    for (const auto& [key, value] : values) {
+      Statement st(db_,
+                   "INSERT INTO player_data (player_id, internal, key, value) VALUES (?, ?, ?, ?) "
+                   "ON CONFLICT(player_id, internal, key) DO UPDATE SET value = excluded.value");
+      st.Bind(1, playerId).Bind(2, static_cast<int64_t>(internal ? 1 : 0)).Bind(3, key).Bind(4, value).Run();
+    }
+    tx.Commit();
+  });
 }
 
 bool SqliteStorage::ReplaceInternal(const std::string& playerId, const std::string& key,
                                     const std::optional<std::string>& expected, const std::string& value) {
-  std::lock_guard lock(mutex_);
-  Transaction tx(*this);
-  std::optional<std::string> stored;
-  {
-    Statement st(db_, "SELECT value FROM player_data WHERE player_id = ? AND internal = 1 AND key = ?");
-    st.Bind(1, playerId).Bind(2, key);
-    if (st.Step()) stored = st.Text(0);
-  }
-  if (stored != expected) return false;
-  Statement st(db_,
-               "INSERT INTO player_data (player_id, internal, key, value) VALUES (?, 1, ?, ?) "
-               "ON CONFLICT(player_id, internal, key) DO UPDATE SET value = excluded.value");
-  st.Bind(1, playerId).Bind(2, key).Bind(3, value).Run();
-  tx.Commit();
-  return true;
+  return Write([&] {
+    Transaction tx(*this);
+    std::optional<std::string> stored;
+    {
+      Statement st(db_, "SELECT value FROM player_data WHERE player_id = ? AND internal = 1 AND key = ?");
+      st.Bind(1, playerId).Bind(2, key);
+      if (st.Step()) stored = st.Text(0);
+    }
+    if (stored != expected) return false;
+    Statement st(db_,
+                 "INSERT INTO player_data (player_id, internal, key, value) VALUES (?, 1, ?, ?) "
+                 "ON CONFLICT(player_id, internal, key) DO UPDATE SET value = excluded.value");
+    st.Bind(1, playerId).Bind(2, key).Bind(3, value).Run();
+    tx.Commit();
+    return true;
+  });
 }
 
 std::vector<std::string> SqliteStorage::AllPlayers() {
@@ -532,24 +623,26 @@ std::map<std::string, std::string> SqliteStorage::TitleData() {
 }
 
 void SqliteStorage::SetTitleData(const std::string& key, const std::optional<std::string>& value) {
-  std::lock_guard lock(mutex_);
-  if (!value) {
-    Statement st(db_, "DELETE FROM title_data WHERE key = ?");
-    st.Bind(1, key).Run();
-    return;
-  }
-  Statement st(db_,
-               "INSERT INTO title_data (key, value) VALUES (?, ?) "
-               "ON CONFLICT(key) DO UPDATE SET value = excluded.value");
-  st.Bind(1, key).Bind(2, *value).Run();
+  Write([&] {
+    if (!value) {
+      Statement st(db_, "DELETE FROM title_data WHERE key = ?");
+      st.Bind(1, key).Run();
+      return;
+    }
+    Statement st(db_,
+                 "INSERT INTO title_data (key, value) VALUES (?, ?) "
+                 "ON CONFLICT(key) DO UPDATE SET value = excluded.value");
+    st.Bind(1, key).Bind(2, *value).Run();
+  });
 }
 
 void SqliteStorage::PutGiftCode(const GiftCodeRecord& code) {
-  std::lock_guard lock(mutex_);
-  Statement st(db_,
-               "INSERT INTO gift_codes (code, end_date, gifts) VALUES (?, ?, ?) "
-               "ON CONFLICT(code) DO UPDATE SET end_date = excluded.end_date, gifts = excluded.gifts");
-  st.Bind(1, code.code).Bind(2, code.endDate).Bind(3, code.giftsJson).Run();
+  Write([&] {
+    Statement st(db_,
+                 "INSERT INTO gift_codes (code, end_date, gifts) VALUES (?, ?, ?) "
+                 "ON CONFLICT(code) DO UPDATE SET end_date = excluded.end_date, gifts = excluded.gifts");
+    st.Bind(1, code.code).Bind(2, code.endDate).Bind(3, code.giftsJson).Run();
+  });
 }
 
 std::optional<GiftCodeRecord> SqliteStorage::FindGiftCode(const std::string& code) {
@@ -571,31 +664,32 @@ std::vector<std::string> SqliteStorage::RedeemedCodes(const std::string& playerI
 
 RedeemResult SqliteStorage::Redeem(const std::string& playerId, const std::string& code, const std::string& requestId,
                                    const std::string& today, std::string& answerJson) {
-  std::lock_guard lock(mutex_);
-  Transaction tx(*this);
-  {
-    Statement st(db_, "SELECT code, answer FROM redemptions WHERE player_id = ? AND request_id = ?");
-    st.Bind(1, playerId).Bind(2, requestId);
-    if (st.Step()) {
-      if (st.Text(0) != code) return RedeemResult::AlreadyUsed;
-      answerJson = st.Text(1);
-      return RedeemResult::Replayed;
+  return Write([&] {
+    Transaction tx(*this);
+    {
+      Statement st(db_, "SELECT code, answer FROM redemptions WHERE player_id = ? AND request_id = ?");
+      st.Bind(1, playerId).Bind(2, requestId);
+      if (st.Step()) {
+        if (st.Text(0) != code) return RedeemResult::AlreadyUsed;
+        answerJson = st.Text(1);
+        return RedeemResult::Replayed;
+      }
     }
-  }
-  std::string gifts;
-  {
-    Statement st(db_, kGiftCodeSql);
-    st.Bind(1, code);
-    if (!st.Step()) return RedeemResult::Unknown;
-    // The end date is the last valid day, in UTC; both are "yyyy-MM-dd", so text order is date order.
-    if (today > st.Text(0)) return RedeemResult::Expired;
-    gifts = st.Text(1);
-  }
-  Statement st(db_, "INSERT INTO redemptions (player_id, code, request_id, answer) VALUES (?, ?, ?, ?)");
-  if (!st.Bind(1, playerId).Bind(2, code).Bind(3, requestId).Bind(4, gifts).Run()) return RedeemResult::AlreadyUsed;
-  tx.Commit();
-  answerJson = gifts;
-  return RedeemResult::Redeemed;
+    std::string gifts;
+    {
+      Statement st(db_, kGiftCodeSql);
+      st.Bind(1, code);
+      if (!st.Step()) return RedeemResult::Unknown;
+      // The end date is the last valid day, in UTC; both are "yyyy-MM-dd", so text order is date order.
+      if (today > st.Text(0)) return RedeemResult::Expired;
+      gifts = st.Text(1);
+    }
+    Statement st(db_, "INSERT INTO redemptions (player_id, code, request_id, answer) VALUES (?, ?, ?, ?)");
+    if (!st.Bind(1, playerId).Bind(2, code).Bind(3, requestId).Bind(4, gifts).Run()) return RedeemResult::AlreadyUsed;
+    tx.Commit();
+    answerJson = gifts;
+    return RedeemResult::Redeemed;
+  });
 }
 
 std::string SqliteStorage::QueryPlan(HotQuery query) {
@@ -634,21 +728,22 @@ void SqliteStorage::SeedLeaderboard(const std::string& statistic, int version, i
 
 bool SqliteStorage::RecordEvents(const std::string& batchId, const std::string& day,
                                  const std::vector<EventRecord>& events) {
-  std::lock_guard lock(mutex_);
-  Transaction tx(*this);
-  {
-    Statement st(db_, "INSERT INTO event_batches (batch_id, day) VALUES (?, ?)");
-    if (!st.Bind(1, batchId).Bind(2, day).Run()) return false;
-  }
-  int64_t seq = 0;
-  for (const auto& e : events) {
-    Statement st(db_, "INSERT INTO events (batch_id, seq, day, name, param, value) VALUES (?, ?, ?, ?, ?, ?)");
-    st.Bind(1, batchId).Bind(2, seq++).Bind(3, day).Bind(4, e.name).Bind(5, e.param);
-    if (e.value) st.Bind(6, *e.value);
-    if (!st.Run()) throw std::runtime_error("sqlite: event row refused");
-  }
-  tx.Commit();
-  return true;
+  return Write([&] {
+    Transaction tx(*this);
+    {
+      Statement st(db_, "INSERT INTO event_batches (batch_id, day) VALUES (?, ?)");
+      if (!st.Bind(1, batchId).Bind(2, day).Run()) return false;
+    }
+    int64_t seq = 0;
+    for (const auto& e : events) {
+      Statement st(db_, "INSERT INTO events (batch_id, seq, day, name, param, value) VALUES (?, ?, ?, ?, ?, ?)");
+      st.Bind(1, batchId).Bind(2, seq++).Bind(3, day).Bind(4, e.name).Bind(5, e.param);
+      if (e.value) st.Bind(6, *e.value);
+      if (!st.Run()) throw std::runtime_error("sqlite: event row refused");
+    }
+    tx.Commit();
+    return true;
+  });
 }
 
 std::map<std::string, int64_t> SqliteStorage::EventCounts(const std::string& day) {
@@ -661,17 +756,18 @@ std::map<std::string, int64_t> SqliteStorage::EventCounts(const std::string& day
 }
 
 void SqliteStorage::AddReport(const ReportRecord& report) {
-  std::lock_guard lock(mutex_);
-  Transaction tx(*this);
-  {
-    Statement st(db_, "INSERT INTO reports (received, header, text) VALUES (?, ?, ?)");
-    st.Bind(1, report.received).Bind(2, report.header).Bind(3, report.text).Run();
-  }
-  {
-    Statement st(db_, "DELETE FROM reports WHERE id <= (SELECT MAX(id) FROM reports) - ?");
-    st.Bind(1, static_cast<int64_t>(kMaxReports)).Run();
-  }
-  tx.Commit();
+  Write([&] {
+    Transaction tx(*this);
+    {
+      Statement st(db_, "INSERT INTO reports (received, header, text) VALUES (?, ?, ?)");
+      st.Bind(1, report.received).Bind(2, report.header).Bind(3, report.text).Run();
+    }
+    {
+      Statement st(db_, "DELETE FROM reports WHERE id <= (SELECT MAX(id) FROM reports) - ?");
+      st.Bind(1, static_cast<int64_t>(kMaxReports)).Run();
+    }
+    tx.Commit();
+  });
 }
 
 std::vector<ReportRecord> SqliteStorage::LatestReports(int max) {

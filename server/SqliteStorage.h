@@ -1,7 +1,15 @@
 #pragma once
 
+#include <atomic>
+#include <condition_variable>
+#include <deque>
+#include <exception>
+#include <functional>
 #include <mutex>
+#include <optional>
 #include <string>
+#include <thread>
+#include <type_traits>
 #include <vector>
 
 #include "server/Storage.h"
@@ -12,9 +20,11 @@ struct sqlite3_stmt;
 namespace server {
 
 // SQLite in WAL mode: one writing connection guarded by a lock, and a pool of read-only
-// connections so reads never wait behind a write's flush to disk. The schema is built by
-// numbered migrations recorded in the database's user_version, so an older file is brought
-// forward.
+// connections so reads never wait behind a write's flush to disk. The frequent writes go
+// through one writer thread that commits whatever waits in one transaction (each write in its
+// own savepoint), so one flush to disk serves many players; a write returns only once its
+// commit is on disk. The schema is built by numbered migrations recorded in the database's
+// user_version, so an older file is brought forward.
 class SqliteStorage : public Storage {
  public:
   // Throws std::runtime_error when the file cannot be opened or migrated. `schemaVersion` < 0
@@ -79,6 +89,30 @@ class SqliteStorage : public Storage {
   class Statement;
   class Transaction;
   class Reader;
+  struct WriteJob {
+    std::function<void()> run;
+    std::exception_ptr error;
+    bool done = false;
+  };
+  // Runs `work` on the writer thread inside the next group commit and returns its result once
+  // that commit is on disk; its exception comes back here, and undoes only its own writes.
+  template <class F>
+  auto Write(F&& work) -> decltype(work()) {
+    using Result = decltype(work());
+    if (std::this_thread::get_id() == writerId_) return work();
+    WriteJob job;
+    if constexpr (std::is_void_v<Result>) {
+      job.run = [&] { work(); };
+      RunJob(job);
+    } else {
+      std::optional<Result> result;
+      job.run = [&] { result.emplace(work()); };
+      RunJob(job);
+      return std::move(*result);
+    }
+  }
+  void RunJob(WriteJob& job);
+  void WriterLoop();
   void Exec(const char* sql);
   void Migrate(int target);
   Season LoadSeason(const std::string& statistic);
@@ -88,7 +122,15 @@ class SqliteStorage : public Storage {
   std::string path_;
   std::mutex readersMutex_;
   std::vector<sqlite3*> readers_;  // idle read-only connections
-  int64_t lastPurge_ = 0;
+  std::atomic<int64_t> lastPurge_ = 0;
+
+  std::mutex jobsMutex_;
+  std::condition_variable jobsReady_;
+  std::condition_variable jobsDone_;
+  std::deque<WriteJob*> jobs_;
+  bool stopping_ = false;
+  std::thread writer_;
+  std::thread::id writerId_;
 };
 
 }  // namespace server

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <mutex>
 #include <set>
 #include <thread>
@@ -99,6 +100,46 @@ TEST_P(RaceTest, ScoresPostedAtOnceKeepEachPlayersBest) {
   }
 }
 
+class ConcurrentWritesTest : public EngineTest {};
+
+// Writes arriving together are committed together; a refused one takes none of the others
+// with it, and every accepted one is there once the call returns.
+TEST_P(ConcurrentWritesTest, ARefusedWriteAmongManyUndoesOnlyItself) {
+  auto storage = OpenStorage();
+  std::vector<std::string> players;
+  for (int p = 0; p < 6; ++p) players.push_back(storage->NewPlayer(1000));
+  constexpr int kThreads = 36;
+  std::atomic<int> accepted{0}, refused{0};
+  std::atomic<bool> go{false};
+  std::vector<std::thread> threads;
+  for (int i = 0; i < kThreads; ++i) {
+    threads.emplace_back([&, i] {
+      while (!go) std::this_thread::yield();
+      const std::string& player = players[static_cast<size_t>(i % 6)];
+      storage->PostStatistic("Tournament", 0, player, 100 + i);
+      try {
+        // Six distinct tokens, each claimed by six writers: one of each is accepted.
+        storage->AddSession("token-" + std::to_string(i % 6), player, 5000);
+        ++accepted;
+      } catch (const std::exception&) {
+        ++refused;
+      }
+    });
+  }
+  go = true;
+  for (auto& t : threads) t.join();
+  EXPECT_EQ(accepted, 6);
+  EXPECT_EQ(refused, kThreads - 6);
+  for (int k = 0; k < 6; ++k) {
+    auto owner = storage->SessionPlayer("token-" + std::to_string(k), 2000);
+    ASSERT_TRUE(owner.has_value()) << k;
+    EXPECT_EQ(*owner, players[static_cast<size_t>(k)]);
+    auto best = storage->LeaderboardEntry("Tournament", 0, players[static_cast<size_t>(k)]);
+    ASSERT_TRUE(best.has_value()) << k;
+    EXPECT_EQ(best->value, 100 + 30 + k);  // player k posted 100 + k, 106 + k, ... 130 + k
+  }
+}
+
 class QueryPlanTest : public EngineTest {};
 
 // The hot reads walk indexes: no scan of a whole table, no sort per request.
@@ -140,6 +181,7 @@ TEST_P(QueryPlanTest, HotReadsWalkIndexes) {
 
 SERVER_TEST_ON_BOTH_ENGINES(RaceTest);
 SERVER_TEST_ON_BOTH_ENGINES(QueryPlanTest);
+SERVER_TEST_ON_BOTH_ENGINES(ConcurrentWritesTest);
 
 }  // namespace
 }  // namespace servertest
