@@ -28,26 +28,12 @@ using engine::GameObject;
 using engine::Vector2;
 using engine::Vector3;
 using namespace SceneKit;
+using namespace SceneKit::ShopColours;
 
 namespace {
 
 constexpr int kO = kOrderBoardTop + 20;
-const Color kPanel{0.12f, 0.15f, 0.22f, 1};
-const Color kEdge{0.85f, 0.65f, 0.2f, 1};
-const Color kCard{0.19f, 0.24f, 0.35f, 1};
-const Color kGold{0.95f, 0.78f, 0.25f, 1};
-const Color kGreen{0.25f, 0.6f, 0.3f, 1};
-const Color kBlue{0.2f, 0.45f, 0.75f, 1};
-const Color kRed{0.7f, 0.25f, 0.2f, 1};
-const Color kDim{0.75f, 0.8f, 0.9f, 1};
 const Color kPurple{0.55f, 0.3f, 0.7f, 1};
-
-void Frame(GameObject* board, Vector2 size, int order, const Color& edge = kEdge) {
-  // The screen behind the board dims whole.
-  Box(board, "Edge", {0, 0, 0.2f}, {40, 30}, {0, 0, 0, 0.45f}, order - 1);
-  Box(board, "Border", {0, 0, 0.1f}, {size.x + 0.16f, size.y + 0.16f}, edge, order);
-  Box(board, "Panel", {0, 0, 0.09f}, size, kPanel, order + 1);
-}
 
 // Stops the taps that miss a board's buttons. Made after the buttons: a tap goes to the
 // first collider made under the pointer.
@@ -64,7 +50,7 @@ GameObject* HubPanel(const std::string& name, Vector2 size) {
   GameObject* root = GameObject::Create(name);
   root->transform->SetPosition({0, 0, -4});
   GameObject* content = Child(root, "Content");
-  Frame(content, size, kO);
+  ShopBoardFrame(content, size, kO);
   return root;
 }
 
@@ -157,7 +143,7 @@ void BuildPremium(BtnBuyVip* btn) {
   GameObject* board = Child(root, "BoardVip", false);
   board->transform->SetPosition({0, 12, -4});
   const Vector2 size{11.0f, 6.8f};
-  Frame(board, size, kO, kPurple);
+  ShopBoardFrame(board, size, kO, kPurple);
   auto* ui = board->AddComponent<BoardVip>();
   ui->btnBuyVip = btn;
   ui->texNamePremium = Label(board, "Name", {0, 2.9f, -0.1f}, 0.5f, "", kO + 5, kGold);
@@ -200,7 +186,7 @@ void BuildBonus(BtnBonusInApp* btn) {
   GameObject* board = Child(root, "BoardBonus", false);
   board->transform->SetPosition({0, 12, -4});
   const Vector2 size{9.0f, 6.0f};
-  Frame(board, size, kO);
+  ShopBoardFrame(board, size, kO);
   Label(board, "Title", {0, 2.5f, -0.1f}, 0.5f, "BONUS OFFER", kO + 5, kGold);
   auto* ui = board->AddComponent<BoardBonus>();
   for (int level = 0; level < 5; ++level) {
@@ -229,7 +215,7 @@ Sub_GiftFirstInapp* BuildFirstGift() {
   GameObject* board = Child(root, "BoardGiftFirstInapp", false);
   board->transform->SetPosition({0, 12, -4});
   const Vector2 size{9.0f, 5.6f};
-  Frame(board, size, kO);
+  ShopBoardFrame(board, size, kO);
   auto* ui = root->AddComponent<Sub_GiftFirstInapp>();
   ui->texNameBoard = Label(board, "Title", {0, 2.3f, -0.1f}, 0.5f, "", kO + 5, kGold);
   GameObject* content = Child(board, "Content");

@@ -250,6 +250,13 @@ void KeepToSide(GameObject* obj) {
   anchor->disCameraView = obj->transform->Position().x < 0.0f ? -kHalfWidth : kHalfWidth;
 }
 
+GameObject* ShopBoardFrame(GameObject* board, Vector2 size, int order, const Color& edge) {
+  Box(board, "Edge", {0, 0, 0.2f}, {40, 30}, {0, 0, 0, 0.45f}, order - 1);
+  Box(board, "Border", {0, 0, 0.1f}, {size.x + 0.16f, size.y + 0.16f}, edge, order);
+  Box(board, "Panel", {0, 0, 0.09f}, size, ShopColours::kPanel, order + 1);
+  return board;
+}
+
 MoveObjToPos* BoardSlide(GameObject* board, Vector3 onScreen) {
   auto* move = board->AddComponent<MoveObjToPos>();
   move->typeMoveObj.typeMoveFinish = TypeMoveFnish::thisObjOff;

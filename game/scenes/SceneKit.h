@@ -60,6 +60,21 @@ void KeepToSide(engine::GameObject* obj);
 // A board object that rests at its off-screen place and slides to its on-screen place.
 MoveObjToPos* BoardSlide(engine::GameObject* board, engine::Vector3 onScreen);
 
+// The shop's and the offers' boards: one palette, one frame.
+namespace ShopColours {
+inline constexpr engine::Color kPanel{0.12f, 0.15f, 0.22f, 1};
+inline constexpr engine::Color kEdge{0.85f, 0.65f, 0.2f, 1};
+inline constexpr engine::Color kCard{0.19f, 0.24f, 0.35f, 1};
+inline constexpr engine::Color kGold{0.95f, 0.78f, 0.25f, 1};
+inline constexpr engine::Color kGreen{0.25f, 0.6f, 0.3f, 1};
+inline constexpr engine::Color kBlue{0.2f, 0.45f, 0.75f, 1};
+inline constexpr engine::Color kRed{0.7f, 0.25f, 0.2f, 1};
+inline constexpr engine::Color kDim{0.75f, 0.8f, 0.9f, 1};
+}  // namespace ShopColours
+// A board's border in `edge` and its panel, over the whole screen behind it dimmed.
+engine::GameObject* ShopBoardFrame(engine::GameObject* board, engine::Vector2 size, int order,
+                                   const engine::Color& edge = ShopColours::kEdge);
+
 // Per scene: the camera, the click dispatcher, the shared click sounds, the fade overlay,
 // the static-hook cleaner and the scene music.
 engine::Camera* SceneBasics(const std::string& scene, const engine::Color& background, bool withFade);

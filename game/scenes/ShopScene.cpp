@@ -30,18 +30,11 @@ using engine::GameObject;
 using engine::Vector2;
 using engine::Vector3;
 using namespace SceneKit;
+using namespace SceneKit::ShopColours;
 
 namespace {
 
 constexpr int kO = kOrderBoardTop + 60;
-const Color kPanel{0.12f, 0.15f, 0.22f, 1};
-const Color kEdge{0.85f, 0.65f, 0.2f, 1};
-const Color kCard{0.19f, 0.24f, 0.35f, 1};
-const Color kGold{0.95f, 0.78f, 0.25f, 1};
-const Color kGreen{0.25f, 0.6f, 0.3f, 1};
-const Color kBlue{0.2f, 0.45f, 0.75f, 1};
-const Color kRed{0.7f, 0.25f, 0.2f, 1};
-const Color kDim{0.75f, 0.8f, 0.9f, 1};
 
 struct ShopData {
   struct Pack {
@@ -86,14 +79,6 @@ ShopData LoadShop() {
   return d;
 }
 
-// A board edge and panel.
-GameObject* BoardFrame(GameObject* board, Vector2 size, int order) {
-  // The screen behind the board dims whole.
-  Box(board, "Edge", {0, 0, 0.2f}, {40, 30}, {0, 0, 0, 0.45f}, order - 1);
-  Box(board, "Border", {0, 0, 0.1f}, {size.x + 0.16f, size.y + 0.16f}, kEdge, order);
-  Box(board, "Panel", {0, 0, 0.09f}, size, kPanel, order + 1);
-  return board;
-}
 
 // Stops the taps that miss a board's buttons. Made after the buttons: a tap goes to the
 // first collider made under the pointer.
@@ -208,7 +193,7 @@ void BuildShop() {
   board->transform->SetPosition({0, 12, -5});
   // Narrower than a 4:3 screen.
   const Vector2 size{13.0f, 8.4f};
-  BoardFrame(board, size, kO);
+  ShopBoardFrame(board, size, kO);
   Label(board, "Title", {0, 3.7f, -0.1f}, 0.55f, Tex::Shop(), kO + 5, kGold);
   auto* ui = board->AddComponent<Shop::UI_BoardControl>();
   auto* notice = root->AddComponent<Shop::Notice_Shop>();
@@ -269,7 +254,7 @@ void BuildShopWhenPlay() {
   GameObject* board = Child(root, "BoardShopGetZulon", false);
   board->transform->SetPosition({0, 12, -5});
   const Vector2 size{12.4f, 6.6f};
-  BoardFrame(board, size, kO);
+  ShopBoardFrame(board, size, kO);
   Label(board, "Title", {0, 2.85f, -0.1f}, 0.5f, Tex::ZULONS(), kO + 5, kGold);
   auto* access = root->AddComponent<Sub_BoardGetZulonWhenPlay>();
   const size_t n = d.inBattle.size();

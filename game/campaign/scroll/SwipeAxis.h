@@ -4,7 +4,12 @@
 #include "engine/math/Vector.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Camera.h"
-#include "game/campaign/scroll/SwipeMapLarge.h"
+
+namespace game {
+
+enum class StypeSwipe { Horizontal = 0, Vertical = 1 };
+
+}  // namespace game
 
 namespace game::SwipeAxis {
 
