@@ -21,10 +21,12 @@ Written (relative to assets/):
   Art/Shots/*.png                                shots pointing up, filling their square, laid
                                                  on the battle's shot boxes; the map flags
   Art/Marks/*.png                                small battle marks (padlock, move arrows,
-                                                 pedestal, glows, charge stages, aim dots)
+                                                 pedestal, glows, charge stages, aim dots,
+                                                 the first battle's guide ring and arrow)
   Art/Hud/*.png, Art/Buttons/*.png, Art/Boards/*.png, Art/Roads/*.png
   Art/Screens/TitleBg<1-3>.png, Art/Screens/MapBg.png  the title's and map screen's backdrops
   Art/Screens/SpaceShip.png                      the map-1 spaceship seen from above
+  Art/Screens/StoryLeader.png                    the enemy leader of map 1's story
   Art/Campaign/*.png                             the map screen's flags, boxes, stars, hand,
                                                  marker, road, bubble, play mark, ground tile
   map/Land.png (build spot), map/Wall.png, map/Bg*.png (backgrounds) and map/<nameMap>.png
@@ -1255,7 +1257,24 @@ def supergun_barrel(c, hot):
         draw(c, ellipse(0, 0.72, 0.22, 0.07), hexc("fff3a0"), 0.0)
 
 
+def guide_circle(c):
+    """The first battle's highlight ring around the control to use."""
+    draw(c, ring(0, 0, 0.86, 0.12), hexc("ffd24a"), 0.03)
+    draw(c, ring(0, 0, 0.66, 0.04), hexc("fff3b0"), 0.0, 0.8)
+    draw(c, circle(0, 0, 0.6), hexc("ffe27a"), 0.0, 0.12)
+
+
+def guide_arrow(c):
+    """The guiding arrow, pointing along x (right), from the machine gun to its spot."""
+    draw(c, poly([(-0.85, 0.16), (0.2, 0.16), (0.2, 0.42), (0.85, 0.0), (0.2, -0.42), (0.2, -0.16),
+                  (-0.85, -0.16)]), hexc("ffd24a"), 0.05)
+    draw(c, poly([(-0.7, 0.06), (0.3, 0.06), (0.3, 0.2), (0.62, 0.0), (0.3, -0.2), (0.3, -0.06),
+                  (-0.7, -0.06)]), hexc("fff3b0"), 0.0, 0.7)
+
+
 MARKS = {
+    "GuideCircle": guide_circle,
+    "GuideArrow": guide_arrow,
     "Padlock": padlock,
     "MoveArrows": move_arrows,
     "Pedestal": pedestal,
@@ -1272,7 +1291,7 @@ MARKS = {
     "SuperGun": lambda c: supergun_barrel(c, False),
     "SuperGunHot": lambda c: supergun_barrel(c, True),
 }
-MARK_SIDES = {"MoveArrows": 256, "HellFireGlow": 256, "Pedestal": 128, "Padlock": 128, "BurnFlame": 128}
+MARK_SIDES = {"GuideCircle": 256, "GuideArrow": 128, "MoveArrows": 256, "HellFireGlow": 256, "Pedestal": 128, "Padlock": 128, "BurnFlame": 128}
 
 
 def draw_marks():
@@ -1864,6 +1883,27 @@ def draw_ship():
     c.save("Art/Screens/SpaceShip")
 
 
+def draw_story_leader():
+    """The enemy leader of map 1's story, head and shoulders: 3.2 units square."""
+    c = Canvas(320, 320, 100)
+    coat, trim, skin, visor = hexc("5a1f2a"), hexc("d8a53a"), hexc("8fa3a8"), hexc("ff3b2f")
+    draw(c, box(0, -1.15, 2.6, 1.1, 0, 0.45), coat)
+    draw(c, box(0, -0.75, 2.0, 0.22, 0, 0.1), trim, 0.03)
+    for side in (-1, 1):
+        draw(c, box(1.05 * side, -0.68, 0.55, 0.28, 0, 0.1), trim, 0.04)
+    draw(c, box(0, -0.42, 0.5, 0.5, 0, 0.1), shade(skin, 0.8))
+    draw(c, ellipse(0, 0.3, 0.72, 0.85), skin)
+    # Horned helmet with a burning visor.
+    draw(c, poly([(-0.75, 0.55), (-1.15, 1.35), (-0.45, 0.85)]), shade(coat, 0.8), 0.04)
+    draw(c, poly([(0.75, 0.55), (1.15, 1.35), (0.45, 0.85)]), shade(coat, 0.8), 0.04)
+    draw(c, ellipse(0, 0.72, 0.78, 0.5), shade(coat, 0.9))
+    draw(c, box(0, 0.32, 1.15, 0.24, 0, 0.1), hexc("2a1014"), 0.03)
+    draw(c, box(0, 0.32, 0.95, 0.1, 0, 0.05), visor, 0.0)
+    draw(c, box(0, -0.2, 0.6, 0.07, 0, 0.03), shade(skin, 0.5), 0.0)
+    draw(c, poly(star_pts(0, 0.9, 0.2, 0.09, 5)), trim, 0.02)
+    c.save("Art/Screens/StoryLeader")
+
+
 # --- campaign map screen ---------------------------------------------------------------
 # The map buttons' target and side-map flags, the difficulty boxes and their stars, the
 # pointing hand, the target marker, the road between maps, the bubble, the play mark and
@@ -1970,6 +2010,7 @@ def main():
     draw_field()
     draw_screens()
     draw_ship()
+    draw_story_leader()
     draw_heroes()
     draw_hero_skills()
     draw_campaign()

@@ -123,7 +123,8 @@ DisplayNumberStar* BuildBox(GameObject* group, int difficulty, DisplayStarInMapS
     owner->arrObjLock[static_cast<size_t>(difficulty - 2)] = lock;
   }
   auto* tap = boxObj->AddComponent<Event_Button>();
-  tap->arrCanTypeClick = {TypePobup::None};
+  // The map tutorial leads through a box to the loadout board.
+  tap->arrCanTypeClick = {TypePobup::None, TypePobup::Tutorial};
   const engine::Handle<MapToSelect> map(button);
   tap->myEvent.Add(boxObj, [map, difficulty](GameObject&) {
     if (MapToSelect* m = map.Get()) m->ChoseMode(difficulty);
@@ -165,7 +166,7 @@ MapToSelect* BuildButton(GameObject* parent, GameObject* content, const MapLayou
   button->objLock = lock;
   button->aniEfxTarget = marker;
   auto* tap = obj->AddComponent<Event_Button>();
-  tap->arrCanTypeClick = {TypePobup::None};
+  tap->arrCanTypeClick = {TypePobup::None, TypePobup::Tutorial};
   tap->myEvent.Add(button, &MapToSelect::ChooseThis);
 
   // The connector toward the next map: drawn on the content under the buttons, growing

@@ -65,6 +65,7 @@
 #include "game/scenes/EffectTemplates.h"
 #include "game/scenes/EnemyRoleTemplates.h"
 #include "game/scenes/EnemyTemplates.h"
+#include "game/scenes/GuideScene.h"
 #include "game/scenes/HeroTemplates.h"
 #include "game/scenes/ItemTemplates.h"
 #include "game/scenes/LoadoutBoardScene.h"
@@ -182,6 +183,7 @@ void BuildChooseMap() {
   ShopScene::BuildShop();
   OffersScene::BuildOffers();
   LoadoutBoardScene::BuildLoadoutBoard();
+  GuideScene::BuildMapGuide();
 
   Event_Button* back = Button(nullptr, "BtnBack", {-kHalfWidth + 1.2f, kHalfHeight - 0.7f, -3}, {1.6f, 0.8f},
                               {0.7f, 0.25f, 0.2f, 1}, "◀", TypePobup::None, kOrderScene + 45);
@@ -304,6 +306,8 @@ void BuildPlayGame() {
     map1->isClipRandom = true;
     DressShip();
   }
+  // Map 1's story and first-battle tutorial, over everything above.
+  GuideScene::BuildBattleGuide(cam);
 }
 
 }  // namespace

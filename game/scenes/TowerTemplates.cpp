@@ -785,8 +785,10 @@ void BuildTower(GameObject& root, int kind) {
   root.AddComponent<Sub_Cannon>()->arrClipAppear = {engine::AudioClip::Load(GameClips::Path("Tower/Appear"))};
   auto* control = root.AddComponent<Cannon::Cannon_Control_Base>();
   control->isCannonItem = look.isCannonItem;
-  // A tap on the tower selects it and opens the tower panel.
-  root.AddComponent<Event_Button>()->myEvent.Add(control, &Cannon::Cannon_Control_Base::ChooseThisCannon);
+  // A tap on the tower selects it and opens the tower panel, also in the first battle's tutorial.
+  auto* tap = root.AddComponent<Event_Button>();
+  tap->arrCanTypeClick = {TypePobup::None, TypePobup::Tutorial};
+  tap->myEvent.Add(control, &Cannon::Cannon_Control_Base::ChooseThisCannon);
 
   auto* hellfire = root.AddComponent<Cannon::Cannon_Hellfire_Base>();
   hellfire->isItem6 = kind == Sub_DataCannon::kIndexItem6;

@@ -4,16 +4,22 @@
 #include <string>
 
 #include "FlowWorld.h"
+#include "engine/storage/Settings.h"
 #include "game/battle/driver/BattleDriver.h"
+#include "game/presentation/guide/Sub_Talk.h"
 #include "game/scenes/Scenes.h"
 
-// FlowWorld with the game's scenes registered, the map-screen tutorial done and a battle
-// driver on the world's engine, for whole battles played from a player script.
+// FlowWorld with the game's scenes registered, the map-screen tutorial done, map 1's story
+// seen once and a battle driver on the world's engine, for whole battles played from a
+// player script.
 class BattleWorld : public FlowWorld {
  protected:
   void SetUp() override {
     FlowWorld::SetUp();
     FinishMapTutorial();
+    // Map 1's story has played once on this store: its skip button shows, and the driver
+    // taps it unless a setup plays the first play.
+    engine::Settings::SetInt(game::LoadSceenWhenFirstPlay::kKeyPlayed, 1);
     game::RegisterScenes();
     battle_ = std::make_unique<game::BattleDriver::Battle>(World());
   }

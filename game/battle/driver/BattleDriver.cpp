@@ -151,6 +151,7 @@ bool Battle::Load(const BattleSetup& setup, std::string* fault) {
   // The scene's first frame: the controller sets the money, hearts and time scale up.
   engine_.Step(engine::Engine::kFrameSeconds);
   frames_ = 1;
+  if (setup.skipStory) SkipStory();
   // A battle without a hero for comparison: the one the scene brought in goes.
   if (setup.hero == 0)
     if (Sub_Hero* hero = Sub_Hero::instan.Get()) engine::Engine::Destroy(hero->gameObject);
@@ -225,6 +226,22 @@ bool Battle::PlayFromMapScreen(std::string* fault) {
   engine_.sceneUnloaded.Remove(seeding);
   if (engine::Engine::ActiveSceneName() != "PlayGame") return refuse("the play button did not start the battle");
   return true;
+}
+
+void Battle::SkipStory() {
+  engine::GameObject* story = engine::Engine::Find("LoadSceenWhenFirstPlay");
+  engine::Transform* skip = story ? story->transform->Find("BtnSkip") : nullptr;
+  const engine::Camera* ui = CameraUI::CamUI();
+  if (!skip || !skip->gameObject->ActiveInHierarchy() || !ui) return;
+  const engine::Vector3 at = ui->WorldToScreenPoint(skip->Position());
+  int64_t frame = engine::Time::FrameCount() + 1;
+  input_.At(frame).PointerDown({at.x, at.y});
+  input_.At(frame + 1).PointerUp({at.x, at.y});
+  input_.At(0);
+  for (int i = 0; i < 3; ++i) {
+    engine_.Step(engine::Engine::kFrameSeconds);
+    ++frames_;
+  }
 }
 
 bool Battle::Accept(const PlayerScript& script, std::string* fault) {

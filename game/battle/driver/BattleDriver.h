@@ -43,6 +43,10 @@ struct BattleSetup {
   // The hero taken into battle: 1 to 6, -1 the stored hero in use, 0 none (the battle's
   // hero is taken off the map as it starts, for comparisons).
   int hero = -1;
+  // A later play of map 1 at normal: the story's skip button (shown from the second play on)
+  // is tapped as soon as it shows, which also ends the first-battle tutorial. False leaves
+  // the story and the tutorial to the script, as on the first play.
+  bool skipStory = true;
   // Stored hero level and upgrade levels (attack, skill 1, skill 2) to write for that
   // hero before the battle; -1 keeps what the store holds.
   std::array<int, 4> heroLevels{-1, -1, -1, -1};
@@ -145,6 +149,8 @@ class Battle {
   // A drag's finger travels for about half a second.
   static constexpr int kDragFrames = 24;
   bool PlayFromMapScreen(std::string* fault);
+  // Taps the story's skip button when it shows; frames of the battle pass meanwhile.
+  void SkipStory();
   // Stores the setup's items in the bar's slots, as the board's play leaves them.
   void StoreItemSlots();
   // Tries a due step; true when it is done.

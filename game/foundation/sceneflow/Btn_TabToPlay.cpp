@@ -2,6 +2,8 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Random.h"
+#include "game/battlefield/map/Sub_DataMapPlay.h"
+#include "game/foundation/store/DataController.h"
 #include "game/foundation/store/Data_MapExpStar.h"
 #include "game/foundation/startup/LoadSceneStart.h"
 #include "game/foundation/sceneflow/Sub_DoorLoading.h"
@@ -13,6 +15,18 @@ namespace game {
 using engine::Engine;
 
 void Btn_TabToPlay::TapToPlay() {
+  if (LoadSceneStart::IsFirstInstallApp()) {
+    // A new player goes straight into map 1 at normal, with its story and first-battle
+    // tutorial; the victory's continue opens the map screen for the first time.
+    if (DataController* mode = DataController::Ins.Get()) mode->modePlay = ModePlay::CAMPAIGN;
+    Data_MapExpStar::SetTypeLevelPlay(1);
+    Data_MapExpStar::SetMapCurrent(1);
+    Data_MapExpStar::SetMapBranch(false);
+    Data_MapExpStar::SetPlayMapGift(false);
+    Sub_DataMapPlay::SetDataMapPlay(1);
+    Sub_DoorLoading::CloseDoorStatic(TypeCloseDoor::loading, [] { Engine::LoadScene("PlayGame"); });
+    return;
+  }
   Sub_DoorLoading::CloseDoorStatic(TypeCloseDoor::selectMap, [] { Engine::LoadScene("ChooseMap"); });
 }
 

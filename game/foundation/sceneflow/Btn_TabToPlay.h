@@ -12,7 +12,8 @@
 
 namespace game {
 
-// The tap-to-play button of "StartGame": to the map screen behind "SELECT MAP".
+// The tap-to-play button of "StartGame": to the map screen behind "SELECT MAP", or on a first
+// install straight into the first battle.
 class Btn_TabToPlay : public engine::Behaviour {
  public:
   void TapToPlay();

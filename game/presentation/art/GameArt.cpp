@@ -21,11 +21,12 @@ constexpr const char* kShots[] = {"BeamLaser",       "BeamMultiLaser", "BeamLigh
                                   "LockLit",         "LockDim",        "FlagOpen",      "FlagLocked"};
 constexpr const char* kMarks[] = {"Padlock",      "MoveArrows",  "Pedestal",    "HellFireGlow", "BurnFlame",
                                   "HealCharge1",  "HealCharge2", "HealCharge3", "AimDot",       "AimDotHot",
-                                  "GroundShadow", "ShieldPlate", "CallSpark",   "SuperGun",     "SuperGunHot"};
+                                  "GroundShadow", "ShieldPlate", "CallSpark",   "SuperGun",     "SuperGunHot",
+                                  "GuideCircle",  "GuideArrow"};
 constexpr int kItems[] = {1, 2, 3, 4, 5, 7, 8, 111, 112};
 constexpr const char* kItemParts[] = {"Mine",    "Ring",    "SweepIce", "SweepFire", "Bomb",    "StrikeBlast",
                                       "Reload1", "Reload2", "Reload3",  "Reload4",   "Reload5", "Hand"};
-constexpr const char* kScreens[] = {"TitleBg1", "TitleBg2", "TitleBg3", "MapBg", "AlarmEdge", "SpaceShip"};
+constexpr const char* kScreens[] = {"TitleBg1", "TitleBg2", "TitleBg3", "MapBg", "AlarmEdge", "SpaceShip", "StoryLeader"};
 constexpr const char* kBosses[] = {"BossMap30", "BossMap54", "Bullet54", "LazerRoketPart", "Wreck"};
 constexpr const char* kFieldPictures[] = {"map/Land",      "map/Wall",     "map/BgGrass",
                                           "map/BgHarbour", "map/BgDesert", "map/BgCoast"};
