@@ -194,8 +194,10 @@ void BuildStory(engine::Camera* cam) {
       {2.6f, 2.6f}, {0.3f, 0.5f, 0.8f, 1}, kOrderGuide + 1);
 
   auto* story = talkObj->AddComponent<LoadSceenWhenFirstPlay>();
-  story->enemyTalk = Bubble(root, "BubbleEnemy", {-0.9f, 2.4f, 0}, {9.4f, 2.4f}, 44);
-  story->heroTalk = Bubble(root, "BubbleHero", {0.7f, -0.6f, 0}, {7.2f, 1.4f}, 34);
+  // One place for both bubbles, between the portraits and clear of the counters, the wave
+  // banner and the tips.
+  story->enemyTalk = Bubble(root, "BubbleEnemy", {0.4f, -0.9f, 0}, {9.0f, 2.0f}, 44);
+  story->heroTalk = Bubble(root, "BubbleHero", {0.4f, -0.9f, 0}, {7.2f, 1.4f}, 34);
   story->clipHeroFinish = Clip("HeroFinish");
   story->arrObjEfx = {veil};
   story->arrObjEfx2 = {leader, hero};

@@ -1,5 +1,8 @@
 #include "game/foundation/sceneflow/Btn_TabToPlay.h"
 
+#include <memory>
+#include <string>
+
 #include "engine/core/Engine.h"
 #include "engine/core/Random.h"
 #include "game/battlefield/map/Sub_DataMapPlay.h"
@@ -24,7 +27,18 @@ void Btn_TabToPlay::TapToPlay() {
     Data_MapExpStar::SetMapBranch(false);
     Data_MapExpStar::SetPlayMapGift(false);
     Sub_DataMapPlay::SetDataMapPlay(1);
-    Sub_DoorLoading::CloseDoorStatic(TypeCloseDoor::loading, [] { Engine::LoadScene("PlayGame"); });
+    Sub_DoorLoading::CloseDoorStatic(TypeCloseDoor::loading, [] {
+      // No board has opened yet in this run, so nothing else opens the door over the battle.
+      if (Engine::HasCurrent()) {
+        auto listener = std::make_shared<int>(-1);
+        *listener = Engine::Current().sceneLoaded.Add([listener](const std::string& scene) {
+          if (scene != "PlayGame") return;
+          Engine::Current().sceneLoaded.Remove(*listener);
+          Sub_DoorLoading::OpenDoorStatic(nullptr);
+        });
+      }
+      Engine::LoadScene("PlayGame");
+    });
     return;
   }
   Sub_DoorLoading::CloseDoorStatic(TypeCloseDoor::selectMap, [] { Engine::LoadScene("ChooseMap"); });

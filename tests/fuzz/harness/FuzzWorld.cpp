@@ -212,6 +212,8 @@ std::unique_ptr<game::BattleDriver::Battle> PlayBattle(World& world, const std::
                                                        const game::BattleDriver::BattleSetup& setup,
                                                        const std::string& script, double seconds) {
   game::Tutorial_ChooseMap::SetTutorialChooseMapFinish();
+  // Map 1's story has played once: the driver skips it on a later play.
+  engine::Settings::SetInt(game::LoadSceenWhenFirstPlay::kKeyPlayed, 1);
   game::RegisterScenes();
   auto battle = std::make_unique<game::BattleDriver::Battle>(world.Engine());
   std::string fault;

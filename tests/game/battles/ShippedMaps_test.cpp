@@ -48,6 +48,8 @@ class ShippedMapsTest : public ShippedBattle, public ::testing::WithParamInterfa
                      .string();
     std::filesystem::remove(storePath_);
     ASSERT_TRUE(engine::Settings::OpenFile(storePath_));
+    // A player who has seen map 1's story once, as on the memory store the tests start with.
+    engine::Settings::SetInt(game::LoadSceenWhenFirstPlay::kKeyPlayed, 1);
   }
   void TearDown() override {
     ShippedBattle::TearDown();

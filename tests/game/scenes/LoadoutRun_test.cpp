@@ -3,6 +3,8 @@
 #include <string>
 
 #include "SceneWorld.h"
+#include "game/presentation/guide/Sub_Talk.h"
+#include "game/foundation/startup/LoadSceneStart.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -52,6 +54,8 @@ class LoadoutRunTest : public SceneWorld {
  protected:
   void SetUp() override {
     SceneWorld::SetUp();
+    // A player who has seen map 1's story: its skip button shows.
+    engine::Settings::SetInt(game::LoadSceenWhenFirstPlay::kKeyPlayed, 1);
     fs::create_directories(kOut);
   }
   // A world point as a screen pixel: through the battle camera in a battle (it may have
@@ -97,6 +101,8 @@ class LoadoutRunTest : public SceneWorld {
 
   // From the title through the map screen to map 1's loadout board, open.
   void OpenMap1Board() {
+    // A player past the first install: the title leads to the map screen.
+    game::LoadSceneStart::OkFirstInstallApp();
     World().LoadSceneImmediately(game::kStartupScene);
     WaitOpen("StartGame");
     Tap({0.0f, -3.9f, 0});
@@ -166,6 +172,8 @@ TEST_F(LoadoutRunTest, TwoTowersAndAnItemChosenOnTheBoardComeToTheBattleBar) {
 
   Tap(PosOf("UISelectBeginPlay/Board/BtnPlay"));
   WaitOpen("PlayGame");
+  // A later play of map 1: the story's skip button, which ends the first-battle tutorial too.
+  Tap(PosOf("LoadSceenWhenFirstPlay/BtnSkip"));
   Frames(10);
   const auto towers = Slots("BtnOnToPlay");
   ASSERT_EQ(towers.size(), 5u);

@@ -6,9 +6,13 @@
 #include <vector>
 
 #include "SceneWorld.h"
+#include "game/presentation/guide/Sub_Talk.h"
+#include "engine/storage/Settings.h"
+#include "game/foundation/startup/LoadSceneStart.h"
 #include "engine/input/InputScript.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/SdlPainter.h"
 #include "engine/render/Sprite.h"
@@ -46,6 +50,10 @@ class SceneWalkTest : public SceneWorld {
  protected:
   void SetUp() override {
     SceneWorld::SetUp();
+    // A player past the first install, who has seen map 1's story: the title leads to the
+    // map screen and the story offers its skip button.
+    game::LoadSceneStart::OkFirstInstallApp();
+    engine::Settings::SetInt(game::LoadSceenWhenFirstPlay::kKeyPlayed, 1);
     fs::create_directories(kOut);
   }
   // From the start-up scene to the map screen, its door open.
@@ -70,8 +78,14 @@ class SceneWalkTest : public SceneWorld {
     Frames(30);
     Tap(7.3f, 0.1f);  // PLAY
   }
-  // A world point of the 16:9 view as a screen pixel (the view is 17.78 x 10 units).
+  // A world point as a screen pixel: through the battle camera in a battle (it may have
+  // zoomed), else by the fixed 16:9 view (17.78 x 10 units).
   static Vector2 Pixel(float x, float y) {
+    if (Engine::ActiveSceneName() == "PlayGame")
+      if (engine::Camera* cam = engine::Camera::Main()) {
+        const engine::Vector3 s = cam->WorldToScreenPoint({x, y, 0});
+        return {s.x, s.y};
+      }
     const float ppu = static_cast<float>(engine::Screen::Height()) / 10.0f;
     return {static_cast<float>(engine::Screen::Width()) * 0.5f + x * ppu,
             static_cast<float>(engine::Screen::Height()) * 0.5f + y * ppu};
@@ -88,6 +102,14 @@ class SceneWalkTest : public SceneWorld {
   void Back() {
     in.KeyPress(KeyCode::Escape);
     Frames(2);
+  }
+  // A later play of map 1: the story's skip button, which ends the first-battle tutorial too.
+  void SkipStory() {
+    engine::GameObject* story = Engine::Find("LoadSceenWhenFirstPlay");
+    engine::Transform* skip = story ? story->transform->Find("BtnSkip") : nullptr;
+    ASSERT_TRUE(skip && skip->gameObject->ActiveInHierarchy()) << "the skip button of a later play";
+    Tap(skip->Position().x, skip->Position().y);
+    Frames(10);
   }
   // Frames until the scene is active and its door fully open.
   void WaitOpen(const std::string& scene) {
@@ -200,6 +222,7 @@ TEST_F(SceneWalkTest, TheBattleIsReachedAndLeftThroughTheDoor) {
   EXPECT_TRUE(Sub_DoorLoading::instan->objRunLoading->ActiveSelf()) << "the loading indicator while it waits";
   Shoot("8_door_loading_battle.png");
   WaitOpen("PlayGame");
+  SkipStory();
   Shoot("9_play_game.png");
   // The back key opens the battle's settings board and pauses the battle.
   Back();
@@ -509,6 +532,7 @@ TEST_F(TapThroughTest, NothingUnderTheBattlesSettingsBoardReacts) {
   ToBattle();
   if (HasFatalFailure()) return;
   WaitOpen("PlayGame");
+  SkipStory();
   OpenSettings();
   EXPECT_GT(TapAcross(BoardNamed("BoardSettingPlay"), "battle's settings board"), 50);
 }

@@ -1,6 +1,9 @@
 #include "game/foundation/sceneflow/Btn_TabToPlay.h"
 
 #include "FlowWorld.h"
+#include "game/battlefield/map/Sub_DataMapPlay.h"
+#include "game/foundation/store/Data_MapExpStar.h"
+#include "game/presentation/text/Tex.h"
 #include "game/foundation/startup/LoadSceneStart.h"
 #include "game/online/Advertisements.h"
 #include "game/scenes/SceneKit.h"
@@ -46,10 +49,30 @@ class SceneButtonsTest : public FlowWorld {
 
 TEST_F(SceneButtonsTest, TapToPlayGoesToTheMapScreenBehindSelectMap) {
   loads.clear();
+  game::LoadSceneStart::OkFirstInstallApp();  // the map screen has been seen before
   GameObject::Create("Tap")->AddComponent<game::Btn_TabToPlay>()->TapToPlay();
   EXPECT_EQ(WordWhenClosed(), "SELECT MAP");
   EXPECT_EQ(Engine::ActiveSceneName(), "ChooseMap");
   EXPECT_EQ(loads["ChooseMap"], 1);
+}
+
+TEST_F(SceneButtonsTest, OnAFirstInstallTapToPlayGoesIntoMapOneAtNormal) {
+  loads.clear();
+  game::Data_MapExpStar::SetTypeLevelPlay(3);
+  game::Data_MapExpStar::SetMapCurrent(4);
+  ASSERT_TRUE(game::LoadSceneStart::IsFirstInstallApp());
+  GameObject::Create("Tap")->AddComponent<game::Btn_TabToPlay>()->TapToPlay();
+  EXPECT_EQ(WordWhenClosed(), game::Tex::Loading());
+  EXPECT_EQ(Engine::ActiveSceneName(), "PlayGame");
+  EXPECT_EQ(loads["PlayGame"], 1);
+  EXPECT_EQ(loads["ChooseMap"], 0);
+  EXPECT_EQ(game::Data_MapExpStar::GetMapCurrent(), 1);
+  EXPECT_EQ(game::Sub_DataMapPlay::GetLevelMapPlay(), 1);
+  EXPECT_EQ(game::Data_MapExpStar::typeLevelPlay(), 1);
+  EXPECT_FALSE(game::Data_MapExpStar::GetIsMapBranch());
+  // The door opens over the battle although no board has opened in this run.
+  for (int i = 0; i < 300 && !Sub_DoorLoading::IsOpenFinish(); ++i) Frames(1);
+  EXPECT_TRUE(Sub_DoorLoading::IsOpenFinish());
 }
 
 TEST_F(SceneButtonsTest, ContinueGoesToTheMapWithAnInterstitialAndEndsTheFirstInstallForm) {

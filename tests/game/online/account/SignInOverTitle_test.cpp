@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "FlowWorld.h"
+#include "game/foundation/startup/LoadSceneStart.h"
 #include "engine/core/Application.h"
 #include "engine/input/InputScript.h"
 #include "engine/render/Camera.h"
@@ -37,6 +38,8 @@ class SignInOverTitleTest : public FlowWorld {
   void SetUp() override {
     FlowWorld::SetUp();
     FinishMapTutorial();
+    // A player past the first install: the title's play leads to the map screen.
+    game::LoadSceneStart::OkFirstInstallApp();
     game::RegisterScenes();
     for (const char* v : {"http_proxy", "HTTP_PROXY", "https_proxy", "HTTPS_PROXY", "all_proxy", "ALL_PROXY"})
       unsetenv(v);

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "BattleWorld.h"
+#include "game/foundation/startup/LoadSceneStart.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/InputScript.h"
@@ -101,6 +102,8 @@ class BattleAssetsTest : public BattleWorld {
  protected:
   void SetUp() override {
     BattleWorld::SetUp();
+    // A player past the first install: the title's play leads to the map screen.
+    game::LoadSceneStart::OkFirstInstallApp();
     fs::create_directories(kOut);
     listener_ = engine::Log::AddListener([this](const std::string& m, const std::string&, engine::LogKind) {
       if (m.find("it draws as a labelled shape") != std::string::npos || m.find("No sound at") != std::string::npos) {

@@ -167,6 +167,48 @@ TEST_F(FirstPlayTest, TheFirstPlayGoesByFingerThroughTheStoryAndTheTutorialToVic
   EXPECT_GE(tower->GetComponent<game::Cannon::Cannon_Data_InObj>()->GetLevelCannon(), 1) << "levelled in the tutorial";
 }
 
+// The drag step on the real battle map: the marker follows the finger in the cannot colour
+// off the spots and leaves for the rest of the drag once the finger comes near its spot.
+TEST_F(FirstPlayTest, TheMarkerFollowsTheDragUntilItNearsTheTutorialSpot) {
+  FreshStore();
+  game::BattleDriver::BattleSetup setup(1, 1, 5, false);
+  setup.skipStory = false;
+  std::string fault;
+  ASSERT_TRUE(Driver().Load(setup, &fault)) << fault;
+  auto script = game::BattleDriver::PlayerScript::Parse(
+      "at 11 tap 0 0 ui\nat 15 tap 0 0 ui\nat 30 tap 7.45 -4.25 ui\nat 32 tap -0.4 -1.4\nat 34 tap -4.6 -4.25 ui\n",
+      &fault);
+  ASSERT_TRUE(script) << fault;
+  ASSERT_TRUE(Driver().Accept(*script, &fault)) << fault;
+  RunTo(35.5);
+  ASSERT_EQ(Tutorial_PlayGame::indexTutorial(), 2);
+  Tutorial_PlayGame* t = Tutorial_PlayGame::instan.Get();
+  ASSERT_NE(t, nullptr);
+  GameObject* marker = t->objCheckPutCannon.Get();
+  ASSERT_NE(marker, nullptr);
+  engine::Camera* cam = engine::Camera::Main();
+  auto screen = [cam](float x, float y) {
+    const engine::Vector3 p = cam->WorldToScreenPoint({x, y, 0});
+    return engine::Vector2{p.x, p.y};
+  };
+  in.PointerDown(screen(-4.6f, -4.25f));
+  Frames(2);
+  in.PointerMove(screen(-2.0f, 2.2f));
+  Frames(2);
+  EXPECT_TRUE(marker->ActiveSelf()) << "off every spot the marker shows";
+  EXPECT_EQ(t->srRangerCannon->GetColor().r, t->arrColorRangerCannon[1].r);
+  EXPECT_EQ(t->srRangerCannon->GetColor().g, t->arrColorRangerCannon[1].g) << "in the cannot colour";
+  in.PointerMove(screen(1.4f, -1.1f));
+  Frames(2);
+  EXPECT_FALSE(marker->ActiveSelf()) << "near its spot the marker leaves";
+  EXPECT_FALSE(t->isPuttingCannon);
+  in.PointerMove(screen(-2.0f, 2.2f));
+  Frames(2);
+  EXPECT_FALSE(marker->ActiveSelf()) << "and stays off for the rest of the drag";
+  in.PointerUp(screen(-2.0f, 2.2f));
+  Frames(2);
+}
+
 TEST_F(FirstPlayTest, ALaterPlayShowsTheSkipButtonWhichEndsTheStoryAndTheTutorial) {
   // The store of the first test's player: map 1 played once from its first install.
   game::LoadSceneStart::OkFirstInstallApp();
@@ -210,11 +252,14 @@ TEST_F(FirstPlayTest, AtHardTheStoryEndsAtOnceAndNoTutorialRuns) {
 TEST_F(FirstPlayTest, AFreshInstallGoesFromTheTitleThroughBothTutorials) {
   FreshStore();
   engine::Settings::DeleteKey(Tutorial_ChooseMap::kKeyCheckTutorial);
+  // A new run: no board has opened yet, so no earlier scene load left the door's hook.
+  ControlClickPobup::ResetForNewRun();
   World().LoadSceneImmediately(game::kStartupScene);
   WaitScene("StartGame");
   ASSERT_TRUE(game::LoadSceneStart::IsFirstInstallApp());
   TapOn("Btn_TabToPlay");
   WaitScene("PlayGame");
+  EXPECT_TRUE(game::Sub_DoorLoading::IsOpenFinish()) << "the door opens over the first battle";
   EXPECT_EQ(game::Sub_DataMapPlay::GetLevelMapPlay(), 1);
   EXPECT_EQ(game::Data_MapExpStar::typeLevelPlay(), 1);
   ASSERT_NE(Story(), nullptr) << "map 1 opens with its story";
