@@ -237,6 +237,8 @@ void BuildStory(engine::Camera* cam) {
     LoadSceenWhenFirstPlay* s = self.Get();
     if (s && s->isTalk && !s->isRunningTex) s->NextTalk();
   });
+  // Once the talk ends the field takes taps again, while the hero's end still plays.
+  story->arrObjEfx.emplace_back(area);
 
   auto* ani = talkObj->AddComponent<engine::Animator>();
   if (auto timeline = engine::AnimatorController::Load(kStoryTimeline))

@@ -175,6 +175,9 @@ TEST_F(LoadoutRunTest, TwoTowersAndAnItemChosenOnTheBoardComeToTheBattleBar) {
   // A later play of map 1: the story's skip button, which ends the first-battle tutorial too.
   Tap(PosOf("LoadSceenWhenFirstPlay/BtnSkip"));
   Frames(10);
+  // The hero's end and the opening zoom play out before the drag.
+  for (int i = 0; i < 300 && Engine::Find("LoadSceenWhenFirstPlay"); ++i) Frames(1);
+  Frames(100);
   const auto towers = Slots("BtnOnToPlay");
   ASSERT_EQ(towers.size(), 5u);
   EXPECT_EQ(towers[0]->indexThis, kTowerA);
