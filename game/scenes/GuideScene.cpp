@@ -202,9 +202,10 @@ void BuildStory(engine::Camera* cam) {
   story->arrObjEfx = {veil};
   story->arrObjEfx2 = {leader, hero};
 
-  // The hand taps under the bubbles while a typed line waits.
+  // The hand taps at the bubble's lower right corner while a typed line waits, clear of the
+  // battle's tips below it.
   GameObject* hand = Child(root, "Hand", false);
-  Art(hand, "Look", GameArt::ItemPart("Hand"), {0.3f, -2.4f, -0.1f}, {0.9f, 0.9f}, kGuideGold, kOrderGuide + 6);
+  Art(hand, "Look", GameArt::ItemPart("Hand"), {4.4f, -1.95f, -0.1f}, {0.9f, 0.9f}, kGuideGold, kOrderGuide + 6);
   story->objHand = hand;
 
   // The skip button, in front of the tap area.
