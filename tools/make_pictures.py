@@ -1994,6 +1994,43 @@ def draw_level_badges():
         c.save(f"Art/Campaign/Level{level}")
 
 
+def draw_hero_board():
+    """The hero board's marks: the frame round the chosen hero, the in-use tag, the upgrade
+    steps, the main button's two looks, its padlock shut and open, the bought tick and the
+    skill board's arrow."""
+    c = Canvas(100, 100, 48)
+    for x, y, w, h in ((0, 0.94, 2.0, 0.14), (0, -0.94, 2.0, 0.14), (0.94, 0, 0.14, 2.0), (-0.94, 0, 0.14, 2.0)):
+        draw(c, box(x, y, w, h), GOLD, 0.0)
+    c.save("Art/HeroBoard/Chosen")
+    c = Canvas(96, 48, 45)
+    draw(c, box(0, 0, 2.0, 0.9, 0, 0.3), hexc("4aa05e"), 0.05)
+    draw(c, poly([(-0.45, 0.0), (-0.2, -0.25), (0.4, 0.3), (0.3, 0.4), (-0.2, -0.05), (-0.35, 0.1)]), (1, 1, 1), 0.0)
+    c.save("Art/HeroBoard/Using")
+    for name, col in (("StepOn", GOLD), ("StepOff", hexc("4a5060"))):
+        c = Canvas(40, 40, 18)
+        draw(c, poly(star_pts(0, 0, 0.95, 0.45, 5)), col, 0.06)
+        c.save(f"Art/HeroBoard/{name}")
+    for name, col in (("BtnMain", hexc("4aa05e")), ("BtnMainArmed", hexc("e08a2e"))):
+        c = Canvas(240, 80, 38)
+        draw(c, box(0, -0.06, 5.9, 1.9, 0, 0.4), shade(col, 0.6), 0.06)
+        draw(c, box(0, 0.04, 5.7, 1.7, 0, 0.35), col, 0.0)
+        draw(c, box(0, 0.42, 5.2, 0.5, 0, 0.2), shade(col, 1.25), 0.0, 0.6)
+        c.save(f"Art/HeroBoard/{name}")
+    for name, lift in (("Lock", 0.0), ("Unlock", 0.3)):
+        c = Canvas(64, 64, 30)
+        draw(c, ring(0 + (0.25 if lift else 0), 0.35 + lift, 0.42, 0.14), hexc("c0c4cc"), 0.04)
+        draw(c, box(0, -0.3, 1.3, 1.0, 0, 0.15), hexc("e8c25a") if lift else hexc("9aa0aa"), 0.05)
+        draw(c, circle(0, -0.25, 0.14), OUTLINE, 0.0)
+        c.save(f"Art/HeroBoard/{name}")
+    c = Canvas(64, 64, 30)
+    draw(c, circle(0, 0, 0.95), hexc("4aa05e"), 0.05)
+    draw(c, poly([(-0.5, 0.05), (-0.15, -0.35), (0.55, 0.4), (0.4, 0.52), (-0.15, -0.08), (-0.35, 0.2)]), (1, 1, 1), 0.0)
+    c.save("Art/HeroBoard/Bought")
+    c = Canvas(48, 48, 22)
+    draw(c, poly([(-0.9, 0.0), (0.7, 0.8), (0.3, 0.0), (0.7, -0.8)]), GOLD, 0.06)
+    c.save("Art/HeroBoard/Arrow")
+
+
 def main():
     draw_towers()
     draw_enemies()
@@ -2014,6 +2051,7 @@ def main():
     draw_heroes()
     draw_hero_skills()
     draw_campaign()
+    draw_hero_board()
     print("pictures written to assets/Art and assets/map")
 
 

@@ -66,6 +66,7 @@
 #include "game/scenes/EnemyRoleTemplates.h"
 #include "game/scenes/EnemyTemplates.h"
 #include "game/scenes/GuideScene.h"
+#include "game/scenes/HeroBoardScene.h"
 #include "game/scenes/HeroTemplates.h"
 #include "game/scenes/ItemTemplates.h"
 #include "game/scenes/LoadoutBoardScene.h"
@@ -184,6 +185,7 @@ void BuildChooseMap() {
   OffersScene::BuildOffers();
   LoadoutBoardScene::BuildLoadoutBoard();
   GuideScene::BuildMapGuide();
+  HeroBoardScene::BuildHeroBoard();
 
   Event_Button* back = Button(nullptr, "BtnBack", {-kHalfWidth + 1.2f, kHalfHeight - 0.7f, -3}, {1.6f, 0.8f},
                               {0.7f, 0.25f, 0.2f, 1}, "◀", TypePobup::None, kOrderScene + 45);
@@ -192,6 +194,7 @@ void BuildChooseMap() {
   back->myEvent.Add(btnBack, &BtnBack::ChooseThis);
   ChooseMapScene::BuildTopBar(GameObject::Create("UIChooseMap")->AddComponent<UIChooseMap>());
   ShopScene::WireShopButton();
+  HeroBoardScene::BuildHeroButton();
   ChooseMapScene::BuildCampaignMap();
 }
 
