@@ -2031,6 +2031,49 @@ def draw_hero_board():
     c.save("Art/HeroBoard/Arrow")
 
 
+def draw_rewards():
+    """The victory board's gift box, shut and opening; the lucky wheel's disc of twelve
+    slots, its pointer, its hub and the marker a slot's prize stands on."""
+    c = Canvas(100, 100, 45)
+    draw(c, box(0, -0.35, 1.6, 1.15, 0, 0.08), hexc("d94a4a"), 0.06)
+    draw(c, box(0, 0.38, 1.85, 0.4, 0, 0.08), hexc("e86060"), 0.06)
+    draw(c, box(0, -0.1, 0.3, 1.7), GOLD, 0.04)
+    for sx in (-1, 1):
+        draw(c, ellipse(0.32 * sx, 0.78, 0.34, 0.2, 0.5 * sx), GOLD, 0.05)
+    c.save("Art/Rewards/GiftBox")
+    c = Canvas(120, 120, 45)
+    for k in range(10):
+        a = k * 2 * math.pi / 10
+        draw(c, capsule(0.2 * math.cos(a), 0.2 * math.sin(a), 1.15 * math.cos(a), 1.15 * math.sin(a), 0.08),
+             hexc("fff0a0"), 0.0, 0.8)
+    draw(c, box(0, -0.45, 1.5, 1.0, 0, 0.08), hexc("d94a4a"), 0.06)
+    draw(c, box(0.35, 0.55, 1.7, 0.38, 0.5, 0.08), hexc("e86060"), 0.06)
+    draw(c, poly(star_pts(0, 0.05, 0.5, 0.22, 5)), hexc("ffe066"), 0.04)
+    c.save("Art/Rewards/GiftBoxOpen")
+    c = Canvas(400, 400, 190)
+    draw(c, circle(0, 0, 1.0), hexc("5a3a1a"), 0.05)
+    cols = (hexc("3a7ab3"), hexc("e0a030"), hexc("4aa05e"), hexc("b3463a"))
+    for k in range(12):
+        a0 = math.pi / 2 - (k - 0.5) * 2 * math.pi / 12
+        a1 = math.pi / 2 - (k + 0.5) * 2 * math.pi / 12
+        pts = [(0, 0)] + [(0.93 * math.cos(a0 + (a1 - a0) * t / 8), 0.93 * math.sin(a0 + (a1 - a0) * t / 8))
+                          for t in range(9)]
+        draw(c, poly(pts), cols[k % 4], 0.02)
+    draw(c, ring(0, 0, 0.95, 0.04), GOLD, 0.0)
+    c.save("Art/Rewards/Wheel")
+    c = Canvas(100, 80, 40)
+    draw(c, poly([(-1.1, 0), (0.3, 0.55), (1.0, 0), (0.3, -0.55)]), hexc("e8e8f0"), 0.06)
+    draw(c, circle(0.35, 0, 0.22), hexc("d94a4a"), 0.04)
+    c.save("Art/Rewards/WheelPointer")
+    c = Canvas(100, 100, 45)
+    draw(c, circle(0, 0, 0.95), GOLD, 0.06)
+    draw(c, circle(0, 0, 0.72), hexc("d94a4a"), 0.0)
+    c.save("Art/Rewards/WheelHub")
+    c = Canvas(64, 64, 30)
+    draw(c, circle(0, 0, 0.9), hexc("fff6d8"), 0.05, 0.85)
+    c.save("Art/Rewards/SlotMarker")
+
+
 def main():
     draw_towers()
     draw_enemies()
@@ -2052,6 +2095,7 @@ def main():
     draw_hero_skills()
     draw_campaign()
     draw_hero_board()
+    draw_rewards()
     print("pictures written to assets/Art and assets/map")
 
 

@@ -275,6 +275,56 @@ void EndButton(GameObject* parent, const std::string& name, Vector3 at, bool bac
   b->myEvent.Add(btn, &BtnContinue::Continue);
 }
 
+// The gift box beside the counters: a video opens it, and its amounts show under it.
+void BuildGiftVideoWin(GameObject* board, EndGameVictory::UIVictory* ui) {
+  constexpr int kG = kOrderBoardTop + 4;
+  GameObject* boxObj = Child(board, "GiftVideoWin");
+  boxObj->transform->SetLocalPosition({4.45f, 1.1f, -0.1f});
+  auto* box = boxObj->AddComponent<engine::BoxCollider2D>();
+  box->SetSize({1.3f, 1.3f});
+  engine::SpriteRenderer* back = Box(boxObj, "Back", {0, 0, 0.02f}, {1.3f, 1.3f}, {0.2f, 0.3f, 0.5f, 1}, kG);
+  engine::SpriteRenderer* gift = Box(boxObj, "Gift", {0, 0.05f, 0}, {1, 1}, Color::White(), kG + 1);
+  gift->SetSprite(GameArt::Backdrop("Art/Rewards/GiftBox", ColourSprite({0.85f, 0.3f, 0.35f, 1})));
+  gift->transform->SetLocalScale({1, 1, 1});
+  if (gift->GetSprite() && gift->GetSprite()->WorldSize().x > 0)
+    gift->transform->SetLocalScale(
+        {1.05f / gift->GetSprite()->WorldSize().x, 1.05f / gift->GetSprite()->WorldSize().y, 1});
+  TextInObj* hint = Label(boxObj, "Video", {0, -0.52f, -0.05f}, 0.18f, "VIDEO", kG + 3, kGold);
+  GameObject* opening = Child(boxObj, "Opening", false);
+  engine::SpriteRenderer* open = Box(opening, "Picture", {0, 0, -0.02f}, {1, 1}, Color::White(), kG + 2);
+  open->SetSprite(GameArt::Backdrop("Art/Rewards/GiftBoxOpen", ColourSprite({1, 0.8f, 0.4f, 1})));
+  if (open->GetSprite() && open->GetSprite()->WorldSize().x > 0)
+    open->transform->SetLocalScale(
+        {1.2f / open->GetSprite()->WorldSize().x, 1.2f / open->GetSprite()->WorldSize().y, 1});
+  opening->AddComponent<engine::Animator>()->SetController(ActionFromAnimation::MakeController());
+  auto* action = opening->AddComponent<ActionFromAnimation>();
+  action->aClip = Clip("GiftOpen");
+  auto* win = boxObj->AddComponent<GiftVideoWin>();
+  action->giftVideoWin = win;
+  win->boxThis = box;
+  win->srThis = back;
+  win->srAniGift = gift;
+  win->animator = opening;
+  win->objHint = hint->gameObject;
+  // Each amount under its icon, shown once the box has opened.
+  const struct {
+    const char* name;
+    const char* icon;
+    float y;
+    engine::Handle<TextInObj>* label;
+  } amounts[] = {{"AmountZulon", "Zulon", -0.95f, &win->texZulon}, {"AmountExp", "Exp", -1.4f, &win->texExp}};
+  for (const auto& a : amounts) {
+    GameObject* parent = Child(board, a.name);
+    parent->transform->SetLocalPosition({4.45f, 1.1f + a.y, -0.1f});
+    GameArt::Wear(Box(parent, "Icon", {-0.38f, 0, 0}, {0.38f, 0.38f}, kGold, kG + 1), GameArt::HudIcon(a.icon));
+    *a.label = Label(parent, "Text", {0.22f, 0, -0.05f}, 0.3f, "", kG + 2, kGold);
+  }
+  auto* tap = boxObj->AddComponent<Event_Button>();
+  tap->arrCanTypeClick = {TypePobup::Endgame};
+  tap->myEvent.Add(win, &GiftVideoWin::ShowVideo);
+  ui->giftVideoWin = win;
+}
+
 void BuildVictory(GameObject* victoryRoot) {
   engine::Engine::RegisterTemplate("Boards/ItemCard", [](GameObject& card) {
     card.transform->SetLocalScale({1, 1, 1});
@@ -356,6 +406,8 @@ void BuildVictory(GameObject* victoryRoot) {
                 GameArt::HudIcon("Zulon"));
   TextInObj* zulon = Label(board, "Zulon", {2.2f, 0.75f, 0}, 0.38f, "0", kOrderBoardTop + 1, kZulon);
   ui->runNumberZulon = zulon->gameObject->AddComponent<RunNumber>();
+
+  BuildGiftVideoWin(board, ui);
 
   // The hero panel: level and the experience bar towards the next level.
   GameObject* hero = Child(board, "DisplayExpHeroEndGame");

@@ -12,6 +12,7 @@
 #include "engine/sound/AudioClip.h"
 #include "game/presentation/text/RunNumber.h"
 #include "game/presentation/text/TextInObj.h"
+#include "game/progression/rewards/GiftVideoWin.h"
 #include "game/progression/rewards/IntityGift.h"
 #include "game/progression/rewards/UIShowItemCard.h"
 
@@ -35,6 +36,8 @@ class UIVictory : public engine::Behaviour {
   // The board's opening animation; it raises StartShowStar.
   engine::Handle<engine::Animator> aniBoard;
   std::vector<engine::Handle<engine::GameObject>> arrObjStar;
+  // The gift box a rewarded video opens; off when no video was ready as the board appeared.
+  engine::Handle<GiftVideoWin> giftVideoWin;
 
   static engine::Handle<UIVictory> instan;
   std::vector<int> arrIndexShowInfo = std::vector<int>(5, 0);
