@@ -76,6 +76,7 @@
 #include "game/scenes/ShopScene.h"
 #include "game/scenes/TowerPanelScene.h"
 #include "game/scenes/TowerTemplates.h"
+#include "game/scenes/WheelScene.h"
 
 namespace game {
 
@@ -186,6 +187,7 @@ void BuildChooseMap() {
   LoadoutBoardScene::BuildLoadoutBoard();
   GuideScene::BuildMapGuide();
   HeroBoardScene::BuildHeroBoard();
+  WheelScene::BuildWheel();
 
   Event_Button* back = Button(nullptr, "BtnBack", {-kHalfWidth + 1.2f, kHalfHeight - 0.7f, -3}, {1.6f, 0.8f},
                               {0.7f, 0.25f, 0.2f, 1}, "◀", TypePobup::None, kOrderScene + 45);
@@ -195,6 +197,7 @@ void BuildChooseMap() {
   ChooseMapScene::BuildTopBar(GameObject::Create("UIChooseMap")->AddComponent<UIChooseMap>());
   ShopScene::WireShopButton();
   HeroBoardScene::BuildHeroButton();
+  WheelScene::BuildWheelButton();
   ChooseMapScene::BuildCampaignMap();
 }
 

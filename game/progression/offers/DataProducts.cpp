@@ -17,6 +17,7 @@ std::optional<TypeProductGrant> GrantOf(const std::string& name) {
   if (name == "offerItem") return TypeProductGrant::offerItem;
   if (name == "premium") return TypeProductGrant::premium;
   if (name == "bonus") return TypeProductGrant::bonus;
+  if (name == "wheelTickets") return TypeProductGrant::wheelTickets;
   return std::nullopt;
 }
 
@@ -53,7 +54,8 @@ std::optional<ProductInfo> ReadProduct(const engine::JsonValue& row, std::string
   p.grant = *grant;
   if (!ReadAmount(row, "zulon", p.zulon) || !ReadAmount(row, "exp", p.exp) ||
       !ReadAmount(row, "vipPoint", p.vipPoint) || !ReadAmount(row, "idHero", p.idHero) ||
-      !ReadAmount(row, "premium", p.premium) || !ReadAmount(row, "days", p.days))
+      !ReadAmount(row, "premium", p.premium) || !ReadAmount(row, "days", p.days) ||
+      !ReadAmount(row, "tickets", p.tickets))
     return why = "an amount is not a whole number from 0 to 100000000", std::nullopt;
   int receive = 0;
   if (!ReadAmount(row, "vipPointReceive", receive)) return why = "vipPointReceive is not a whole number", std::nullopt;

@@ -8,7 +8,7 @@
 namespace game {
 
 // What an offer grants once its purchase is approved.
-enum class TypeProductGrant { zulonPack, starterPack, offerItem, premium, bonus };
+enum class TypeProductGrant { zulonPack, starterPack, offerItem, premium, bonus, wheelTickets };
 
 // One product of the store's catalogue with what it grants (assets/progression/Products.json).
 struct ProductInfo {
@@ -28,6 +28,8 @@ struct ProductInfo {
   // The premium kind (1 long, 2 short) and its term.
   int premium = 0;
   int days = 0;
+  // Lucky-wheel tickets.
+  int tickets = 0;
   std::vector<RewardInfo> rewards;
 };
 

@@ -6,6 +6,7 @@
 #include "engine/platform/Clock.h"
 #include "engine/storage/Settings.h"
 #include "game/foundation/backup/UserBackUp.h"
+#include "game/foundation/store/Data_CircleWhell.h"
 #include "game/foundation/store/Data_MapExpStar.h"
 #include "game/foundation/store/Data_MoneyGame.h"
 #include "game/foundation/time/TimeInGame.h"
@@ -148,6 +149,9 @@ void InAppPurchase::Grant(const ProductInfo& p) {
       return;
     case TypeProductGrant::premium:
       // The term is set from the approval by the caller.
+      return;
+    case TypeProductGrant::wheelTickets:
+      Data_CircleWhell::AddTickit(p.tickets);
       return;
     case TypeProductGrant::bonus:
       if (p.zulon > 0) Data_MoneyGame::AddZulon(p.zulon);
