@@ -45,17 +45,17 @@ const Color kDim{0.75f, 0.8f, 0.9f, 1};
 
 // The board's layout, read from its data file; the defaults are the file's own values.
 struct Layout {
-  Vector2 selectAt{-5.35f, -0.55f}, selectSize{6.6f, 8.5f};
+  Vector2 selectAt{-4.0f, -0.55f}, selectSize{5.1f, 8.5f};
   float selectRestX = -16;
-  Vector2 infoAt{3.3f, -0.55f}, infoSize{10.4f, 8.5f};
+  Vector2 infoAt{2.65f, -0.55f}, infoSize{7.8f, 8.5f};
   float infoRestX = 16;
-  Vector2 buttonFirst{-2.05f, 2.7f}, buttonStep{2.05f, -1.95f};
+  Vector2 buttonFirst{-1.6f, 2.7f}, buttonStep{1.6f, -1.75f};
   int columns = 3;
-  float buttonSide = 1.7f;
+  float buttonSide = 1.45f;
   int heroMax = 6;
-  Vector2 portraitAt{-1.2f, -1.75f};
-  float portraitSide = 2.3f;
-  Vector2 mainAt{1.35f, -3.05f}, mainSize{3.1f, 0.9f};
+  Vector2 portraitAt{-1.25f, -1.6f};
+  float portraitSide = 1.9f;
+  Vector2 mainAt{1.15f, -3.1f}, mainSize{2.6f, 0.85f};
   int steps = 10;
   Vector2 flyEnd{-7.75f, -3.2f};
   float flyScaleStart = 1.0f, flyScaleEnd = 0.5f, flySpeedScale = 0.05f;
@@ -292,8 +292,8 @@ Sub_ShowInfoDetailSkill* BuildSkillBoard(GameObject* root, const Layout& l) {
   constexpr int kI = kO + 40;
   GameObject* holder = Child(root, "Sub_ShowInfoDetailSkill");
   GameObject* board = Child(holder, "BoardInfoSkill", false);
-  board->transform->SetPosition({l.infoAt.x + 0.9f, l.infoAt.y + 2.7f, -7});
-  const Vector2 size{8.4f, 2.9f};
+  board->transform->SetPosition({l.infoAt.x, l.infoAt.y + 2.7f, -7});
+  const Vector2 size{l.infoSize.x - 0.3f, 2.9f};
   Box(board, "Border", {0, 0, 0.1f}, {size.x + 0.12f, size.y + 0.12f}, kGold, kI);
   Box(board, "Panel", {0, 0, 0.09f}, size, {0.08f, 0.1f, 0.16f, 0.98f}, kI + 1);
   auto* info = holder->AddComponent<Sub_ShowInfoDetailSkill>();
@@ -304,7 +304,7 @@ Sub_ShowInfoDetailSkill* BuildSkillBoard(GameObject* root, const Layout& l) {
   info->srPicture = Sheet(board, "Picture", {-3.3f, 0.15f, -0.05f}, 1.5f, PortraitOf(1), kI + 2);
   info->texName = Label(board, "Name", {0.7f, 1.0f, -0.05f}, 0.34f, "", kI + 3, kGold);
   info->texDes = Label(board, "Des", {0.7f, 0.2f, -0.05f}, 0.2f, "", kI + 3, kDim);
-  info->lineLength = 52;
+  info->lineLength = 46;
   info->texDamage = Label(board, "Damage", {-0.8f, -0.95f, -0.05f}, 0.26f, "", kI + 3);
   info->texTime = Label(board, "Time", {2.4f, -0.95f, -0.05f}, 0.26f, "", kI + 3);
   for (int h = 1; h <= 6; ++h) info->lisSprHero.push_back({PortraitOf(h), SkillOf(h, 1), SkillOf(h, 2)});
@@ -336,7 +336,8 @@ void BuildInfoPanel(GameObject* content, const Layout& l, ControlBoardHero* cont
   Box(panel, "LevelBadge", {left + 0.85f, top - 1.1f, 0}, {1.2f, 1.0f}, kBlue, kO + 2);
   Label(panel, "LevelWord", {left + 0.85f, top - 0.8f, -0.05f}, 0.2f, "LEVEL", kO + 3, kDim);
   level->texLevel = Label(panel, "Level", {left + 0.85f, top - 1.2f, -0.05f}, 0.4f, "", kO + 3);
-  const float barLeft = left + 1.7f, barWidth = 5.0f;
+  // The bar runs from the level badge to the level-up button.
+  const float barLeft = left + 1.7f, barWidth = s.x - 5.1f;
   Box(panel, "BarBack", {barLeft + barWidth / 2, top - 1.1f, 0}, {barWidth, 0.5f}, {0.05f, 0.06f, 0.1f, 1}, kO + 2);
   GameObject* pivot = Child(panel, "BarLevel");
   pivot->transform->SetLocalPosition({barLeft, top - 1.1f, -0.02f});
@@ -399,13 +400,16 @@ void BuildInfoPanel(GameObject* content, const Layout& l, ControlBoardHero* cont
     if (Sub_ShowInfoDetailSkill* i = info) i->arrTraAnchor[static_cast<size_t>(row)] = anchor->transform;
 
     auto* steps = rowObj->AddComponent<DisplayLisStepUp>();
-    const float stepGap = 0.46f;
+    // The steps share the row between the picture and the plus button.
+    const float stepGap = std::min(0.46f, (s.x - 4.6f) / static_cast<float>(std::max(1, l.steps)));
     for (int k = 0; k < l.steps; ++k)
       steps->lisStep.emplace_back(Sheet(rowObj, "Step" + std::to_string(k),
                                         {left + 2.35f + stepGap * static_cast<float>(k), 0.28f, -0.05f}, 0.36f,
                                         Art("StepOff", {0.3f, 0.32f, 0.4f, 1}), kO + 4));
     r.steps = steps;
-    r.texDamage = Label(rowObj, "Damage", {left + 4.4f, -0.4f, -0.05f}, 0.26f, "", kO + 4);
+    r.texDamage =
+        Label(rowObj, "Damage", {left + 2.35f + stepGap * 0.5f * static_cast<float>(l.steps - 1), -0.4f, -0.05f}, 0.26f,
+              "", kO + 4);
     Event_Button* plus =
         Button(rowObj, "BtnUp", {s.x / 2 - 0.95f, 0, -0.1f}, {1.2f, 1.0f}, kGreen, "+", TypePobup::Herro, kO + 4);
     plus->myEvent.Add(control, ups[row]);
@@ -470,15 +474,15 @@ void BuildHeroButton() {
                            {0.2f, 0.45f, 0.75f, 1}, "", TypePobup::None, kOrderScene + 45);
   KeepToSide(b->gameObject);
   engine::SpriteRenderer* face =
-      Sheet(b->gameObject, "Portrait", {0, 0.05f, -0.05f}, l.openSide - 0.2f, PortraitOf(1), kOrderScene + 46);
+      Sheet(b->gameObject, "Portrait", {0, 0.15f, -0.05f}, l.openSide - 0.45f, PortraitOf(1), kOrderScene + 46);
   auto* portrait = b->gameObject->AddComponent<ChangeSprHeroUse>();
   portrait->typeIndexHero = TypeIndexHero::HeroUse;
   portrait->srHero = face;
-  Box(b->gameObject, "LevelBack", {l.openSide / 2 - 0.25f, -l.openSide / 2 + 0.22f, -0.08f}, {0.52f, 0.38f},
+  Box(b->gameObject, "LevelBack", {-l.openSide / 2 + 0.27f, l.openSide / 2 - 0.22f, -0.08f}, {0.46f, 0.36f},
       {0.05f, 0.06f, 0.1f, 0.9f}, kOrderScene + 47);
-  portrait->texLevel = Label(b->gameObject, "Level", {l.openSide / 2 - 0.25f, -l.openSide / 2 + 0.22f, -0.1f}, 0.24f,
+  portrait->texLevel = Label(b->gameObject, "Level", {-l.openSide / 2 + 0.27f, l.openSide / 2 - 0.22f, -0.1f}, 0.22f,
                              "", kOrderScene + 48);
-  Label(b->gameObject, "Name", {0, -l.openSide / 2 - 0.25f, -0.1f}, 0.24f, Tex::Heros(), kOrderScene + 48);
+  Label(b->gameObject, "Name", {0, -l.openSide / 2 + 0.2f, -0.1f}, 0.22f, Tex::Heros(), kOrderScene + 48);
   GameObject* badge = Box(b->gameObject, "Notice", {l.openSide / 2 - 0.12f, l.openSide / 2 - 0.12f, -0.12f},
                           {0.34f, 0.34f}, kRed, kOrderScene + 49)
                           ->gameObject;

@@ -42,10 +42,10 @@ const Color kRed{0.7f, 0.25f, 0.2f, 1};
 const Color kDim{0.75f, 0.8f, 0.9f, 1};
 
 struct Layout {
-  Vector2 boardAt{0, -0.2f}, boardSize{15.4f, 8.8f};
+  Vector2 boardAt{0, -0.2f}, boardSize{13.0f, 8.8f};
   float boardRestY = 12;
-  Vector2 wheelAt{-3.0f, -0.3f};
-  float radius = 3.5f;
+  Vector2 wheelAt{-2.85f, -0.3f};
+  float radius = 3.4f;
   Vector2 pointer{3.35f, 0};
   std::vector<Vector2> markers;
   TypeRotate typeRotate = TypeRotate::Circle;
@@ -176,8 +176,8 @@ void BuildWheel() {
   Box(board, "Dim", {0, 0, 0.2f}, {40, 30}, {0, 0, 0, 0.55f}, kO - 1);
   Box(board, "Border", {0, 0, 0.1f}, {s.x + 0.16f, s.y + 0.16f}, kEdge, kO);
   Box(board, "Panel", {0, 0, 0.09f}, s, kPanel, kO + 1);
-  const float colX = s.x / 2 - 2.9f;
-  Label(board, "Title", {colX, s.y / 2 - 0.6f, -0.1f}, 0.48f, "LUCKY WHEEL", kO + 5, kGold);
+  const float colX = s.x / 2 - 2.25f;
+  Label(board, "Title", {colX - 0.2f, s.y / 2 - 0.6f, -0.1f}, 0.42f, "LUCKY WHEEL", kO + 5, kGold);
   auto* control = board->AddComponent<ControlWhell>();
   control->clipSpin = Clip("WheelSpin");
   control->clipFinish = Clip("WheelStop");
@@ -238,7 +238,7 @@ void BuildWheel() {
   pulse->scaleTarget = 1.2f;
   control->texNumberTickit = tickets;
   control->scaleTextNumberTicket = pulse;
-  const Vector2 bs{4.2f, 0.85f};
+  const Vector2 bs{3.6f, 0.85f};
   float y = s.y / 2 - 2.55f;
   const float step = 1.05f;
 
@@ -315,12 +315,12 @@ void BuildWheel() {
 
 void BuildWheelButton() {
   const Layout l = LoadLayout();
-  Event_Button* b = Button(nullptr, "BtnCircleWhell", {l.openAt.x, l.openAt.y, -3}, {l.openSide, l.openSide},
-                           {0.45f, 0.25f, 0.6f, 1}, "", TypePobup::None, kOrderScene + 45);
+  Event_Button* b = Button(nullptr, "BtnCircleWhell", {l.openAt.x, l.openAt.y, -3}, {l.openSide, l.openSide}, kBlue, "",
+                           TypePobup::None, kOrderScene + 45);
   KeepToSide(b->gameObject);
-  Sheet(b->gameObject, "Wheel", {0, 0.12f, -0.05f}, l.openSide - 0.35f, Art("Wheel", kGold), kOrderScene + 46);
+  Sheet(b->gameObject, "Wheel", {0, 0.15f, -0.05f}, l.openSide - 0.45f, Art("Wheel", kGold), kOrderScene + 46);
   auto* open = b->gameObject->AddComponent<BtnOnBoardCircleWhell>();
-  open->texCircleWhell = Label(b->gameObject, "Name", {0, -l.openSide / 2 - 0.25f, -0.1f}, 0.24f, "", kOrderScene + 48);
+  open->texCircleWhell = Label(b->gameObject, "Name", {0, -l.openSide / 2 + 0.2f, -0.1f}, 0.22f, "", kOrderScene + 48);
   open->objNote = Box(b->gameObject, "Notice", {l.openSide / 2 - 0.12f, l.openSide / 2 - 0.12f, -0.12f}, {0.34f, 0.34f},
                       kRed, kOrderScene + 49)
                       ->gameObject;

@@ -8,6 +8,7 @@
 #include "engine/input/Input.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/render/Camera.h"
+#include "game/foundation/sceneflow/ControlClickPobup.h"
 #include "game/progression/wheel/ControlWhell.h"
 
 namespace game {
@@ -78,10 +79,14 @@ void CircleWhell::Start() { RestartWhell(); }
 
 void CircleWhell::Update() {
   if (!isPlay || isStopWhell) return;
+  // A press counts only while the board was on top before this frame too: the tap that
+  // closes a board over the wheel must not also press the spin button under it.
+  const bool onTop = ControlClickPobup::GetPobupDisplaying() == TypePobup::BoardCircleWell;
   if (indexClick < numberClickRotateMax) {
-    if (engine::Input::GetMouseButtonDown(0)) PointerDown(IsPointerOnButton());
+    if (engine::Input::GetMouseButtonDown(0)) PointerDown(onTop && wasOnTop_ && IsPointerOnButton());
     if (engine::Input::GetMouseButtonUp(0)) PointerUp(IsPointerOnButton());
   }
+  wasOnTop_ = onTop;
   Turn();
 }
 

@@ -86,6 +86,8 @@ class CircleWhell : public engine::Behaviour {
 
  private:
   void SetUpGuides();
+  // Whether the wheel's board was on top of the popups in the last frame.
+  bool wasOnTop_ = false;
   float TargetAngle(const engine::Vector3& slot) const;
   void FinishRotate();
 };
