@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "BattleWorld.h"
+#include "MapScreenWorld.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/InputScript.h"
@@ -43,7 +43,7 @@ using game::TypePobup;
 using namespace game::BoardHero;
 
 // The map screen as the game builds it; the board is tapped as a player taps it.
-class BoardHeroTest : public BattleWorld {
+class BoardHeroTest : public MapScreenWorld {
  protected:
   void SetUp() override {
     BattleWorld::SetUp();
@@ -60,31 +60,10 @@ class BoardHeroTest : public BattleWorld {
     Sub_DataHero::lisSprHero.clear();
     BattleWorld::TearDown();
   }
-  void OpenMapScreen() {
-    World().LoadSceneImmediately(game::kStartupScene);
-    Frames(3);
-    World().LoadSceneImmediately("ChooseMap");
-    Frames(30);
-  }
   void OpenBoard() {
     Tap(Engine::Find("BtnHero"));
     Frames(40);
     ASSERT_TRUE(Control()->isBoardOn);
-  }
-  engine::Vector2 Pixel(Vector3 world) const {
-    const float ppu = static_cast<float>(engine::Screen::Height()) / 10.0f;
-    return {static_cast<float>(engine::Screen::Width()) * 0.5f + world.x * ppu,
-            static_cast<float>(engine::Screen::Height()) * 0.5f + world.y * ppu};
-  }
-  void Tap(GameObject* obj) {
-    ASSERT_NE(obj, nullptr);
-    in.Click(Pixel(obj->transform->Position()));
-    Frames(3);
-  }
-  static GameObject* Find(const std::string& root, const std::string& path) {
-    GameObject* r = Engine::Find(root);
-    engine::Transform* t = r ? r->transform->Find(path) : nullptr;
-    return t ? t->gameObject : nullptr;
   }
   static GameObject* Board(const std::string& path) { return Find("Sub_BoardHero", "BoardHero/" + path); }
   static GameObject* HeroButton(int k) { return Board("BoardSelect/BtnHero" + std::to_string(k)); }
@@ -107,7 +86,6 @@ class BoardHeroTest : public BattleWorld {
     Data_Hero_Parent::SetStored(Data_Hero_Parent::kKeyLevelHero, hero, level);
   }
 
-  engine::InputScript in;
   std::shared_ptr<engine::LocalTestPaymentProvider> store_;
 };
 

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "BattleWorld.h"
+#include "MapScreenWorld.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -45,7 +45,7 @@ namespace Shop = game::Shop;
 
 // The map screen and the battle as the game builds them, the local test store's ledger in
 // memory; purchases are answered by tapping its board, as a player does.
-class ShopTest : public BattleWorld {
+class ShopTest : public MapScreenWorld {
  protected:
   void SetUp() override {
     BattleWorld::SetUp();
@@ -57,22 +57,6 @@ class ShopTest : public BattleWorld {
   void TearDown() override {
     engine::Payments::Set(nullptr);
     BattleWorld::TearDown();
-  }
-  void OpenMapScreen() {
-    World().LoadSceneImmediately(game::kStartupScene);
-    Frames(3);
-    World().LoadSceneImmediately("ChooseMap");
-    Frames(30);
-  }
-  engine::Vector2 Pixel(Vector3 world) const {
-    const float ppu = static_cast<float>(engine::Screen::Height()) / 10.0f;
-    return {static_cast<float>(engine::Screen::Width()) * 0.5f + world.x * ppu,
-            static_cast<float>(engine::Screen::Height()) * 0.5f + world.y * ppu};
-  }
-  void Tap(GameObject* obj) {
-    ASSERT_NE(obj, nullptr);
-    in.Click(Pixel(obj->transform->Position()));
-    Frames(3);
   }
   static GameObject* Find(GameObject* root, const std::string& path) {
     engine::Transform* t = root ? root->transform->Find(path) : nullptr;
@@ -92,7 +76,6 @@ class ShopTest : public BattleWorld {
                                                 engine::Screen::Height(), (dir / name).string()));
   }
 
-  engine::InputScript in;
   std::shared_ptr<engine::LocalTestPaymentProvider> store_;
 };
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "BattleWorld.h"
+#include "MapScreenWorld.h"
 #include "KitWorld.h"
 #include "ScriptedDice.h"
 #include "engine/core/Engine.h"
@@ -257,7 +257,7 @@ TEST_F(WheelTurnTest, AReleaseWithoutAPressStartsNothingAndAStopEndsTheSpinWitho
 }
 
 // The board on the map screen, with the test store and the test ad layer.
-class WheelBoardTest : public BattleWorld {
+class WheelBoardTest : public MapScreenWorld {
  protected:
   void SetUp() override {
     BattleWorld::SetUp();
@@ -276,31 +276,10 @@ class WheelBoardTest : public BattleWorld {
     engine::Payments::Set(nullptr);
     BattleWorld::TearDown();
   }
-  void OpenMapScreen() {
-    World().LoadSceneImmediately(game::kStartupScene);
-    Frames(3);
-    World().LoadSceneImmediately("ChooseMap");
-    Frames(30);
-  }
   void OpenWheel() {
     Tap(Engine::Find("BtnCircleWhell"));
     Frames(50);
     ASSERT_EQ(ControlClickPobup::GetPobupDisplaying(), TypePobup::BoardCircleWell);
-  }
-  engine::Vector2 Pixel(Vector3 world) const {
-    const float ppu = static_cast<float>(engine::Screen::Height()) / 10.0f;
-    return {static_cast<float>(engine::Screen::Width()) * 0.5f + world.x * ppu,
-            static_cast<float>(engine::Screen::Height()) * 0.5f + world.y * ppu};
-  }
-  void Tap(GameObject* obj) {
-    ASSERT_NE(obj, nullptr);
-    in.Click(Pixel(obj->transform->Position()));
-    Frames(3);
-  }
-  static GameObject* Find(const std::string& root, const std::string& path) {
-    GameObject* r = Engine::Find(root);
-    engine::Transform* t = r ? r->transform->Find(path) : nullptr;
-    return t ? t->gameObject : nullptr;
   }
   static GameObject* Board(const std::string& path) { return Find("Sub_CircleWhell", "BoardCircleWhell/" + path); }
   static ControlWhell* Control() { return Find("Sub_CircleWhell", "BoardCircleWhell")->GetComponent<ControlWhell>(); }
@@ -330,7 +309,6 @@ class WheelBoardTest : public BattleWorld {
                                                 engine::Screen::Height(), (dir / name).string()));
   }
 
-  engine::InputScript in;
   std::shared_ptr<engine::LocalTestPaymentProvider> store_;
   std::shared_ptr<engine::ManualClock> clock_;
 };
