@@ -37,7 +37,11 @@ using namespace SceneKit;
 
 void GuidePin::Apply() {
   if (!find || (keep && !keep())) return;
-  engine::Transform* target = find();
+  engine::Transform* target = findEachFrame ? nullptr : found_.Get();
+  if (!target) {
+    target = find();
+    if (!findEachFrame) found_ = target;
+  }
   engine::Transform* self = moved ? moved.Get() : transform;
   if (!target || !self) return;
   const Vector3 p = target->Position();
@@ -361,6 +365,7 @@ void BuildTutorial(engine::Camera* cam) {
   std::vector<engine::Handle<engine::Transform>> zones;
   for (Tutorial_ClickNotBox* z : {zoneHero, zoneTarget, zoneGun, zoneSpot, zoneTower, zoneAuto, zoneUp})
     zones.emplace_back(z->transform);
+  circlePin->findEachFrame = true;  // the live step's zone
   circlePin->find = [zones]() -> engine::Transform* {
     for (const auto& z : zones)
       if (engine::Transform* t = z.Get(); t && t->gameObject->ActiveSelf()) return t;

@@ -28,9 +28,15 @@ class GuidePin : public engine::Behaviour {
   // Pins only while this answers true (always when empty).
   std::function<bool()> keep;
   engine::Vector2 offset;
+  // Asks `find` every frame, for a target that changes; otherwise the control found is kept
+  // while it lives (finding it scans the scene's objects by name).
+  bool findEachFrame = false;
 
   void LateUpdate() override { Apply(); }
   void Apply();
+
+ private:
+  engine::Handle<engine::Transform> found_;
 };
 
 // Shows one object exactly while another is shown.

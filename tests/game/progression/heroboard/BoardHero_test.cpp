@@ -46,19 +46,14 @@ using namespace game::BoardHero;
 class BoardHeroTest : public MapScreenWorld {
  protected:
   void SetUp() override {
-    BattleWorld::SetUp();
-    store_ = std::make_shared<engine::LocalTestPaymentProvider>("");
-    engine::Payments::Set(store_);
-    game::DataProducts::Reset();
+    MapScreenWorld::SetUp();
     game::InAppPurchase::SetUp();
-    engine::Screen::SetSize(1280, 720);
     Sub_DataHero::lisSprHero.clear();
     game::CheckHeroUpStatic::isHeroUped = false;
   }
   void TearDown() override {
-    engine::Payments::Set(nullptr);
     Sub_DataHero::lisSprHero.clear();
-    BattleWorld::TearDown();
+    MapScreenWorld::TearDown();
   }
   void OpenBoard() {
     Tap(Engine::Find("BtnHero"));
@@ -86,7 +81,6 @@ class BoardHeroTest : public MapScreenWorld {
     Data_Hero_Parent::SetStored(Data_Hero_Parent::kKeyLevelHero, hero, level);
   }
 
-  std::shared_ptr<engine::LocalTestPaymentProvider> store_;
 };
 
 TEST_F(BoardHeroTest, TapsShowAHeroPutAnOwnedOneInUseAndBuyInTwoTaps) {

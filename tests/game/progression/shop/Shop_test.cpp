@@ -47,17 +47,6 @@ namespace Shop = game::Shop;
 // memory; purchases are answered by tapping its board, as a player does.
 class ShopTest : public MapScreenWorld {
  protected:
-  void SetUp() override {
-    BattleWorld::SetUp();
-    store_ = std::make_shared<engine::LocalTestPaymentProvider>("");
-    engine::Payments::Set(store_);
-    game::DataProducts::Reset();
-    engine::Screen::SetSize(1280, 720);
-  }
-  void TearDown() override {
-    engine::Payments::Set(nullptr);
-    BattleWorld::TearDown();
-  }
   static GameObject* Find(GameObject* root, const std::string& path) {
     engine::Transform* t = root ? root->transform->Find(path) : nullptr;
     return t ? t->gameObject : nullptr;
@@ -76,7 +65,6 @@ class ShopTest : public MapScreenWorld {
                                                 engine::Screen::Height(), (dir / name).string()));
   }
 
-  std::shared_ptr<engine::LocalTestPaymentProvider> store_;
 };
 
 TEST_F(ShopTest, TheShopButtonOpensTheZulonTabAndPlayerNeedPicksTheTab) {

@@ -260,21 +260,16 @@ TEST_F(WheelTurnTest, AReleaseWithoutAPressStartsNothingAndAStopEndsTheSpinWitho
 class WheelBoardTest : public MapScreenWorld {
  protected:
   void SetUp() override {
-    BattleWorld::SetUp();
-    store_ = std::make_shared<engine::LocalTestPaymentProvider>("");
-    engine::Payments::Set(store_);
-    game::DataProducts::Reset();
+    MapScreenWorld::SetUp();
     game::InAppPurchase::SetUp();
     clock_ = std::make_shared<engine::ManualClock>(engine::DateTime{2026, 3, 1, 23, 30, 0});
     engine::Clock::Set(clock_);
-    engine::Screen::SetSize(1280, 720);
     CircleWhell::dice = nullptr;
   }
   void TearDown() override {
     CircleWhell::dice = nullptr;
     engine::Clock::Set(nullptr);
-    engine::Payments::Set(nullptr);
-    BattleWorld::TearDown();
+    MapScreenWorld::TearDown();
   }
   void OpenWheel() {
     Tap(Engine::Find("BtnCircleWhell"));
@@ -309,7 +304,6 @@ class WheelBoardTest : public MapScreenWorld {
                                                 engine::Screen::Height(), (dir / name).string()));
   }
 
-  std::shared_ptr<engine::LocalTestPaymentProvider> store_;
   std::shared_ptr<engine::ManualClock> clock_;
 };
 
