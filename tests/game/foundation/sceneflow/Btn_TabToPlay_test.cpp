@@ -6,6 +6,7 @@
 #include "game/presentation/text/Tex.h"
 #include "game/foundation/startup/LoadSceneStart.h"
 #include "game/online/Advertisements.h"
+#include "game/online/Sub_WatchVideo.h"
 #include "game/scenes/SceneKit.h"
 
 namespace {
@@ -133,8 +134,11 @@ TEST_F(SceneButtonsTest, RetryReloadsTheSameBattleAndAsksForAnInterstitial) {
 
 TEST_F(SceneButtonsTest, RetryOnTheGiftMapOffersAVideoFirst) {
   World().LoadSceneImmediately("PlayGame");
+  // The scene's watch-video board, where the player confirms or turns down the video.
+  GameObject::Create("Sub_WatchVideo")->AddComponent<game::Sub_WatchVideo>();
   game::Data_MapExpStar::SetPlayMapGift(true);
   ads->isVideoReady = true;
+  Frames(2);
   struct Row {
     bool watches;
     bool watchedToTheEnd;
