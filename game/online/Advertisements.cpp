@@ -154,7 +154,8 @@ void Advertisements::SetUpNetworks() {
         break;
     }
   }
-  engine::Log::Error("allAdvertisers=" + std::to_string(allAdvertisers.size()));
+  // Diagnostics at info level: error lines are posted to the server as error reports.
+  engine::Log::Info("allAdvertisers=" + std::to_string(allAdvertisers.size()));
   for (const Advertiser& a : allAdvertisers)
     if (ICustomAds* ad = a.Script()) ad->InitializeAds(a.platformSettings);
   bannerAdvertisers = interstitialAdvertisers = rewardedAdvertisers = allAdvertisers;
@@ -175,7 +176,7 @@ ICustomAds* Advertisements::Choose(SupportedAdTypes kind, const std::vector<Adve
         break;
       case SupportedAdTypes::Interstitial: {
         const bool ok = ad->IsInterstitialAvailable();
-        engine::Log::Error(ok ? "True" : "False");
+        engine::Log::Info(ok ? "True" : "False");
         if (ok) return ad;
         break;
       }
@@ -210,7 +211,7 @@ bool Advertisements::IsBannerAvailable() {
 bool Advertisements::CanShowAds() { return engine::Settings::GetInt(kKeyRemoveAds, 0) != REMOVE_ADS; }
 
 void Advertisements::ShowInterstitial(InterstitialClosed interstitialClosed) {
-  engine::Log::Error("ShowInterstitial");
+  engine::Log::Info("ShowInterstitial");
   if (CanShowAds()) ++interstitialsShown;
   const float now = engine::Time::GameTime();
   if (!CanShowAds() || now - lastTimeShowInterstitial < adSettingsCurrent.lastTimeShowInterstitial) {

@@ -28,7 +28,7 @@ void Sub_Ads::OnDestroy() {
 }
 
 void Sub_Ads::ShowInterstitial() {
-  engine::Log::Error("ShowInterstitial1");
+  engine::Log::Info("ShowInterstitial1");
   if (IsNeverShowAds()) return;
   if (Advertisements* ads = Advertisements::Ins.Get()) ads->ShowInterstitial(nullptr);
 }

@@ -70,7 +70,8 @@ class AdsWorld : public GameWorld {
     game::Advertisements::IsFirebaseInitCompleted = false;
     game::Advertisements::IsFirebaseInitSuccess = false;
     listener_ = engine::Log::AddListener([this](const std::string& message, const std::string&, engine::LogKind kind) {
-      if (kind == engine::LogKind::Warning || kind == engine::LogKind::Error) lines.push_back(message);
+      (void)kind;
+      lines.push_back(message);
     });
   }
   void TearDown() override {

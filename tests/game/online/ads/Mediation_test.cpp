@@ -2,6 +2,7 @@
 #include "engine/codecs/Json.h"
 #include "game/online/ads/CustomAdapters.h"
 #include "game/online/ads/CustomAdmob.h"
+#include "game/online/ads/TestAds.h"
 
 namespace {
 
@@ -344,6 +345,42 @@ TEST_F(MediationTest, WithTheServerDownNoAdShowsAndEveryCallbackFollowsItsRule) 
   House::SetGames({{"Star Orchard", "https://example.invalid/app?id=com.sample.orchard", "com.sample.orchard"}});
   Run(3);
   EXPECT_TRUE(ads->IsRewardVideoAvailable());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MediationTest, TheDeveloperScreenShowsEachKindAndMarksWhatCameBack) {
+  MakeAds();
+  ads->adSettings = *game::AdSettings::Parse(SettingsOf({0}, 0.0f), "a test");
+  auto* screen = engine::GameObject::Create("TestAds")->AddComponent<game::TestAds>();
+  engine::GameObject* full = engine::GameObject::Create("CompleteFull");
+  engine::GameObject* watched = engine::GameObject::Create("Watched");
+  engine::GameObject* closed = engine::GameObject::Create("Closed");
+  for (engine::GameObject* o : {full, watched, closed}) o->SetActive(false);
+  screen->completeFull = full;
+  screen->completeVideo = {watched, closed};
+  Run(5);
+  screen->ShowBanner();
+  Run(5);
+  EXPECT_TRUE(ads->isBannerOnScreen);
+  screen->HideBanner();
+  EXPECT_FALSE(ads->isBannerOnScreen);
+  screen->ShowInterstitial();
+  Seconds(game::HouseAds::kInterstitialSeconds);
+  EXPECT_TRUE(full->ActiveSelf());
+  screen->ShowRewardedVideo();
+  Run(2);
+  ads->FinishVideo(false);
+  Run(5);
+  EXPECT_TRUE(closed->ActiveSelf());
+  EXPECT_FALSE(watched->ActiveSelf());
+  screen->ShowRewardedVideo();
+  Run(2);
+  ads->FinishVideo(true);
+  Run(5);
+  EXPECT_TRUE(watched->ActiveSelf());
 }
 
 }  // namespace
