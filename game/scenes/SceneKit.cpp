@@ -30,6 +30,7 @@
 #include "game/foundation/startup/CameraUI.h"
 #include "game/online/Advertisements.h"
 #include "game/online/BoardTestVideo.h"
+#include "game/online/cross/CrossManager.h"
 #include "game/presentation/art/GameArt.h"
 #include "game/presentation/art/GameClips.h"
 #include "game/presentation/buttons/CheckClickPobup.h"
@@ -394,7 +395,8 @@ void BuildDoor() {
 // The house-ad network's screen, over every scene: the full-screen ad, the banners and the
 // test-mode strip. It is made first, so its taps come before any scene's.
 static void BuildHouseAdScreen() {
-  constexpr int kA = kOrderFade + 20;
+  // Over the loading door too: an interstitial may come while a scene loads.
+  constexpr int kA = kOrderDoor + 20;
   const Color kAdMark{0.98f, 0.82f, 0.2f, 1};
   GameObject* root = GameObject::Create("BoardTestVideo");
   GameObject* board = Child(root, "Board", false);
@@ -442,12 +444,36 @@ static void BuildHouseAdScreen() {
 
   GameObject* test = Child(root, "TestMode", false);
   test->transform->SetLocalPosition({0, kHalfHeight - 0.16f, -9});
-  Box(test, "Strip", {0, 0, 0}, {2 * kHalfWidth + 2, 0.32f}, {0.85f, 0.15f, 0.55f, 0.85f}, kOrderDoor + 10);
-  Label(test, "Text", {0, 0, -0.05f}, 0.22f, "TEST MODE", kOrderDoor + 11);
+  Box(test, "Strip", {0, 0, 0}, {2 * kHalfWidth + 2, 0.32f}, {0.85f, 0.15f, 0.55f, 0.85f}, kOrderDoor + 60);
+  Label(test, "Text", {0, 0, -0.05f}, 0.22f, "TEST MODE", kOrderDoor + 61);
   ui->objTestMode = test;
 }
 
+void BuildMoreGames(engine::Vector3 at, int count) {
+  GameObject* root = Child(nullptr, "MoreGames");
+  root->transform->SetPosition(at);
+  Label(root, "Title", {0.75f * static_cast<float>(count - 1), 0.95f, 0}, 0.24f, "More games", kOrderScene + 6,
+        {0.85f, 0.9f, 1.0f, 1});
+  for (int i = 0; i < count; ++i) {
+    Event_Button* button = Button(root, "MoregameItem" + std::to_string(i + 1), {1.5f * static_cast<float>(i), 0, 0},
+                                  {1.3f, 1.3f}, {0.2f, 0.25f, 0.35f, 1}, "", TypePobup::None, kOrderScene + 6);
+    auto* item = button->gameObject->AddComponent<MoregameItemUi>();
+    GameObject* icon = Child(button->gameObject, "IconView", false);
+    icon->transform->SetLocalPosition({0, 0, -0.05f});
+    icon->transform->SetLocalScale({1.15f, 1.15f, 1});
+    auto* view = icon->AddComponent<engine::SpriteRenderer>();
+    view->SetSortingOrder(kOrderScene + 7);
+    item->IconView = view;
+    item->isAutoRandom = true;
+    item->timeRepeat = 10.0f;
+    button->myEvent.Add(item, &MoregameItemUi::OnClick);
+  }
+}
+
 void BuildPersistentServices() {
+  // The house ads' screen first: its taps come before the loading door's.
+  if (!BoardTestVideo::instan) BuildHouseAdScreen();
+  if (!CrossManager::Ins) GameObject::Create("CrossManager")->AddComponent<CrossManager>();
   BuildDoor();
   BuildSoundService();
   GameObject::Create("BackAndroid")->AddComponent<BackAndroid>();
@@ -456,7 +482,6 @@ void BuildPersistentServices() {
   if (!Advertisements::Ins)
     GameObject::Create("Advertisements")->AddComponent<Advertisements>()->isVideoReady =
         engine::Settings::GetInt("TestVideoFill", 0) == 1;
-  if (!BoardTestVideo::instan) BuildHouseAdScreen();
   GameObject::Create("FontControl")->AddComponent<FontControl>();
 }
 
