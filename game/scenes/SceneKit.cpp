@@ -452,8 +452,6 @@ static void BuildHouseAdScreen() {
 void BuildMoreGames(engine::Vector3 at, int count) {
   GameObject* root = Child(nullptr, "MoreGames");
   root->transform->SetPosition(at);
-  Label(root, "Title", {0.75f * static_cast<float>(count - 1), 0.95f, 0}, 0.24f, "More games", kOrderScene + 6,
-        {0.85f, 0.9f, 1.0f, 1});
   for (int i = 0; i < count; ++i) {
     Event_Button* button = Button(root, "MoregameItem" + std::to_string(i + 1), {1.5f * static_cast<float>(i), 0, 0},
                                   {1.3f, 1.3f}, {0.2f, 0.25f, 0.35f, 1}, "", TypePobup::None, kOrderScene + 6);

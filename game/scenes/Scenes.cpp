@@ -170,7 +170,7 @@ void BuildStartGame() {
                              Tex::STARTGAME(), TypePobup::None, kOrderScene + 5);
   auto* tapToPlay = tap->gameObject->AddComponent<Btn_TabToPlay>();
   tap->myEvent.Add(tapToPlay, &Btn_TabToPlay::TapToPlay);
-  BuildMoreGames({-kHalfWidth + 1.1f, -3.9f, -1}, 2);
+  BuildMoreGames({-kHalfWidth + 1.1f, -4.1f, -1}, 2);
   KeepToSide(Engine::Find("MoreGames"));
 }
 

@@ -297,11 +297,12 @@ static void BuildWatchVideoBoard() {
                  {"TexExp", "Exp", "Exp", {0.55f, 0.85f, 1.0f, 1}, &Sub_WatchVideo::texExp},
                  {"TexMoneyPlaying", "Money", "money", {0.6f, 0.95f, 0.5f, 1}, &Sub_WatchVideo::texMoneyPlaying},
                  {"TexAddHeart", "Heart", "heart", {1.0f, 0.45f, 0.45f, 1}, &Sub_WatchVideo::texAddHeart},
-                 {"TexAddTicket", "Ticket", "ticket", {0.95f, 0.6f, 0.95f, 1}, &Sub_WatchVideo::texAddTicket}};
+                 {"TexAddTicket", nullptr, "ticket", {0.95f, 0.6f, 0.95f, 1}, &Sub_WatchVideo::texAddTicket}};
   for (const auto& r : rewards) {
     TextInObj* label = Label(board, r.name, {0, 0.05f, -0.1f}, 0.5f, "", kW + 5, r.colour);
     GameObject* obj = label->gameObject;
-    if (!Icon(obj, "Icon", {0, 0.75f, 0}, r.icon, 0.8f, kW + 4))
+    // The wheel ticket has no picture of its own yet: a plain mark.
+    if (!r.icon || !Icon(obj, "Icon", {0, 0.75f, 0}, r.icon, 0.8f, kW + 4))
       Box(obj, "Icon", {0, 0.75f, 0}, {0.7f, 0.7f}, r.colour, kW + 4);
     Label(obj, "Kind", {0, -0.5f, 0}, 0.26f, r.caption, kW + 5, kDim);
     obj->SetActive(false);

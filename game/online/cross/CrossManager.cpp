@@ -8,7 +8,6 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/core/Random.h"
 #include "engine/platform/Device.h"
 #include "engine/web/Web.h"
 #include "game/online/ads/HouseAds.h"
@@ -50,8 +49,15 @@ bool StartsWith(const std::string& s, const std::string& prefix) {
 
 // ---- MyExtension
 
+// The list's own dice: the battle's seeded random numbers are left alone, so a battle
+// replays the same whatever the icons did.
+static std::mt19937& Dice() {
+  static std::mt19937 dice(std::random_device{}());
+  return dice;
+}
+
 void MyExtension::Shuffle(std::vector<MoregameInfor>& list) {
-  std::mt19937 random(static_cast<uint32_t>(engine::Random::Range(0, 1 << 30)));
+  std::mt19937 random(Dice()());
   for (size_t i = list.size(); i > 1; --i) {
     std::uniform_int_distribution<size_t> pick(0, i - 1);
     std::swap(list[i - 1], list[pick(random)]);
@@ -182,7 +188,7 @@ void CrossManager::GetGame(MoregameItemUi& item) {
     _moregameUsed.erase(_moregameUsed.begin());
   }
   if (!_moregameCanUse.empty()) {
-    const size_t i = static_cast<size_t>(engine::Random::Range(0, static_cast<int>(_moregameCanUse.size())));
+    const size_t i = std::uniform_int_distribution<size_t>(0, _moregameCanUse.size() - 1)(Dice());
     item.Infor = _moregameCanUse[std::min(i, _moregameCanUse.size() - 1)];
     _moregameCanUse.erase(_moregameCanUse.begin() +
                           static_cast<std::ptrdiff_t>(std::min(i, _moregameCanUse.size() - 1)));

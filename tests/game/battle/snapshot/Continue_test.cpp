@@ -55,6 +55,8 @@ class ContinueTest : public BattleBoardsWorld {
     game::Sub_DataMapPlay::SetDataMapPlay(2);
     ads = GameObject::Create("Advertisements")->AddComponent<game::Advertisements>();
     ads->isVideoReady = true;
+    // The ad layer sets its networks up in its first frames.
+    Frames(5);
     engine::Engine::RegisterScene("Empty", [] {});
   }
   void TearDown() override {
