@@ -10,6 +10,7 @@
 #include "engine/platform/Host.h"
 #include "engine/sound/Audio.h"
 #include "engine/storage/Settings.h"
+#include "game/online/web/ServerAddress.h"
 #include "game/scenes/FixtureMaps.h"
 #include "game/scenes/Scenes.h"
 
@@ -52,6 +53,8 @@ int main(int argc, char** argv) {
     engine::EngineDemo::Register();
     engine.LoadSceneImmediately(engine::EngineDemo::kSceneName);
   } else {
+    // A player's run asks the game's server for the ad settings and the other games at once.
+    game::ServerAddress::startsEmbedded = true;
     engine.LoadSceneImmediately(game::kStartupScene);
     std::string fault;
     if (options.map && !game::FixtureMaps::StartBattleOnMap(engine, *options.map, &fault)) {

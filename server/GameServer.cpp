@@ -1,16 +1,17 @@
 #include "server/GameServer.h"
 
 #include <httplib.h>
+#include <sys/socket.h>
 
 #include <algorithm>
+#include <cctype>
 #include <chrono>
+#include <cstdint>
 #include <cstdlib>
 #include <ctime>
 #include <iostream>
 #include <nlohmann/json.hpp>
 #include <optional>
-
-#include <sys/socket.h>
 
 #include "server/Crypto.h"
 #include "server/RateLimiter.h"
@@ -273,6 +274,111 @@ std::string HtmlEscape(const std::string& text) {
 std::string HtmlPage(const std::string& title, const std::string& body) {
   return "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>" + HtmlEscape(title) +
          "</title></head>\n<body>\n<h1>" + HtmlEscape(title) + "</h1>\n" + body + "\n</body></html>\n";
+}
+
+// ---- Cross-promotion
+
+const char* const kApiInfo = "APIInfo";
+const char* const kCrossPromotionSheet = "CrossPromotionSheet";
+
+// This server's address as the caller reached it; a Host header of other characters gives
+// the loopback address.
+std::string BaseOf(const httplib::Request& req) {
+  std::string host = req.get_header_value("Host");
+  const bool plain = !host.empty() && host.size() <= 255 && std::all_of(host.begin(), host.end(), [](unsigned char c) {
+    return std::isalnum(c) || c == '.' || c == ':' || c == '-' || c == '[' || c == ']';
+  });
+  return "http://" + (plain ? host : std::string("127.0.0.1"));
+}
+
+// Made-up games of the studio, marked as samples, with icons this server draws.
+std::string SampleSheet(const std::string& base) {
+  struct Row {
+    const char* name;
+    const char* package;
+    const char* shown;
+    bool pngInLink;
+  };
+  const Row rows[] = {{"Star Orchard (sample)", "com.kp31.sample.starorchard", "TRUE", true},
+                      {"Harbour Lights (sample)", "com.kp31.sample.harbourlights", "true", false},
+                      {"Moss Runner (sample)", "com.kp31.sample.mossrunner", "True", true},
+                      {"Cloud Ferry (sample)", "com.kp31.sample.cloudferry", "false", true}};
+  std::string csv = "GameName,GameLink,IconLink,Show,FullLink\n";
+  for (const Row& r : rows) {
+    csv += std::string(r.name) + "," + base + "/store/details?id=" + r.package + "," + base + "/promo/icons/" +
+           r.package + (r.pngInLink ? ".png" : "") + "," + r.shown + ",\n";
+  }
+  return csv;
+}
+
+uint32_t Crc32(const unsigned char* data, size_t n, uint32_t crc = 0) {
+  crc = ~crc;
+  for (size_t i = 0; i < n; ++i) {
+    crc ^= data[i];
+    for (int k = 0; k < 8; ++k) crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+  }
+  return ~crc;
+}
+
+void PutBe32(std::string& out, uint32_t v) {
+  for (int s = 24; s >= 0; s -= 8) out.push_back(static_cast<char>((v >> s) & 0xFF));
+}
+
+void PngChunk(std::string& out, const char* type, const std::string& data) {
+  PutBe32(out, static_cast<uint32_t>(data.size()));
+  std::string body = std::string(type, 4) + data;
+  out += body;
+  PutBe32(out, Crc32(reinterpret_cast<const unsigned char*>(body.data()), body.size()));
+}
+
+// A 64 x 64 icon in colours taken from the name: a plain field, a lighter band and a frame.
+// Written with stored (uncompressed) deflate blocks, so it needs no compressor.
+std::string IconPng(const std::string& name) {
+  constexpr int kSide = 64;
+  uint32_t h = 2166136261u;
+  for (unsigned char c : name) h = (h ^ c) * 16777619u;
+  const unsigned char base[3] = {static_cast<unsigned char>(60 + (h & 0x7F)),
+                                 static_cast<unsigned char>(60 + ((h >> 8) & 0x7F)),
+                                 static_cast<unsigned char>(60 + ((h >> 16) & 0x7F))};
+  std::string raw;
+  for (int y = 0; y < kSide; ++y) {
+    raw.push_back(0);
+    for (int x = 0; x < kSide; ++x) {
+      const bool frame = x < 3 || y < 3 || x >= kSide - 3 || y >= kSide - 3;
+      const bool band = std::abs(x - y) < 9;
+      for (unsigned char c : base) {
+        int v = frame ? 245 : band ? c + 80 : c;
+        raw.push_back(static_cast<char>(std::min(v, 255)));
+      }
+    }
+  }
+  std::string z = "\x78\x01";
+  size_t pos = 0;
+  while (pos < raw.size()) {
+    const size_t n = std::min<size_t>(65535, raw.size() - pos);
+    z.push_back(pos + n == raw.size() ? 1 : 0);
+    z.push_back(static_cast<char>(n & 0xFF));
+    z.push_back(static_cast<char>(n >> 8));
+    z.push_back(static_cast<char>(~n & 0xFF));
+    z.push_back(static_cast<char>((~n >> 8) & 0xFF));
+    z.append(raw, pos, n);
+    pos += n;
+  }
+  uint32_t a = 1, b = 0;
+  for (unsigned char c : raw) {
+    a = (a + c) % 65521;
+    b = (b + a) % 65521;
+  }
+  PutBe32(z, (b << 16) | a);
+  std::string png = "\x89PNG\r\n\x1a\n";
+  std::string ihdr;
+  PutBe32(ihdr, kSide);
+  PutBe32(ihdr, kSide);
+  ihdr += std::string("\x08\x02\x00\x00\x00", 5);
+  PngChunk(png, "IHDR", ihdr);
+  PngChunk(png, "IDAT", z);
+  PngChunk(png, "IEND", "");
+  return png;
 }
 
 }  // namespace
@@ -782,6 +888,30 @@ void GameServer::RouteWeb() {
     res.set_content(HtmlPage("More games", "<p>Every game of this maker is served here.</p>"),
                     "text/html; charset=utf-8");
   });
+  // The game's ad settings ("APIInfo", title data the operators set): the remote settings
+  // and the remote configuration both serve them; none while none is set.
+  auto remoteValues = [this](const httplib::Request&, httplib::Response& res) {
+    auto title = storage_->TitleData();
+    json values = json::object();
+    if (auto it = title.find(kApiInfo); it != title.end() && !it->second.empty()) values[kApiInfo] = it->second;
+    SendJson(res, 200, json{{"values", values}});
+  };
+  http.Get("/api/remote-settings", guard(remoteValues));
+  http.Get("/api/remote-config", guard(remoteValues));
+
+  // The cross-promotion list as a published spreadsheet's CSV export: the operators' sheet
+  // ("CrossPromotionSheet" title data), else a few made-up sample games on this server.
+  http.Get("/sheets/export", guard([this](const httplib::Request& req, httplib::Response& res) {
+             if (req.get_param_value("output") != "csv") throw ApiError{400, "BadField", "only csv is exported"};
+             auto title = storage_->TitleData();
+             auto it = title.find(kCrossPromotionSheet);
+             const std::string sheet = it != title.end() && !it->second.empty() ? it->second : SampleSheet(BaseOf(req));
+             res.set_content(sheet, "text/csv; charset=utf-8");
+           }));
+  http.Get(R"(/promo/icons/([a-z0-9._-]{1,64})\.png)", guard([](const httplib::Request& req, httplib::Response& res) {
+             res.set_content(IconPng(req.matches[1].str()), "image/png");
+           }));
+
   http.Get(R"(/community/(page|group))", [](const httplib::Request& req, httplib::Response& res) {
     bool group = req.matches[1].str() == "group";
     res.set_content(HtmlPage(group ? "Players' group" : "The game's page",

@@ -15,6 +15,7 @@
 #include "game/foundation/store/Data_MapExpStar.h"
 #include "game/foundation/store/Data_MoneyGame.h"
 #include "game/heroes/Sub_Item.h"
+#include "game/online/Advertisements.h"
 #include "game/online/analytics/FaceBookEvent.h"
 #include "game/online/cloud/Sub_FireBase.h"
 #include "game/progression/dailyplay/DailyPlay_Data.h"
@@ -75,10 +76,14 @@ void EndGame::SetUpShowGiftVictory(const IntityDataMapPlay& dataMapPLay, int hea
   FaceBookEvent::LogEventPlayMap(Data_MapExpStar::GetMapCurrent(), Data_MapExpStar::typeLevelPlay());
 
   giftVictory = ChooseGift(dataMapPLay, heart);
-  for (int star = 1; star <= 5; ++star) SaveGift(giftVictory.GiftStar(star));
+  // A battle played in the ad layer's test mode keeps nothing: no gift, stars, Exp or win.
+  const Advertisements* ads = Advertisements::Ins.Get();
+  const bool keeps = !(ads && ads->isTest);
+  if (keeps)
+    for (int star = 1; star <= 5; ++star) SaveGift(giftVictory.GiftStar(star));
 
   const bool campaign = !DataController::Ins || DataController::Ins->modePlay == ModePlay::CAMPAIGN;
-  if (campaign && !Data_MapExpStar::GetIsMapBranch() && Data_MapExpStar::GetXZulonMapGift8h() == 1) {
+  if (keeps && campaign && !Data_MapExpStar::GetIsMapBranch() && Data_MapExpStar::GetXZulonMapGift8h() == 1) {
     const int map = Sub_DataMapPlay::GetLevelMapPlay();
     if (Data_MapExpStar::GetStarMap(map, Data_MapExpStar::typeLevelPlay()) < giftVictory.numberStarWin)
       Data_MapExpStar::SetStarMap(map, giftVictory.numberStarWin);
@@ -86,8 +91,10 @@ void EndGame::SetUpShowGiftVictory(const IntityDataMapPlay& dataMapPLay, int hea
     Sub_FireBase::UpDataUser();
   }
   Sub_Victory::SetUpRunStarUI(giftVictory, nullptr, {1, 2, 3, 4, 5});
-  DisplayExpHeroEndGame::StartAfterVictory(dataMapPLay.levelMap, giftVictory.numberStarWin);
-  DailyPlay_Data::AddNumberWin();
+  if (keeps) {
+    DisplayExpHeroEndGame::StartAfterVictory(dataMapPLay.levelMap, giftVictory.numberStarWin);
+    DailyPlay_Data::AddNumberWin();
+  }
   if (!arrClipWin.empty()) Sub_Sound::PlaySoundSingleStatic(arrClipWin);
 }
 

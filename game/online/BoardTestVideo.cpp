@@ -1,41 +1,96 @@
 #include "game/online/BoardTestVideo.h"
 
+#include <cmath>
+
+#include "engine/core/Engine.h"
+#include "engine/render/Camera.h"
 #include "game/foundation/sceneflow/BackAndroid.h"
 #include "game/foundation/sceneflow/ControlClickPobup.h"
 #include "game/online/Advertisements.h"
+#include "game/online/ads/HouseAds.h"
 
 namespace game {
 
+engine::Handle<BoardTestVideo> BoardTestVideo::instan;
+
+namespace {
+// The view the screen was laid out for: 10 world units high.
+constexpr float kBuiltHalfHeight = 5.0f;
+
+std::shared_ptr<HouseAds::Ad> BannerAt(BannerPosition position) {
+  for (auto& ad : HouseAds::ShowingBanners())
+    if (ad->position == position) return ad;
+  return nullptr;
+}
+}  // namespace
+
 void BoardTestVideo::Awake() {
-  engine::Handle<BoardTestVideo> self(this);
-  BackAndroid::SetBoardCloser(TypePobup::TestVideo, this, [self] {
-    if (BoardTestVideo* b = self.Get()) b->CloseEarly();
+  if (!engine::Engine::KeepFirstInstance(instan, this)) return;
+  BackAndroid::SetBoardCloser(TypePobup::TestVideo, this, [] {
+    if (BoardTestVideo* b = instan.Get()) b->CloseAd();
   });
 }
 
-void BoardTestVideo::Update() {
-  Advertisements* ads = Advertisements::Ins.Get();
-  if (engine::GameObject* banner = objBanner.Get()) {
-    const bool want = ads && ads->isBannerShown;
-    if (banner->ActiveSelf() != want) banner->SetActive(want);
-  }
-  if (ads && ads->HasVideoOpen() && !isShown) Show(true);
-  if (isShown && (!ads || !ads->HasVideoOpen())) Show(false);
-}
-
 void BoardTestVideo::OnDestroy() {
-  // A video left playing by a scene change counts as closed early.
-  if (isShown)
-    if (Advertisements* ads = Advertisements::Ins.Get()) ads->FinishVideo(false);
+  if (instan.Get() != this) return;
+  // The ad goes with its screen: a video not yet run out is not watched.
+  if (auto ad = HouseAds::ShowingFullScreen()) ad->ScreenGone();
+  if (isShown) ControlClickPobup::OffPobup(TypePobup::TestVideo);
+  instan.Reset();
 }
 
-void BoardTestVideo::WatchToEnd() { Finish(true); }
-void BoardTestVideo::CloseEarly() { Finish(false); }
+void BoardTestVideo::FollowView() {
+  engine::Camera* cam = engine::Camera::Main();
+  if (!cam) return;
+  const engine::Vector3 at = cam->transform->Position();
+  transform->SetPosition({at.x, at.y, transform->Position().z});
+  const float scale = cam->OrthographicSize() > 0 ? cam->OrthographicSize() / kBuiltHalfHeight : 1.0f;
+  transform->SetLocalScale({scale, scale, 1});
+}
 
-void BoardTestVideo::Finish(bool watched) {
-  if (!isShown) return;
-  Show(false);
-  if (Advertisements* ads = Advertisements::Ins.Get()) ads->FinishVideo(watched);
+void BoardTestVideo::LateUpdate() {
+  FollowView();
+  auto ad = HouseAds::ShowingFullScreen();
+  if (ad && !isShown) Show(true);
+  if (!ad && isShown) Show(false);
+  if (ad) {
+    const bool video = ad->kind == HouseAds::Kind::Rewarded;
+    if (TextInObj* t = texKind.Get()) t->SetTex(video ? "AD  ·  rewarded video" : "AD");
+    if (TextInObj* t = texGame.Get()) t->SetTex(ad->ShownGame().name);
+    const int left = static_cast<int>(std::ceil(ad->SecondsLeft()));
+    if (TextInObj* t = texCountdown.Get())
+      t->SetTex(video ? "reward in " + std::to_string(left) + " s" : "closes in " + std::to_string(left) + " s");
+    if (engine::GameObject* c = objClose.Get(); c && c->ActiveSelf() != ad->CanClose()) c->SetActive(ad->CanClose());
+  }
+  auto bottom = BannerAt(BannerPosition::Bot);
+  auto top = BannerAt(BannerPosition::Top);
+  if (engine::GameObject* b = objBanner.Get(); b && b->ActiveSelf() != (bottom != nullptr))
+    b->SetActive(bottom != nullptr);
+  if (engine::GameObject* b = objBannerTop.Get(); b && b->ActiveSelf() != (top != nullptr))
+    b->SetActive(top != nullptr);
+  if (bottom)
+    if (TextInObj* t = texBanner.Get()) t->SetTex("AD  " + bottom->ShownGame().name);
+  if (top)
+    if (TextInObj* t = texBannerTop.Get()) t->SetTex("AD  " + top->ShownGame().name);
+  const Advertisements* ads = Advertisements::Ins.Get();
+  const bool test = ads && ads->isTest;
+  if (engine::GameObject* s = objTestMode.Get(); s && s->ActiveSelf() != test) s->SetActive(test);
+}
+
+void BoardTestVideo::CloseAd() {
+  if (auto ad = HouseAds::ShowingFullScreen()) ad->Close();
+}
+
+void BoardTestVideo::ClickAd() {
+  if (auto ad = HouseAds::ShowingFullScreen()) ad->Click();
+}
+
+void BoardTestVideo::ClickBanner() {
+  if (auto ad = BannerAt(BannerPosition::Bot)) ad->Click();
+}
+
+void BoardTestVideo::ClickBannerTop() {
+  if (auto ad = BannerAt(BannerPosition::Top)) ad->Click();
 }
 
 void BoardTestVideo::Show(bool on) {

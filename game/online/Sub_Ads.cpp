@@ -1,14 +1,36 @@
 #include "game/online/Sub_Ads.h"
 
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/storage/Settings.h"
 #include "game/online/Advertisements.h"
+#include "game/online/Sub_WatchVideo.h"
 
 namespace game {
 
+engine::Handle<Sub_Ads> Sub_Ads::instan;
+float Sub_Ads::timeLastShowVideo = -100.0f;
+float Sub_Ads::timeMinShowVideo = 100.0f;
+bool Sub_Ads::isShowVideo = false;
+
+void Sub_Ads::Awake() {
+  if (!engine::Engine::KeepFirstInstance(instan, this)) return;
+  timeLastShowVideo = -100.0f;
+  isShowVideo = false;
+  lastGift = {};
+  if (IsNeverShowAds())
+    if (Advertisements* ads = Advertisements::Ins.Get()) ads->RemoveAds();
+}
+
+void Sub_Ads::OnDestroy() {
+  if (instan.Get() == this) instan.Reset();
+}
+
 void Sub_Ads::ShowInterstitial() {
-  if (engine::Settings::GetInt(kKeyAdsOff, 0) == 1) return;
-  if (Advertisements* ads = Advertisements::Ins.Get()) ads->ShowInterstitial();
+  engine::Log::Info("ShowInterstitial1");
+  if (IsNeverShowAds()) return;
+  if (Advertisements* ads = Advertisements::Ins.Get()) ads->ShowInterstitial(nullptr);
 }
 
 void Sub_Ads::SetNeverShowAds() {
@@ -20,30 +42,35 @@ bool Sub_Ads::IsNeverShowAds() { return engine::Settings::GetInt(kKeyAdsOff, 0) 
 
 bool Sub_Ads::IsLoadVideoNow() {
   Advertisements* ads = Advertisements::Ins.Get();
-  return ads && ads->isVideoReady;
+  return ads && ads->IsRewardVideoAvailable();
 }
 
-float Sub_Ads::timeLastShowVideo = -100.0f;
-float Sub_Ads::timeMinShowVideo = 100.0f;
-bool Sub_Ads::isShowVideo = false;
-
 bool Sub_Ads::IsLoadVideo() {
-  Advertisements* ads = Advertisements::Ins.Get();
-  if (!ads) return false;
+  if (!instan) return false;
   const float now = engine::Time::GameTime();
   if (now < timeLastShowVideo + timeMinShowVideo && !isShowVideo) return false;
   isShowVideo = true;
   timeLastShowVideo = now;
-  return ads->isVideoReady;
+  Advertisements* ads = Advertisements::Ins.Get();
+  return ads && ads->IsRewardVideoAvailable();
 }
 
 void Sub_Ads::ShowVideoRiwardNow(const GiftAppterWatchVideo& gift, std::function<void(bool)> callBack) {
+  lastGift = gift;
+  if (Sub_WatchVideo* board = Sub_WatchVideo::instan.Get()) {
+    board->OnBoard(std::move(callBack), gift);
+    return;
+  }
+  if (Sub_Ads* ads = instan.Get()) ads->OkShowVideo(std::move(callBack));
+}
+
+void Sub_Ads::OkShowVideo(std::function<void(bool)> callBack) {
   Advertisements* ads = Advertisements::Ins.Get();
   if (!ads) return;
-  ads->ShowVideo(gift, [callBack = std::move(callBack)](bool watched) {
+  ads->ShowRewardedVideo([callBack = std::move(callBack)](bool watched) {
+    if (callBack) callBack(watched);
     isShowVideo = false;
     timeLastShowVideo = engine::Time::GameTime();
-    if (callBack) callBack(watched);
   });
 }
 

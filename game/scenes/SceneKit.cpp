@@ -29,6 +29,8 @@
 #include "game/foundation/sound/Sub_Sound.h"
 #include "game/foundation/startup/CameraUI.h"
 #include "game/online/Advertisements.h"
+#include "game/online/BoardTestVideo.h"
+#include "game/online/cross/CrossManager.h"
 #include "game/presentation/art/GameArt.h"
 #include "game/presentation/art/GameClips.h"
 #include "game/presentation/buttons/CheckClickPobup.h"
@@ -390,13 +392,94 @@ void BuildDoor() {
   root->SetActive(true);
 }
 
+// The house-ad network's screen, over every scene: the full-screen ad, the banners and the
+// test-mode strip. It is made first, so its taps come before any scene's.
+static void BuildHouseAdScreen() {
+  // Over the loading door too: an interstitial may come while a scene loads.
+  constexpr int kA = kOrderDoor + 20;
+  const Color kAdMark{0.98f, 0.82f, 0.2f, 1};
+  GameObject* root = GameObject::Create("BoardTestVideo");
+  GameObject* board = Child(root, "Board", false);
+  board->transform->SetLocalPosition({0, 0, -8.5f});
+  Box(board, "Screen", {0, 0, 0.2f}, {2 * kHalfWidth + 2, 2 * kHalfHeight + 2}, {0.03f, 0.04f, 0.08f, 0.97f}, kA);
+  Box(board, "Mark", {-kHalfWidth + 0.9f, kHalfHeight - 0.45f, 0.1f}, {1.4f, 0.55f}, kAdMark, kA + 1);
+  Label(board, "MarkText", {-kHalfWidth + 0.9f, kHalfHeight - 0.45f, 0}, 0.3f, "AD", kA + 2, {0.1f, 0.1f, 0.1f, 1});
+  auto* ui = root->AddComponent<BoardTestVideo>();
+  ui->objBoard = board;
+  ui->texKind = Label(board, "Kind", {0, 3.7f, 0}, 0.32f, "AD", kA + 2, kAdMark);
+  Label(board, "Note", {0, 3.15f, 0}, 0.26f, "an ad for another game of the studio", kA + 2, {0.7f, 0.75f, 0.85f, 1});
+  Event_Button* game = Button(board, "BtnGame", {0, 0.6f, -0.1f}, {9.0f, 4.0f}, {0.16f, 0.3f, 0.5f, 1}, "",
+                              TypePobup::TestVideo, kA + 1);
+  ui->texGame = Label(game->gameObject, "Game", {0, 0.6f, -0.05f}, 0.6f, "", kA + 3);
+  Label(game->gameObject, "Store", {0, -0.9f, -0.05f}, 0.3f, "tap to see it in the store", kA + 3,
+        {0.85f, 0.9f, 1.0f, 1});
+  game->myEvent.Add(ui, &BoardTestVideo::ClickAd);
+  ui->texCountdown = Label(board, "Countdown", {0, -2.15f, 0}, 0.34f, "", kA + 2, {0.9f, 0.9f, 0.9f, 1});
+  Event_Button* close = Button(board, "BtnClose", {kHalfWidth - 1.3f, kHalfHeight - 0.5f, -0.1f}, {2.2f, 0.75f},
+                               {0.55f, 0.2f, 0.2f, 1}, "Close", TypePobup::TestVideo, kA + 2);
+  close->myEvent.Add(ui, &BoardTestVideo::CloseAd);
+  ui->objClose = close->gameObject;
+  Child(board, "Blocker")->AddComponent<engine::BoxCollider2D>()->SetSize({2 * kHalfWidth + 2, 2 * kHalfHeight + 2});
+
+  const struct {
+    const char* name;
+    float y;
+    engine::Handle<GameObject> BoardTestVideo::*obj;
+    engine::Handle<TextInObj> BoardTestVideo::*tex;
+    void (BoardTestVideo::*tap)();
+  } banners[] = {{"Banner", -kHalfHeight + 0.4f, &BoardTestVideo::objBanner, &BoardTestVideo::texBanner,
+                  &BoardTestVideo::ClickBanner},
+                 {"BannerTop", kHalfHeight - 0.4f, &BoardTestVideo::objBannerTop, &BoardTestVideo::texBannerTop,
+                  &BoardTestVideo::ClickBannerTop}};
+  for (const auto& b : banners) {
+    GameObject* strip = Child(root, b.name, false);
+    strip->transform->SetLocalPosition({0, b.y, -7.5f});
+    Event_Button* tap = Button(strip, "BtnBanner", {0, 0, 0}, {8.0f, 0.7f}, {0.95f, 0.9f, 0.6f, 1}, "", TypePobup::None,
+                               kOrderBoardTop - 5);
+    ui->*(b.tex) = Label(strip, "Text", {0.3f, 0, -0.05f}, 0.26f, "", kOrderBoardTop - 4, {0.15f, 0.15f, 0.15f, 1});
+    Box(strip, "Mark", {-3.55f, 0, -0.05f}, {0.7f, 0.45f}, kAdMark, kOrderBoardTop - 4);
+    tap->myEvent.Add(ui, b.tap);
+    ui->*(b.obj) = strip;
+  }
+
+  GameObject* test = Child(root, "TestMode", false);
+  test->transform->SetLocalPosition({0, kHalfHeight - 0.16f, -9});
+  Box(test, "Strip", {0, 0, 0}, {2 * kHalfWidth + 2, 0.32f}, {0.85f, 0.15f, 0.55f, 0.85f}, kOrderDoor + 60);
+  Label(test, "Text", {0, 0, -0.05f}, 0.22f, "TEST MODE", kOrderDoor + 61);
+  ui->objTestMode = test;
+}
+
+void BuildMoreGames(engine::Vector3 at, int count) {
+  GameObject* root = Child(nullptr, "MoreGames");
+  root->transform->SetPosition(at);
+  for (int i = 0; i < count; ++i) {
+    Event_Button* button = Button(root, "MoregameItem" + std::to_string(i + 1), {1.5f * static_cast<float>(i), 0, 0},
+                                  {1.3f, 1.3f}, {0.2f, 0.25f, 0.35f, 1}, "", TypePobup::None, kOrderScene + 6);
+    auto* item = button->gameObject->AddComponent<MoregameItemUi>();
+    GameObject* icon = Child(button->gameObject, "IconView", false);
+    icon->transform->SetLocalPosition({0, 0, -0.05f});
+    icon->transform->SetLocalScale({1.15f, 1.15f, 1});
+    auto* view = icon->AddComponent<engine::SpriteRenderer>();
+    view->SetSortingOrder(kOrderScene + 7);
+    item->IconView = view;
+    item->isAutoRandom = true;
+    item->timeRepeat = 10.0f;
+    button->myEvent.Add(item, &MoregameItemUi::OnClick);
+  }
+}
+
 void BuildPersistentServices() {
+  // The house ads' screen first: its taps come before the loading door's.
+  if (!BoardTestVideo::instan) BuildHouseAdScreen();
+  if (!CrossManager::Ins) GameObject::Create("CrossManager")->AddComponent<CrossManager>();
   BuildDoor();
   BuildSoundService();
   GameObject::Create("BackAndroid")->AddComponent<BackAndroid>();
-  // The test ad layer has a video to offer only when the setting "TestVideoFill" is 1.
-  GameObject::Create("Advertisements")->AddComponent<Advertisements>()->isVideoReady =
-      engine::Settings::GetInt("TestVideoFill", 0) == 1;
+  // The house network fills every ad with a labelled test ad when "TestVideoFill" is 1, and
+  // otherwise with the studio's other games once their list has come.
+  if (!Advertisements::Ins)
+    GameObject::Create("Advertisements")->AddComponent<Advertisements>()->isVideoReady =
+        engine::Settings::GetInt("TestVideoFill", 0) == 1;
   GameObject::Create("FontControl")->AddComponent<FontControl>();
 }
 

@@ -79,6 +79,9 @@ engine::GameObject* ShopBoardFrame(engine::GameObject* board, engine::Vector2 si
 // the static-hook cleaner and the scene music.
 engine::Camera* SceneBasics(const std::string& scene, const engine::Color& background, bool withFade);
 
+// Icons of the studio's other games in a row from `at`; a tap opens a game's store page.
+void BuildMoreGames(engine::Vector3 at, int count);
+
 // The persistent services; a later copy of each removes itself.
 void BuildPersistentServices();
 void BuildDoor();

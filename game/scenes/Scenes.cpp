@@ -13,9 +13,9 @@
 #include "game/battle/Alarm.h"
 #include "game/battle/BattleKit.h"
 #include "game/battle/Btn_Pause.h"
+#include "game/battle/CheckLisEnemy.h"
 #include "game/battle/SpaceShipFlight.h"
 #include "game/battle/SpaceShipMap1.h"
-#include "game/battle/CheckLisEnemy.h"
 #include "game/battle/Sub_BoardSetting.h"
 #include "game/battle/Sub_InforEnemy.h"
 #include "game/battle/Sub_UISelectBeginPlay.h"
@@ -172,6 +172,8 @@ void BuildStartGame() {
                              Tex::STARTGAME(), TypePobup::None, kOrderScene + 5);
   auto* tapToPlay = tap->gameObject->AddComponent<Btn_TabToPlay>();
   tap->myEvent.Add(tapToPlay, &Btn_TabToPlay::TapToPlay);
+  BuildMoreGames({-kHalfWidth + 1.1f, -4.1f, -1}, 2);
+  KeepToSide(Engine::Find("MoreGames"));
 }
 
 // The campaign map screen: the scrolling world of map buttons, its top bar, back and

@@ -10,7 +10,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/physics/Collider2D.h"
-#include "game/online/BoardTestVideo.h"
+#include "game/online/Sub_Ads.h"
+#include "game/online/Sub_WatchVideo.h"
 #include "game/presentation/art/GameArt.h"
 #include "game/presentation/art/GamePicture.h"
 #include "game/presentation/buttons/CheckOnOffBtn.h"
@@ -270,6 +271,60 @@ void BuildShopWhenPlay() {
   access->moveBoard = BoardSlide(board, {0, 0, -5});
 }
 
+// The watch-video board: the sentence, one label per reward kind in a row, and the
+// confirm that plays the video.
+static void BuildWatchVideoBoard() {
+  constexpr int kW = kOrderFade - 60;
+  GameObject* root = GameObject::Create("Sub_WatchVideo");
+  GameObject* board = Child(root, "Board", false);
+  board->transform->SetPosition({0, 12, -7});
+  const Vector2 size{9.0f, 5.6f};
+  ShopBoardFrame(board, size, kW);
+  Label(board, "Title", {0, 2.2f, -0.1f}, 0.46f, "FREE GIFT", kW + 3, kGold);
+  auto* ui = root->AddComponent<Sub_WatchVideo>();
+  ui->texContent = Label(board, "Content", {0, 1.35f, -0.1f}, 0.36f, "", kW + 3);
+  GameObject* centre = Child(board, "PosCenter");
+  centre->transform->SetLocalPosition({0, 0.05f, -0.1f});
+  ui->traPosCenter = centre->transform;
+  ui->disTex = 2.0f;
+  const struct {
+    const char* name;
+    const char* icon;
+    const char* caption;
+    Color colour;
+    engine::Handle<TextInObj> Sub_WatchVideo::*slot;
+  } rewards[] = {{"TexZulon", "Zulon", "Zulon", kGold, &Sub_WatchVideo::texZulon},
+                 {"TexExp", "Exp", "Exp", {0.55f, 0.85f, 1.0f, 1}, &Sub_WatchVideo::texExp},
+                 {"TexMoneyPlaying", "Money", "money", {0.6f, 0.95f, 0.5f, 1}, &Sub_WatchVideo::texMoneyPlaying},
+                 {"TexAddHeart", "Heart", "heart", {1.0f, 0.45f, 0.45f, 1}, &Sub_WatchVideo::texAddHeart},
+                 {"TexAddTicket", nullptr, "ticket", {0.95f, 0.6f, 0.95f, 1}, &Sub_WatchVideo::texAddTicket}};
+  for (const auto& r : rewards) {
+    TextInObj* label = Label(board, r.name, {0, 0.05f, -0.1f}, 0.5f, "", kW + 5, r.colour);
+    GameObject* obj = label->gameObject;
+    // The wheel ticket has no picture of its own yet: a plain mark.
+    if (!r.icon || !Icon(obj, "Icon", {0, 0.75f, 0}, r.icon, 0.8f, kW + 4))
+      Box(obj, "Icon", {0, 0.75f, 0}, {0.7f, 0.7f}, r.colour, kW + 4);
+    Label(obj, "Kind", {0, -0.5f, 0}, 0.26f, r.caption, kW + 5, kDim);
+    obj->SetActive(false);
+    ui->*(r.slot) = label;
+  }
+  Event_Button* yes =
+      Button(board, "BtnYes", {-1.9f, -1.9f, -0.1f}, {3.2f, 0.85f}, kGreen, Tex::Yes(), TypePobup::WatchVideo, kW + 4);
+  Event_Button* no =
+      Button(board, "BtnNo", {1.9f, -1.9f, -0.1f}, {3.2f, 0.85f}, kRed, Tex::No(), TypePobup::WatchVideo, kW + 4);
+  ui->texYes = yes->gameObject->GetComponentInChildren<TextInObj>(true);
+  ui->texNo = no->gameObject->GetComponentInChildren<TextInObj>(true);
+  yes->myEvent.Add(ui, &Sub_WatchVideo::ClickOk);
+  no->myEvent.Add(ui, &Sub_WatchVideo::OffBoard);
+  Blocker(board, {size.x + 0.16f, size.y + 0.16f});
+  GameObject* on = Child(root, "PosOn");
+  on->transform->SetPosition({0, 0, -7});
+  ui->traPosOn = on->transform;
+  ui->moveBoard = BoardSlide(board, {0, 0, -7});
+  ui->moveBoard->traPosTarget = on->transform;
+  ui->subAds = Sub_Ads::instan;
+}
+
 void BuildTestBoards() {
   constexpr int kT = kOrderFade - 40;
   {
@@ -301,27 +356,7 @@ void BuildTestBoards() {
           ->myEvent.Add(ui, b.op);
     Blocker(board, {40, 30});
   }
-  {
-    GameObject* root = GameObject::Create("BoardTestVideo");
-    GameObject* board = Child(root, "Board", false);
-    board->transform->SetPosition({0, 0, -8});
-    Box(board, "Screen", {0, 0, 0.2f}, {40, 30}, {0.02f, 0.02f, 0.04f, 0.92f}, kT);
-    Label(board, "Title", {0, 1.6f, 0}, 0.8f, "TEST VIDEO", kT + 3, {0.45f, 0.8f, 0.95f, 1});
-    Label(board, "Note", {0, 0.7f, 0}, 0.28f, "a stand-in for a rewarded video ad", kT + 3, kDim);
-    auto* ui = root->AddComponent<BoardTestVideo>();
-    ui->objBoard = board;
-    Button(board, "BtnWatch", {-2.2f, -1.0f, -0.1f}, {3.8f, 0.85f}, kGreen, "Watch to the end", TypePobup::TestVideo,
-           kT + 4)
-        ->myEvent.Add(ui, &BoardTestVideo::WatchToEnd);
-    Button(board, "BtnClose", {2.2f, -1.0f, -0.1f}, {3.8f, 0.85f}, kRed, "Close early", TypePobup::TestVideo, kT + 4)
-        ->myEvent.Add(ui, &BoardTestVideo::CloseEarly);
-    Blocker(board, {40, 30});
-    GameObject* banner = Child(root, "TestBanner", false);
-    banner->transform->SetPosition({0, -kHalfHeight + 0.35f, -7});
-    Box(banner, "Strip", {0, 0, 0}, {8.0f, 0.6f}, {0.95f, 0.9f, 0.6f, 1}, kT - 5);
-    Label(banner, "Text", {0, 0, -0.05f}, 0.26f, "TEST BANNER", kT - 4, {0.15f, 0.15f, 0.15f, 1});
-    ui->objBanner = banner;
-  }
+  BuildWatchVideoBoard();
 }
 
 }  // namespace game::ShopScene

@@ -8,6 +8,7 @@
 #include "game/foundation/sound/Sub_Sound.h"
 #include "game/foundation/store/DataController.h"
 #include "game/foundation/store/Data_MapExpStar.h"
+#include "game/online/Advertisements.h"
 #include "game/online/achievements/Sub_Achivement.h"
 #include "game/online/backend/MyPlayFabManager.h"
 #include "game/presentation/text/Tex.h"
@@ -26,7 +27,8 @@ void UIVictory::Awake() {
 }
 
 void UIVictory::OnEnable() {
-  if (DataController::Ins && DataController::Ins->modePlay == ModePlay::TOURNAMENT)
+  const Advertisements* ads = Advertisements::Ins.Get();
+  if (DataController::Ins && DataController::Ins->modePlay == ModePlay::TOURNAMENT && !(ads && ads->isTest))
     MyPlayFabManager::PostScore("Tournament", DisplayInforWhenPlay::scoreTournament);
 }
 

@@ -19,4 +19,11 @@ std::string ServerAddress::Known() {
   return url;
 }
 
+std::string ServerAddress::ForStartUp() {
+  std::string url = Known();
+  if (url.empty() && startsEmbedded) url = EmbeddedServer::Url();
+  while (!url.empty() && url.back() == '/') url.pop_back();
+  return url;
+}
+
 }  // namespace game

@@ -10,6 +10,10 @@ namespace game {
 class ServerAddress {
  public:
   static std::string Known();
+  // For the start-up clients (ad settings, cross-promotion list): the known server, or the
+  // embedded one started for them when `startsEmbedded` is set (a player's run of the game).
+  static std::string ForStartUp();
+  static inline bool startsEmbedded = false;
 };
 
 }  // namespace game

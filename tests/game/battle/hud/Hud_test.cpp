@@ -300,7 +300,8 @@ TEST_F(HudTest, ShopBadgeFollowsTheVideoAndTheDraw) {
   notice->objNoticeMoney = money;
   notice->objNoticeHeart = heart;
   notice->objDarkVideoInShop = dark;
-  Frames(1);
+  // The ad layer sets its networks up in its first frames.
+  Frames(5);
   EXPECT_FALSE(heart->ActiveSelf());
 
   ads->isVideoReady = false;

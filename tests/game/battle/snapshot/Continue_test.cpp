@@ -55,6 +55,8 @@ class ContinueTest : public BattleBoardsWorld {
     game::Sub_DataMapPlay::SetDataMapPlay(2);
     ads = GameObject::Create("Advertisements")->AddComponent<game::Advertisements>();
     ads->isVideoReady = true;
+    // The ad layer sets its networks up in its first frames.
+    Frames(5);
     engine::Engine::RegisterScene("Empty", [] {});
   }
   void TearDown() override {
@@ -168,6 +170,7 @@ TEST_F(ContinueTest, AFirstBattleOffersTheMoneyVideoOnce) {
   ASSERT_TRUE(ads->HasVideoOpen());
   EXPECT_EQ(ads->VideoGift().moneyWhenPlaying, 300);
   ads->FinishVideo(true);
+  Frames(4);  // the house video's end arrives over the next frames
   EXPECT_EQ(game::Data_MoneyGame::GetMoney(), money + 300);
   board->ShowVideoAddMoney();
   EXPECT_FALSE(ads->HasVideoOpen()) << "never a second time in this scene";
@@ -208,10 +211,12 @@ TEST_F(ContinueTest, WaveButtonsByWaveCountAndSnapshot) {
   ASSERT_TRUE(ads->HasVideoOpen());
   EXPECT_TRUE(ads->VideoGift().isLoadWave);
   ads->FinishVideo(false);
+  Frames(4);  // the house video's end arrives over the next frames
   EXPECT_FALSE(ShowWaveToPlayContinue::intityWave);
   EXPECT_EQ(ControlClickPobup::GetPobupDisplaying(), TypePobup::BoardSaveScene) << "the board stays open";
   Button(4)->ChooseThis();
   ads->FinishVideo(true);
+  Frames(4);  // the house video's end arrives over the next frames
   ASSERT_TRUE(ShowWaveToPlayContinue::intityWave);
   EXPECT_EQ(ShowWaveToPlayContinue::intityWave->wave, 4);
 }

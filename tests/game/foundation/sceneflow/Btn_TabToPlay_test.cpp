@@ -6,6 +6,7 @@
 #include "game/presentation/text/Tex.h"
 #include "game/foundation/startup/LoadSceneStart.h"
 #include "game/online/Advertisements.h"
+#include "game/online/Sub_WatchVideo.h"
 #include "game/scenes/SceneKit.h"
 
 namespace {
@@ -133,8 +134,15 @@ TEST_F(SceneButtonsTest, RetryReloadsTheSameBattleAndAsksForAnInterstitial) {
 
 TEST_F(SceneButtonsTest, RetryOnTheGiftMapOffersAVideoFirst) {
   World().LoadSceneImmediately("PlayGame");
+  // The scene's watch-video board, where the player confirms or turns down the video; each
+  // reload of the battle builds it again.
+  auto board = [] {
+    if (!game::Sub_WatchVideo::instan) GameObject::Create("Sub_WatchVideo")->AddComponent<game::Sub_WatchVideo>();
+  };
+  board();
   game::Data_MapExpStar::SetPlayMapGift(true);
   ads->isVideoReady = true;
+  Frames(2);
   struct Row {
     bool watches;
     bool watchedToTheEnd;
@@ -142,6 +150,7 @@ TEST_F(SceneButtonsTest, RetryOnTheGiftMapOffersAVideoFirst) {
   };
   for (Row r : {Row{true, true, 1}, Row{true, false, 1}, Row{false, false, 0}}) {
     loads.clear();
+    board();
     auto* btn = Make<game::BtnPlayAgain>();
     btn->gameObject->SetActive(true);
     btn->PlayAgain();
@@ -151,15 +160,19 @@ TEST_F(SceneButtonsTest, RetryOnTheGiftMapOffersAVideoFirst) {
     EXPECT_FALSE(ads->VideoGift().isLoadWave);
     Frames(5);
     EXPECT_EQ(loads["PlayGame"], 0) << "nothing before the video ends";
+    SCOPED_TRACE(r.watchedToTheEnd ? "watched" : r.watches ? "closed early" : "turned down");
     if (r.watches) {
       ads->FinishVideo(r.watchedToTheEnd);
+      Frames(4);  // the house video's end arrives over the next frames
+      EXPECT_FALSE(ads->HasVideoOpen());
       WordWhenClosed();
     } else {
       ads->CloseVideoOffer();
       Frames(60);
     }
     EXPECT_EQ(loads["PlayGame"], r.reloads);
-    Frames(60);
+    // The reload asked for an interstitial: the player waits it out.
+    Frames(60 + 7 * 49);
   }
   // Without a ready video the retry is free.
   ads->isVideoReady = false;

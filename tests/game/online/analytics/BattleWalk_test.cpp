@@ -61,7 +61,14 @@ class BattleWalkTest : public BattleWorld {
 };
 
 TEST_F(BattleWalkTest, AWonBattlesEventIsCountedByTheServerAndAnErrorLineIsReported) {
-  game::EmbeddedServer::Url();
+  // The operators list no other games, so no house ad fills and no video offer pauses the
+  // scripted battle.
+  httplib::Client admin(game::EmbeddedServer::Url());
+  ASSERT_EQ(admin
+                .Post("/admin/title", {{"X-Admin-Key", kAdminKey}},
+                      R"({"key":"CrossPromotionSheet","value":"GameName\n"})", "application/json")
+                ->status,
+            200);
   // What the start-up scene holds, on a first run.
   engine::GameObject::Create("FaceBookEvent")->AddComponent<game::FaceBookEvent>();
   engine::GameObject::Create("FirebaseControll")->AddComponent<game::FirebaseControll>();

@@ -69,7 +69,7 @@ TEST_F(InAppPurchaseTest, AnApprovedZulonPackGrantsInOrderAndMarksTheFirstPurcha
   EXPECT_EQ(game::Data_MoneyGame::GetZulon(), 70000);
   EXPECT_EQ(game::VipManager::vipPoint(), 70);
   EXPECT_TRUE(game::Sub_Ads::IsNeverShowAds());
-  EXPECT_TRUE(ads_->isRemoveAds);
+  EXPECT_FALSE(game::Advertisements::CanShowAds());
   EXPECT_EQ(FirstInapp(), 1);
   EXPECT_TRUE(store_->Undelivered().empty()) << "the store is told once the grant is stored";
   Settings::SetInt(game::OfferKeys::kFirstInapp, 2);

@@ -388,13 +388,19 @@ TEST_F(OffersTest, TheVideoOfferButtonShowsWhileAVideoIsReadyAndReportsTheResult
   game::GiftAppterWatchVideo gift;
   gift.exp = 40;
   button->SetCallBack(gift, [&](bool watched) { results.push_back(watched); });
+  // The watch-video board first, then the house video: closed early, then run to its end.
   button->WatchVideo();
+  Frames(40);
+  Shoot("watch_video_board.png");
+  Tap(Find("Sub_WatchVideo", "Board/BtnYes"));
   Frames(2);
-  Shoot("test_video_board.png");
+  Shoot("house_video.png");
   Tap(Find("BoardTestVideo", "Board/BtnClose"));
+  Frames(40);
   button->WatchVideo();
-  Frames(2);
-  Tap(Find("BoardTestVideo", "Board/BtnWatch"));
+  Frames(40);
+  Tap(Find("Sub_WatchVideo", "Board/BtnYes"));
+  for (int i = 0; i < 49 * 16 && results.size() < 2; ++i) Frame();
   EXPECT_EQ(results, (std::vector<bool>{false, true}));
   EXPECT_EQ(game::Advertisements::Ins->VideoGift().exp, 40);
 }

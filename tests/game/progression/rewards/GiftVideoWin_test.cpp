@@ -72,6 +72,18 @@ class GiftBoxTest : public BattleWorld {
     box = board->giftVideoWin.Get();
     ASSERT_NE(box, nullptr);
   }
+  // The player answers the rewarded video: watched to its end, or closed early.
+  // The answer takes frames: the offer board confirms, the video plays, the board slides away.
+  void AnswerVideo(bool watched) {
+    game::Advertisements* ads = game::Advertisements::Ins.Get();
+    ASSERT_TRUE(ads && ads->HasVideoOpen());
+    for (int i = 0; i < 49 * 5 && ads->HasVideoOpen(); ++i) {
+      ads->FinishVideo(watched);
+      Frame();
+    }
+    EXPECT_FALSE(ads->HasVideoOpen());
+    Frames(4);
+  }
   void Tap(GameObject* obj) {
     ASSERT_NE(obj, nullptr);
     engine::Camera* cam = engine::Camera::Main();
@@ -110,13 +122,13 @@ TEST_F(GiftBoxTest, AWatchedVideoOpensTheBoxAndItsAmountsComeAtTheEndOfTheOpenin
 
   // Closed early: nothing, and the box can be tapped again.
   Tap(box->gameObject);
-  Tap(Find("BoardTestVideo", "Board/BtnClose"));
+  AnswerVideo(false);
   EXPECT_FALSE(box->isOpened);
   EXPECT_TRUE(box->boxThis->Enabled());
   EXPECT_EQ(Data_MoneyGame::GetZulon(), zulon);
 
   Tap(box->gameObject);
-  Tap(Find("BoardTestVideo", "Board/BtnWatch"));
+  AnswerVideo(true);
   EXPECT_TRUE(box->isOpened);
   EXPECT_FALSE(box->boxThis->Enabled());
   EXPECT_TRUE(box->animator->ActiveSelf());

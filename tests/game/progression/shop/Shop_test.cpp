@@ -23,7 +23,6 @@
 #include "game/foundation/store/Data_MoneyGame.h"
 #include "game/heroes/Data_Item.h"
 #include "game/online/Advertisements.h"
-#include "game/online/BoardTestVideo.h"
 #include "game/progression/VipManager.h"
 #include "game/progression/offers/BoardTestPurchase.h"
 #include "game/progression/offers/DataProducts.h"
@@ -222,14 +221,29 @@ TEST_F(ShopTest, ZulonPacksAreBoughtOnTheTestStoreOrPaidByAVideo) {
 
   // The test ad layer with a video to offer.
   game::Advertisements::Ins->isVideoReady = true;
+  Frames(3);
+  GameObject* offer = Find(Engine::Find("Sub_WatchVideo"), "Board");
   GameObject* videoBoard = Find(Engine::Find("BoardTestVideo"), "Board");
   Tap(Find(video->gameObject, "BtnBuy"));
+  Frames(40);
+  ASSERT_TRUE(offer->ActiveSelf());
+  Tap(Find(offer, "BtnNo"));
+  Frames(40);
+  EXPECT_FALSE(offer->ActiveSelf());
+  EXPECT_EQ(Data_MoneyGame::GetZulon(), 5000) << "an offer turned down pays nothing";
+  Tap(Find(video->gameObject, "BtnBuy"));
+  Frames(40);
+  Tap(Find(offer, "BtnYes"));
   ASSERT_TRUE(videoBoard->ActiveSelf());
-  Shoot("test_video.png");
+  Shoot("house_video.png");
   Tap(Find(videoBoard, "BtnClose"));
+  Frames(40);
   EXPECT_EQ(Data_MoneyGame::GetZulon(), 5000) << "a video closed early pays nothing";
   Tap(Find(video->gameObject, "BtnBuy"));
-  Tap(Find(videoBoard, "BtnWatch"));
+  Frames(40);
+  Tap(Find(offer, "BtnYes"));
+  for (int i = 0; i < 49 * 16 && videoBoard->ActiveSelf(); ++i) Frame();
+  Frames(4);
   EXPECT_EQ(Data_MoneyGame::GetZulon(), 5300);
 }
 

@@ -276,6 +276,18 @@ class WheelBoardTest : public MapScreenWorld {
     Frames(50);
     ASSERT_EQ(ControlClickPobup::GetPobupDisplaying(), TypePobup::BoardCircleWell);
   }
+  // The player answers the rewarded video: watched to its end, or closed early.
+  // The answer takes frames: the offer board confirms, the video plays, the board slides away.
+  void AnswerVideo(bool watched) {
+    game::Advertisements* ads = game::Advertisements::Ins.Get();
+    ASSERT_TRUE(ads && ads->HasVideoOpen());
+    for (int i = 0; i < 49 * 5 && ads->HasVideoOpen(); ++i) {
+      ads->FinishVideo(watched);
+      Frame();
+    }
+    EXPECT_FALSE(ads->HasVideoOpen());
+    Frames(4);
+  }
   static GameObject* Board(const std::string& path) { return Find("Sub_CircleWhell", "BoardCircleWhell/" + path); }
   static ControlWhell* Control() { return Find("Sub_CircleWhell", "BoardCircleWhell")->GetComponent<ControlWhell>(); }
   static CircleWhell* Wheel() { return Board("CircleWhell")->GetComponent<CircleWhell>(); }
@@ -389,11 +401,11 @@ TEST_F(WheelBoardTest, TheVideoTicketWaitsForAVideoAndTheOfferGivesTwentyOnAppro
   EXPECT_TRUE(Enabled("BtnVideoAddTicket"));
   EXPECT_TRUE(Board("BtnVideoAddTicket/Notice")->ActiveSelf());
   Tap(Board("BtnVideoAddTicket"));
-  Tap(Find("BoardTestVideo", "Board/BtnClose"));
+  AnswerVideo(false);
   EXPECT_EQ(Data_CircleWhell::GetNumberTickit(), 3) << "a video closed early gives nothing";
   Frames(60);
   Tap(Board("BtnVideoAddTicket"));
-  Tap(Find("BoardTestVideo", "Board/BtnWatch"));
+  AnswerVideo(true);
   EXPECT_EQ(Data_CircleWhell::GetNumberTickit(), 4);
 
   Tap(Board("BtnMoneyAddTicket"));
@@ -426,7 +438,7 @@ TEST_F(WheelBoardTest, ASpinByTapsToAnExpSlotIsDoubledByVideo) {
   GameObject* offer = Board("GiftVideo2");
   ASSERT_TRUE(offer->ActiveSelf());
   Tap(offer);
-  Tap(Find("BoardTestVideo", "Board/BtnWatch"));
+  AnswerVideo(true);
   EXPECT_EQ(Data_MapExpStar::GetExp(), exp + 1000);
   EXPECT_FALSE(offer->ActiveSelf());
   Shoot("wheel_won.png");
