@@ -1,5 +1,9 @@
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -24,6 +28,7 @@
 #include "game/battle/placing/CreatObjBase.h"
 #include "game/battlefield/roads/IntityPath.h"
 #include "game/battlefield/roads/RoundController.h"
+#include "game/enemies/unit/Enemy_Data_InObj.h"
 #include "game/enemies/waves/CallEnemyAppear.h"
 #include "game/foundation/geometry/Static_Function.h"
 #include "game/foundation/sceneflow/ControlClickPobup.h"
@@ -87,6 +92,224 @@ int ShotsOut(const engine::Engine& engine, const std::vector<engine::GameObject*
   }
   return n;
 }
+
+// This thread's CPU time in seconds.
+double CpuSeconds() {
+  timespec ts{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+  return static_cast<double>(ts.tv_sec) + 1e-9 * static_cast<double>(ts.tv_nsec);
+}
+
+// The floor of a battle frame: the work the frame needs and nothing else, as plain loops
+// over flat arrays. Each enemy steps along its lane and turns toward the lane's heading,
+// a uniform grid sorts the enemies by place, each tower asks the grid for the nearest
+// enemy of its terrains in range, each shot flies to its target and hits it, and each
+// sprite the game drew is written as a command (the enemies' sprites follow them, the
+// rest stay where they were).
+class BattleFloor {
+ public:
+  // Taken from a running battle: its enemies (lane, point, speed, terrain), its towers
+  // (place, range, terrains), how many shots are out and how many sprites it drew.
+  void Take(const std::vector<engine::GameObject*>& enemies, const std::vector<engine::GameObject*>& towers,
+            int shots, int sprites) {
+    for (engine::GameObject* e : enemies) {
+      auto* data = e->GetComponent<game::Enemy_Data_InObj>();
+      const auto& path = data ? data->GetIntityPath() : nullptr;
+      if (!path || !path->lisPosToMove || !path->lisAngleInPosMove || path->lisPosToMove->empty()) continue;
+      size_t lane = 0;
+      while (lane < laneSource_.size() && laneSource_[lane] != path.get()) ++lane;
+      if (lane == laneSource_.size()) {
+        laneSource_.push_back(path.get());
+        Lane l;
+        const size_t n = std::min(path->lisPosToMove->size(), path->lisAngleInPosMove->size());
+        for (size_t i = 0; i < n; ++i) {
+          l.x.push_back((*path->lisPosToMove)[i].x);
+          l.y.push_back((*path->lisPosToMove)[i].y);
+          l.angle.push_back((*path->lisAngleInPosMove)[i]);
+        }
+        lanes_.push_back(std::move(l));
+      }
+      const engine::Vector3 p = e->transform->Position();
+      en_.lane.push_back(static_cast<int>(lane));
+      en_.index.push_back(std::max(0, data->GetIndexInLisMoveAtCurrent()));
+      en_.speed.push_back(std::max(1, data->GetSpeedMove()));
+      en_.x.push_back(p.x);
+      en_.y.push_back(p.y);
+      en_.angle.push_back(e->transform->EulerAngles().z);
+      en_.hp.push_back(1e9f);
+      en_.fly.push_back(path->typeRoadDraw == game::TypeRoadDraw::sky ? 1 : 0);
+    }
+    for (engine::GameObject* t : towers) {
+      const engine::Vector3 p = t->transform->Position();
+      auto* data = t->GetComponent<game::Cannon::Cannon_Data_InObj>();
+      tw_.x.push_back(p.x);
+      tw_.y.push_back(p.y);
+      tw_.range.push_back(data ? data->GetRangerShort(-1) : 3.0f);
+      const game::TypeTerrain terrain = data ? data->GetTypeTerrainDefault() : game::TypeTerrain(true, true, true);
+      tw_.reaches.push_back(static_cast<uint8_t>((terrain.isLand ? 1 : 0) | (terrain.isFly ? 2 : 0)));
+      tw_.target.push_back(-1);
+    }
+    for (int i = 0; i < shots && !tw_.x.empty(); ++i) {
+      const size_t tower = static_cast<size_t>(i) % tw_.x.size();
+      sh_.tower.push_back(static_cast<int>(tower));
+      sh_.x.push_back(tw_.x[tower]);
+      sh_.y.push_back(tw_.y[tower]);
+      sh_.target.push_back(-1);
+    }
+    const int enemySprites = 5 * static_cast<int>(en_.x.size());
+    still_ = std::max(0, sprites - enemySprites);
+    for (int i = 0; i < still_; ++i) {
+      const size_t tower = tw_.x.empty() ? 0 : static_cast<size_t>(i) % tw_.x.size();
+      stillX_.push_back(tw_.x.empty() ? 0.0f : tw_.x[tower]);
+      stillY_.push_back(tw_.y.empty() ? 0.0f : tw_.y[tower]);
+    }
+    commands_.reserve(static_cast<size_t>(enemySprites + still_));
+  }
+
+  size_t Enemies() const { return en_.x.size(); }
+
+  void Step(float dt) {
+    // The walk: a lane point a frame times the speed, turning toward the lane's heading;
+    // a walker at its lane's end starts again, as the benchmark sends a new one.
+    const size_t n = en_.x.size();
+    for (size_t i = 0; i < n; ++i) {
+      const Lane& l = lanes_[static_cast<size_t>(en_.lane[i])];
+      int k = en_.index[i] + en_.speed[i];
+      if (k >= static_cast<int>(l.x.size())) k = 0;
+      en_.index[i] = k;
+      en_.x[i] = l.x[static_cast<size_t>(k)];
+      en_.y[i] = l.y[static_cast<size_t>(k)];
+      float gap = std::remainder(l.angle[static_cast<size_t>(k)] - en_.angle[i], 360.0f);
+      const float turn = dt * 90.0f * static_cast<float>(en_.speed[i]);
+      en_.angle[i] += std::clamp(gap, -turn, turn);
+    }
+    // The grid: enemies counted into cells, then placed.
+    minX_ = -12.0f;
+    minY_ = -8.0f;
+    std::fill(cellStart_.begin(), cellStart_.end(), 0);
+    cellStart_.resize(kCols * kRows + 1, 0);
+    cellOf_.resize(n);
+    for (size_t i = 0; i < n; ++i) {
+      cellOf_[i] = Cell(en_.x[i], en_.y[i]);
+      ++cellStart_[static_cast<size_t>(cellOf_[i]) + 1];
+    }
+    for (int c = 0; c < kCols * kRows; ++c) cellStart_[static_cast<size_t>(c) + 1] += cellStart_[static_cast<size_t>(c)];
+    cellItems_.resize(n);
+    fill_.assign(cellStart_.begin(), cellStart_.end() - 1);
+    for (size_t i = 0; i < n; ++i) cellItems_[static_cast<size_t>(fill_[static_cast<size_t>(cellOf_[i])]++)] = static_cast<int>(i);
+    // The towers' queries: the nearest live enemy of the tower's terrains in range.
+    for (size_t t = 0; t < tw_.x.size(); ++t) {
+      const float r = tw_.range[t];
+      const int c0 = Col(tw_.x[t] - r), c1 = Col(tw_.x[t] + r), r0 = Row(tw_.y[t] - r), r1 = Row(tw_.y[t] + r);
+      int best = -1;
+      float bestD = r * r;
+      for (int row = r0; row <= r1; ++row) {
+        for (int col = c0; col <= c1; ++col) {
+          const size_t cell = static_cast<size_t>(row * kCols + col);
+          for (int j = cellStart_[cell]; j < cellStart_[cell + 1]; ++j) {
+            const size_t e = static_cast<size_t>(cellItems_[static_cast<size_t>(j)]);
+            if (!(tw_.reaches[t] & (en_.fly[e] ? 2 : 1)) || !(en_.hp[e] > 0.0f)) continue;
+            const float dx = en_.x[e] - tw_.x[t], dy = en_.y[e] - tw_.y[t];
+            const float d = dx * dx + dy * dy;
+            if (d < bestD) {
+              bestD = d;
+              best = static_cast<int>(e);
+            }
+          }
+        }
+      }
+      tw_.target[t] = best;
+    }
+    // The shots: each flies to its tower's target and hits it on arrival.
+    for (size_t s = 0; s < sh_.x.size(); ++s) {
+      const size_t tower = static_cast<size_t>(sh_.tower[s]);
+      if (sh_.target[s] < 0) {
+        sh_.target[s] = tw_.target[tower];
+        sh_.x[s] = tw_.x[tower];
+        sh_.y[s] = tw_.y[tower];
+        if (sh_.target[s] < 0) continue;
+      }
+      const size_t e = static_cast<size_t>(sh_.target[s]);
+      const float dx = en_.x[e] - sh_.x[s], dy = en_.y[e] - sh_.y[s];
+      const float d = std::sqrt(dx * dx + dy * dy);
+      const float move = 12.0f * dt;
+      if (d <= move) {
+        en_.hp[e] -= 10.0f;
+        sh_.target[s] = -1;
+      } else {
+        sh_.x[s] += dx / d * move;
+        sh_.y[s] += dy / d * move;
+      }
+    }
+    // The sprites: five on each enemy, turned with it, and the rest where they stand.
+    commands_.clear();
+    for (size_t i = 0; i < n; ++i) {
+      const float a = en_.angle[i] * (3.14159265f / 180.0f);
+      const float c = std::cos(a), sn = std::sin(a);
+      for (int part = 0; part < 5; ++part) {
+        const float h = 0.2f + 0.1f * static_cast<float>(part);
+        Command& cmd = commands_.emplace_back();
+        cmd.x = en_.x[i];
+        cmd.y = en_.y[i];
+        cmd.layer = part;
+        const float ux = c * h, uy = sn * h, vx = -sn * h, vy = c * h;
+        cmd.corners[0] = cmd.x - ux - vx;
+        cmd.corners[1] = cmd.y - uy - vy;
+        cmd.corners[2] = cmd.x + ux - vx;
+        cmd.corners[3] = cmd.y + uy - vy;
+        cmd.corners[4] = cmd.x + ux + vx;
+        cmd.corners[5] = cmd.y + uy + vy;
+        cmd.corners[6] = cmd.x - ux + vx;
+        cmd.corners[7] = cmd.y - uy + vy;
+      }
+    }
+    for (int i = 0; i < still_; ++i) {
+      Command& cmd = commands_.emplace_back();
+      cmd.x = stillX_[static_cast<size_t>(i)];
+      cmd.y = stillY_[static_cast<size_t>(i)];
+      cmd.layer = 8;
+    }
+    benchmark::DoNotOptimize(commands_.data());
+    benchmark::DoNotOptimize(sh_.x.data());
+  }
+
+ private:
+  static constexpr int kCols = 24, kRows = 16;
+  static constexpr float kCell = 1.0f;
+  int Col(float x) const { return std::clamp(static_cast<int>((x - minX_) / kCell), 0, kCols - 1); }
+  int Row(float y) const { return std::clamp(static_cast<int>((y - minY_) / kCell), 0, kRows - 1); }
+  int Cell(float x, float y) const { return Row(y) * kCols + Col(x); }
+
+  struct Lane {
+    std::vector<float> x, y, angle;
+  };
+  struct Command {
+    float x = 0, y = 0;
+    float corners[8] = {};
+    int layer = 0;
+  };
+  std::vector<const game::IntityPath*> laneSource_;
+  std::vector<Lane> lanes_;
+  struct {
+    std::vector<int> lane, index, speed;
+    std::vector<float> x, y, angle, hp;
+    std::vector<uint8_t> fly;
+  } en_;
+  struct {
+    std::vector<float> x, y, range;
+    std::vector<uint8_t> reaches;
+    std::vector<int> target;
+  } tw_;
+  struct {
+    std::vector<int> tower, target;
+    std::vector<float> x, y;
+  } sh_;
+  int still_ = 0;
+  std::vector<float> stillX_, stillY_;
+  float minX_ = 0, minY_ = 0;
+  std::vector<int> cellStart_, cellOf_, cellItems_, fill_;
+  std::vector<Command> commands_;
+};
 
 // A fresh engine and store for each run, as at program start with the map-screen
 // tutorial done.
@@ -315,10 +538,12 @@ void BM_BattleFrame(benchmark::State& state) {
     useItems();
     battle.Step();
   }
-  double frames = 0, liveSum = 0, shotSum = 0, samples = 0;
+  double frames = 0, liveSum = 0, shotSum = 0, samples = 0, frameCpu = 0;
   const double gameStart = battle.GameSeconds();
   for (auto _ : state) {
+    const double cpu0 = CpuSeconds();
     battle.Step();
+    frameCpu += CpuSeconds() - cpu0;
     frames += 1;
     if (static_cast<int64_t>(frames) % 10 == 0) {
       state.PauseTiming();
@@ -331,6 +556,22 @@ void BM_BattleFrame(benchmark::State& state) {
       state.ResumeTiming();
     }
   }
+  // The floor of the same frame, from the battle as it stands now, run for as many frames.
+  BattleFloor floor;
+  {
+    std::vector<engine::GameObject*> out;
+    for (const auto& h : spawner->GetLisEnemyOn(game::TypeTerrain(true, true, true)))
+      if (engine::GameObject* e = h.Get(); e && e->ActiveInHierarchy()) out.push_back(e);
+    floor.Take(out, towers, ShotsOut(*world, towers), static_cast<int>(engine::Graphics::LastDrawList().commands.size()));
+  }
+  const int floorFrames = static_cast<int>(std::max(frames, 200.0));
+  const double floorCpu0 = CpuSeconds();
+  for (int i = 0; i < floorFrames; ++i) floor.Step(1.0f / 49.0f);
+  const double floorUs = 1e6 * (CpuSeconds() - floorCpu0) / floorFrames;
+  const double frameUs = frames > 0 ? 1e6 * frameCpu / frames : 0;
+  state.counters["frame_cpu_us"] = frameUs;
+  state.counters["floor_us"] = floorUs;
+  state.counters["x_floor"] = floorUs > 0 ? frameUs / floorUs : 0;
   state.counters["enemies"] = samples > 0 ? liveSum / samples : 0;
   state.counters["towers"] = 40;
   state.counters["shots"] = samples > 0 ? shotSum / samples : 0;

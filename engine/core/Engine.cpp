@@ -228,6 +228,7 @@ GameObject* Engine::NewObject(const std::string& name) {
   tr->awoken_ = true;
   tr->started_ = true;
   raw->components_.push_back(std::move(t));
+  raw->ForgetLookups();
   roots_.push_back(raw);
   return raw;
 }
@@ -314,6 +315,7 @@ void Engine::MarkDestroyed(GameObject* obj) {
   if (obj->destroyed_) return;
   Transform::MarkChanged();
   obj->destroyed_ = true;
+  obj->ForgetLookups();
   obj->MarkDead();
   for (auto& c : obj->components_) {
     c->destroyed_ = true;
@@ -345,6 +347,7 @@ void Engine::Destroy(Component* c) {
   }
   Engine& e = Current();
   c->destroyed_ = true;
+  if (c->gameObject) c->gameObject->ForgetLookups();
   c->MarkDead();
   e.pendingComponentDestroy_.push_back(c);
 }
@@ -450,6 +453,7 @@ void Engine::ProcessDestroys() {
         if (list[i].get() == c) {
           graveyardComponents_.push_back(std::move(list[i]));
           list.erase(list.begin() + static_cast<long>(i));
+          owner->ForgetLookups();
           break;
         }
       }
@@ -731,6 +735,7 @@ GameObject* Engine::CloneImpl(const GameObject* original, Transform* parent) {
     raw->gameObject = copy;
     raw->transform = t;
     copy->components_.push_back(std::move(cc));
+    copy->ForgetLookups();
     Register(raw);
   }
   for (Transform* child : original->transform->children_) CloneImpl(child->gameObject, t);

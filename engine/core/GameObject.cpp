@@ -7,6 +7,8 @@ namespace engine {
 GameObject::GameObject(std::string name) : name_(std::move(name)) {}
 
 GameObject::~GameObject() {
+  noLookups_ = true;
+  lookups_.reset();
   // Last created first, the transform last: a component may still read its placement.
   while (!components_.empty()) {
     std::unique_ptr<Component> c = std::move(components_.back());
@@ -35,6 +37,7 @@ void GameObject::AttachComponent(std::unique_ptr<Component> c) {
     return;
   }
   components_.push_back(std::move(c));
+  ForgetLookups();
   e.Register(raw);
   if (activeInHierarchy_) e.ActivateComponent(raw);
 }

@@ -86,6 +86,29 @@ class GameObject final : public Object {
   void RefreshActive(bool parentActive);
   template <class T>
   void CollectInChildren(std::vector<T*>& out, bool includeInactive) const;
+  // The list walk GetComponent stands on.
+  template <class T>
+  T* FindComponent() const;
+  // The component list changed (a component came, went or was destroyed): lookups by type
+  // walk it again.
+  void ForgetLookups() {
+    if (lookups_) lookups_->Clear();
+  }
+
+  // GetComponent's answers on this object, by type, until its component list changes. The
+  // battle asks an enemy for the same few interfaces many times a frame; most objects are
+  // never asked, so the table is made at the first lookup.
+  struct Lookups {
+    static constexpr std::size_t kSlots = 8;
+    struct Slot {
+      const void* type = nullptr;
+      void* found = nullptr;
+    };
+    Slot slots[kSlots];
+    void Clear() {
+      for (Slot& s : slots) s = Slot{};
+    }
+  };
 
   std::string name_;
   std::string tag_ = "Untagged";
@@ -100,6 +123,9 @@ class GameObject final : public Object {
   // Index into the engine's object list, for O(1) removal.
   int engineIndex_ = -1;
   std::vector<std::unique_ptr<Component>> components_;
+  mutable std::unique_ptr<Lookups> lookups_;
+  // Set while the object is torn down: lookups walk the list without remembering.
+  bool noLookups_ = false;
 };
 
 namespace detail {
@@ -166,12 +192,41 @@ T* GameObject::AddComponent() {
 }
 
 template <class T>
-T* GameObject::GetComponent() const {
+T* GameObject::FindComponent() const {
   for (const auto& c : components_) {
     if (c->destroyed_) continue;
     if (auto* t = detail::CastComponent<T>(c.get())) return t;
   }
   return nullptr;
+}
+
+namespace detail {
+// One address per type, the key of the lookup tables.
+template <class T>
+struct TypeKey {
+  // Writable, so no linker folds two of them into one.
+  static inline char id = 0;
+};
+}  // namespace detail
+
+template <class T>
+T* GameObject::GetComponent() const {
+  if (destroyed_ || noLookups_) return FindComponent<T>();
+  const void* key = &detail::TypeKey<T>::id;
+  if (!lookups_) lookups_ = std::make_unique<Lookups>();
+  // The keys lie a byte apart: a multiplicative hash spreads them, and each key may sit
+  // in its slot or the next, so a few types asked for together rarely push each other out.
+  const auto bits = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(key));
+  const std::size_t home = static_cast<std::size_t>((bits * 0x9E3779B97F4A7C15ull) >> 61);
+  const std::size_t next = (home + 1) & (Lookups::kSlots - 1);
+  Lookups::Slot* slots = lookups_->slots;
+  if (slots[home].type == key) return static_cast<T*>(slots[home].found);
+  if (slots[next].type == key) return static_cast<T*>(slots[next].found);
+  T* t = FindComponent<T>();
+  Lookups::Slot& slot = slots[home].type && !slots[next].type ? slots[next] : slots[home];
+  slot.type = key;
+  slot.found = t;
+  return t;
 }
 
 template <class T>

@@ -82,6 +82,9 @@ class Transform final : public Component {
   void Rotate(const Vector3& eulerDegrees, Space space = Space::Self);
 
   Matrix4x4 LocalToWorldMatrix() const;
+  // Moves on whenever the world placement may have changed since a world view was last
+  // read here, so a part that keeps something worked out from it knows when to redo it.
+  uint32_t WorldVersion() const { return worldVersion_; }
   Matrix4x4 WorldToLocalMatrix() const { return LocalToWorldMatrix().Inverse(); }
   Vector3 TransformPoint(const Vector3& p) const { return LocalToWorldMatrix().MultiplyPoint(p); }
   Vector3 InverseTransformPoint(const Vector3& p) const { return WorldToLocalMatrix().MultiplyPoint(p); }
@@ -131,6 +134,7 @@ class Transform final : public Component {
   void MarkWorldStale() {
     if (stale_ == kAllStale) return;
     stale_ = kAllStale;
+    ++worldVersion_;
     for (Transform* c : children_) c->MarkWorldStale();
   }
   void MarkMoved();
@@ -151,6 +155,7 @@ class Transform final : public Component {
   // The world views, kept until this transform or an ancestor changes.
   static constexpr unsigned char kStaleMatrix = 1, kStaleRotation = 2, kStaleScale = 4, kAllStale = 7;
   mutable unsigned char stale_ = kAllStale;
+  uint32_t worldVersion_ = 0;
   mutable Matrix4x4 world_;
   mutable Quaternion worldRotation_;
   mutable Vector3 worldScale_;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <utility>
 #include <vector>
@@ -47,8 +48,10 @@ struct Collect {
   }
 };
 
+// With `keep` below the number found, only the first `keep` in creation order are kept.
 template <class Test>
-Collider2D* Run(const b2AABB& box, LayerMask mask, Test test, std::vector<Collider2D*>* all) {
+Collider2D* Run(const b2AABB& box, LayerMask mask, Test test, std::vector<Collider2D*>* all,
+                size_t keep = SIZE_MAX) {
   W& w = W::Get();
   if (all) all->clear();
   w.Sync();
@@ -58,23 +61,31 @@ Collider2D* Run(const b2AABB& box, LayerMask mask, Test test, std::vector<Collid
     tree.Query(&q, box);
   });
   if (all) {
+    const size_t kept = std::min(keep, all->size());
     // Sorted on the creation numbers gathered side by side (they are unique), so the sort
     // reads no collider; a short list is sorted in place.
     if (all->size() > 8) {
       static std::vector<std::pair<uint64_t, Collider2D*>> keyed;
       keyed.clear();
       for (Collider2D* c : *all) keyed.emplace_back(c->CreationOrder(), c);
-      std::sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-      for (size_t i = 0; i < keyed.size(); ++i) (*all)[i] = keyed[i].second;
+      const auto byCreation = [](const auto& a, const auto& b) { return a.first < b.first; };
+      if (kept < keyed.size()) {
+        std::partial_sort(keyed.begin(), keyed.begin() + static_cast<std::ptrdiff_t>(kept), keyed.end(), byCreation);
+      } else {
+        std::sort(keyed.begin(), keyed.end(), byCreation);
+      }
+      for (size_t i = 0; i < kept; ++i) (*all)[i] = keyed[i].second;
     } else {
       std::sort(all->begin(), all->end(), [](const Collider2D* a, const Collider2D* b) { return Earlier(a, b); });
     }
+    all->resize(kept);
     return all->empty() ? nullptr : all->front();
   }
   return q.first;
 }
 
-Collider2D* CircleQuery(Vector2 point, float radius, LayerMask mask, std::vector<Collider2D*>* all) {
+Collider2D* CircleQuery(Vector2 point, float radius, LayerMask mask, std::vector<Collider2D*>* all,
+                        size_t keep = SIZE_MAX) {
   if (all) all->clear();
   if (!(radius >= 0.0f) || !std::isfinite(point.x) || !std::isfinite(point.y) || !std::isfinite(radius)) {
     Log::Error("OverlapCircle needs a finite point and a radius of 0 or more; found nothing");
@@ -82,7 +93,8 @@ Collider2D* CircleQuery(Vector2 point, float radius, LayerMask mask, std::vector
   }
   b2Vec2 c(point.x, point.y);
   return Run(
-      Box(c, radius), mask, [c, radius](const ColliderState2D& s) { return ShapesOverlapCircle(s, c, radius); }, all);
+      Box(c, radius), mask, [c, radius](const ColliderState2D& s) { return ShapesOverlapCircle(s, c, radius); }, all,
+      keep);
 }
 
 Collider2D* PointQuery(Vector2 point, LayerMask mask, std::vector<Collider2D*>* all) {
@@ -197,6 +209,12 @@ std::vector<Collider2D*> Physics2D::OverlapCircleAll(Vector2 point, float radius
 
 int Physics2D::OverlapCircleAll(Vector2 point, float radius, std::vector<Collider2D*>& results, LayerMask mask) {
   CircleQuery(point, radius, mask, &results);
+  return static_cast<int>(results.size());
+}
+
+int Physics2D::OverlapCircleFirst(Vector2 point, float radius, int count, std::vector<Collider2D*>& results,
+                                  LayerMask mask) {
+  CircleQuery(point, radius, mask, &results, static_cast<size_t>(std::max(count, 0)));
   return static_cast<int>(results.size());
 }
 

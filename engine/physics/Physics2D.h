@@ -47,6 +47,10 @@ class Physics2D {
   // Every collider whose shape overlaps the circle. A negative radius finds nothing.
   static std::vector<Collider2D*> OverlapCircleAll(Vector2 point, float radius, LayerMask mask = kAll);
   static int OverlapCircleAll(Vector2 point, float radius, std::vector<Collider2D*>& results, LayerMask mask = kAll);
+  // The first `count` colliders (in creation order) of what OverlapCircleAll would give, in
+  // that order: for a caller that keeps only a few, the rest are never sorted.
+  static int OverlapCircleFirst(Vector2 point, float radius, int count, std::vector<Collider2D*>& results,
+                                LayerMask mask = kAll);
   // The first collider (in creation order) overlapping the circle, or null.
   static Collider2D* OverlapCircle(Vector2 point, float radius, LayerMask mask = kAll);
 

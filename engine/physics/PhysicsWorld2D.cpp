@@ -33,12 +33,27 @@ float ShapeBuilder2D::RadiusScale() const {
   return sx > sy ? sx : sy;
 }
 
+namespace {
+// The box around the parts grows with each part, so it is right however the parts came.
+void GrowBox(ColliderState2D& s, b2Vec2 lo, b2Vec2 hi) {
+  if (!s.hasParts) {
+    s.aabb.lowerBound = lo;
+    s.aabb.upperBound = hi;
+  } else {
+    s.aabb.lowerBound = b2Min(s.aabb.lowerBound, lo);
+    s.aabb.upperBound = b2Max(s.aabb.upperBound, hi);
+  }
+  s.hasParts = true;
+}
+}  // namespace
+
 void ShapeBuilder2D::AddCircle(b2Vec2 center, float radius) {
   if (!(radius > 0.0f)) return;
   b2CircleShape& c = shapes_.circles.emplace_back();
   c.m_p = center;
   c.m_radius = radius;
-  shapes_.hasParts = true;
+  const b2Vec2 r(radius, radius);
+  GrowBox(shapes_, center - r, center + r);
 }
 
 void ShapeBuilder2D::AddConvex(const b2Vec2* points, int count) {
@@ -73,7 +88,7 @@ void ShapeBuilder2D::AddConvex(const b2Vec2* points, int count) {
   }
   p.m_centroid = (1.0f / static_cast<float>(n)) * centroid;
   p.m_radius = 0.0f;
-  shapes_.hasParts = true;
+  for (int i = 0; i < n; ++i) GrowBox(shapes_, v[i], v[i]);
 }
 
 void ShapeBuilder2D::AddEdge(b2Vec2 a, b2Vec2 b) {
@@ -81,7 +96,7 @@ void ShapeBuilder2D::AddEdge(b2Vec2 a, b2Vec2 b) {
   b2EdgeShape& e = shapes_.edges.emplace_back();
   e.SetTwoSided(a, b);
   e.m_radius = 0.0f;
-  shapes_.hasParts = true;
+  GrowBox(shapes_, b2Min(a, b), b2Max(a, b));
 }
 
 // ---------------------------------------------------------------------------------------
@@ -114,6 +129,21 @@ float DistanceOutside(const b2PolygonShape& p, b2Vec2 point) {
 }  // namespace
 
 bool ShapesOverlapCircle(const ColliderState2D& s, b2Vec2 center, float radius) {
+  // The box around every part decides most cases alone: a circle clear of it misses every
+  // part, one holding all of it meets them. The margin, wider than any rounding of the
+  // tests below, leaves the close calls to them.
+  if (s.hasParts) {
+    const b2AABB& b = s.aabb;
+    const float margin = 2e-4f * (1.0f + radius);
+    const float nx = std::max(std::max(b.lowerBound.x - center.x, center.x - b.upperBound.x), 0.0f);
+    const float ny = std::max(std::max(b.lowerBound.y - center.y, center.y - b.upperBound.y), 0.0f);
+    const float out = radius + margin;
+    if (nx * nx + ny * ny > out * out) return false;
+    const float fx = std::max(center.x - b.lowerBound.x, b.upperBound.x - center.x);
+    const float fy = std::max(center.y - b.lowerBound.y, b.upperBound.y - center.y);
+    const float in = radius - margin;
+    if (in > 0.0f && fx * fx + fy * fy < in * in) return true;
+  }
   for (const auto& c : s.circles) {
     float r = c.m_radius + radius;
     if (b2DistanceSquared(c.m_p, center) <= r * r) return true;

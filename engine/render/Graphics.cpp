@@ -153,12 +153,23 @@ void Graphics::Record() {
       continue;
     }
     s.listed[kept++] = s.listed[i];
-    r->frameMatrix_ = r->transform->LocalToWorldMatrix();
+    // The matrix and what is worked out from it are taken again only after the placement
+    // (or, for the renderer's shape, its own values) changed.
+    const Transform* t = r->transform;
+    const bool placed = r->preparedFor_ == t && r->preparedVersion_ == t->WorldVersion();
+    if (!placed) {
+      r->frameMatrix_ = t->LocalToWorldMatrix();
+      r->preparedFor_ = t;
+      r->preparedVersion_ = t->WorldVersion();
+    }
     if (r->ownerId_ == 0) {
       r->owner_ = Handle<GameObject>(r->gameObject);
       r->ownerId_ = r->gameObject->InstanceId();
     }
-    r->PrepareFrame();
+    if (!placed || r->shapeChanged_ || r->PreparesEveryFrame()) {
+      r->shapeChanged_ = false;
+      r->PrepareFrame();
+    }
     State::Item item;
     if (!r->Bounds(item.min, item.max)) continue;
     item.renderer = r;

@@ -45,8 +45,10 @@ class Renderer : public Behaviour {
 
   uint64_t Serial() const { return serial_; }
   // Called once a frame before drawing while the renderer draws, after the world matrix
-  // is taken (trails take a point here).
+  // is taken (trails take a point here); a renderer whose PreparesEveryFrame is false is
+  // called only after its placement or its shape changed.
   virtual void PrepareFrame() {}
+  virtual bool PreparesEveryFrame() const { return true; }
   // World bounds in x-y for culling; false when there is nothing to draw.
   virtual bool Bounds(Vector2& min, Vector2& max) const = 0;
   // Appends this renderer's commands for one camera.
@@ -57,6 +59,8 @@ class Renderer : public Behaviour {
   DrawCommand& AddCommand(DrawKind kind, int cameraIndex, DrawList& out) const;
   // The object's local-to-world matrix, taken once at the start of this frame's drawing.
   const Matrix4x4& FrameMatrix() const { return frameMatrix_; }
+  // What PrepareFrame works out from the renderer's own values changed.
+  void MarkShapeChanged() { shapeChanged_ = true; }
 
  private:
   friend class Graphics;
@@ -69,6 +73,10 @@ class Renderer : public Behaviour {
   bool listed_ = false;
   uint64_t serial_ = 0;
   Matrix4x4 frameMatrix_;
+  // The transform and its world version the frame matrix was taken from.
+  const Transform* preparedFor_ = nullptr;
+  uint32_t preparedVersion_ = 0;
+  bool shapeChanged_ = true;
   // The owner, taken once, so recording reads it from here.
   Handle<GameObject> owner_;
   int ownerId_ = 0;

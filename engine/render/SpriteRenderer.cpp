@@ -7,9 +7,11 @@ namespace engine {
 void SpriteRenderer::SetSprite(const std::string& path) {
   if (path.empty()) {
     sprite_.reset();
+    MarkShapeChanged();
     return;
   }
   sprite_ = Sprite::Load(path);
+  MarkShapeChanged();
 }
 
 Vector2 SpriteRenderer::Size() const {

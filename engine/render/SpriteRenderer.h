@@ -14,7 +14,10 @@ namespace engine {
 class SpriteRenderer : public Renderer {
  public:
   const std::shared_ptr<const Sprite>& GetSprite() const { return sprite_; }
-  void SetSprite(std::shared_ptr<const Sprite> sprite) { sprite_ = std::move(sprite); }
+  void SetSprite(std::shared_ptr<const Sprite> sprite) {
+    sprite_ = std::move(sprite);
+    MarkShapeChanged();
+  }
   // By resource path; an empty path means none.
   void SetSprite(const std::string& path);
 
@@ -26,12 +29,16 @@ class SpriteRenderer : public Renderer {
   void SetFlipY(bool f) { flipY_ = f; }
 
   SpriteDrawMode DrawMode() const { return drawMode_; }
-  void SetDrawMode(SpriteDrawMode mode) { drawMode_ = mode; }
+  void SetDrawMode(SpriteDrawMode mode) {
+    drawMode_ = mode;
+    MarkShapeChanged();
+  }
   // The drawn size in world units in sliced mode (the sprite's own size until set).
   Vector2 Size() const;
   void SetSize(Vector2 size) {
     size_ = size;
     hasSize_ = true;
+    MarkShapeChanged();
   }
 
   // The material shared with other renderers; swapping it is a material swap.
@@ -44,6 +51,7 @@ class SpriteRenderer : public Renderer {
   bool Bounds(Vector2& min, Vector2& max) const override;
   void Record(int cameraIndex, DrawList& out) const override;
   void PrepareFrame() override;
+  bool PreparesEveryFrame() const override { return false; }
 
  private:
   std::shared_ptr<const Sprite> sprite_;

@@ -38,16 +38,15 @@ void Bullet_Lightning::AttackEnemyOther(GameObject* objTarget, Cannon_Attack_Bas
   std::vector<engine::Collider2D*> candidates;
   if (hasTarget) {
     const Vector3 center = objTarget->transform->Position();
-    engine::Physics2D::OverlapCircleAll(engine::Vector2(center), rangerToCheckEnemy, found_,
-                                        TowerLayerMask(TypeLayer::Enemy));
     // Only the first n after the target's own collider can be used: the sight filter runs
     // on those alone unless it drops some, and then on the whole list.
     const size_t wanted = static_cast<size_t>(std::max(0, numberBullet)) + 1;
-    if (found_.size() > wanted) {
-      first_.assign(found_.begin(), found_.begin() + static_cast<std::ptrdiff_t>(wanted));
-      candidates = Static_Function::CheckLisColli(center, first_);
-      if (candidates.size() < wanted) candidates = Static_Function::CheckLisColli(center, found_);
-    } else {
+    const engine::LayerMask enemies = TowerLayerMask(TypeLayer::Enemy);
+    engine::Physics2D::OverlapCircleFirst(engine::Vector2(center), rangerToCheckEnemy, static_cast<int>(wanted),
+                                          first_, enemies);
+    candidates = Static_Function::CheckLisColli(center, first_);
+    if (candidates.size() < wanted && first_.size() == wanted) {
+      engine::Physics2D::OverlapCircleAll(engine::Vector2(center), rangerToCheckEnemy, found_, enemies);
       candidates = Static_Function::CheckLisColli(center, found_);
     }
     found_.clear();

@@ -211,3 +211,48 @@ TEST_F(LifecycleTest, UpdateOrderHoldsAcrossRemovalsAndLaterPacking) {
   EXPECT_EQ(Engine::Find("o0"), nullptr);
   EXPECT_EQ(Engine::Find(live.back()->Name()), live.back());
 }
+
+namespace {
+
+struct Marker {
+  virtual ~Marker() = default;
+};
+class Marked : public Behaviour, public Marker {};
+
+// Lookups by class or interface answer the component list as it stands: a component added,
+// destroyed (at once, before its memory goes at the end of the frame) or gone, asked for
+// again and again between the changes, and among the many types asked of one object.
+TEST_F(LifecycleTest, GetComponentFollowsTheListThroughAddsAndDestroys) {
+  GameObject* go = GameObject::Create("obj");
+  EXPECT_EQ(go->GetComponent<Marker>(), nullptr);
+  EXPECT_EQ(go->GetComponent<Recorder>(), nullptr);
+  auto* first = go->AddComponent<Marked>();
+  EXPECT_EQ(go->GetComponent<Marker>(), static_cast<Marker*>(first));
+  EXPECT_EQ(go->GetComponent<Marked>(), first);
+  auto* second = go->AddComponent<Marked>();
+  auto* rec = go->AddComponent<Recorder>();
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(go->GetComponent<Marked>(), first);
+    EXPECT_EQ(go->GetComponent<Recorder>(), rec);
+    EXPECT_EQ(go->GetComponent<Behaviour>(), first);
+    EXPECT_EQ(go->GetComponent<NeedsSibling>(), nullptr);
+    EXPECT_EQ(go->GetComponent<Transform>(), go->transform);
+  }
+  Engine::Destroy(first);
+  EXPECT_EQ(go->GetComponent<Marked>(), second);
+  EXPECT_EQ(go->GetComponent<Marker>(), static_cast<Marker*>(second));
+  Frame();
+  EXPECT_EQ(go->GetComponent<Marked>(), second);
+  EXPECT_EQ(go->GetComponent<Behaviour>(), second);
+  Engine::Destroy(second);
+  Engine::Destroy(rec);
+  Frame();
+  EXPECT_EQ(go->GetComponent<Marker>(), nullptr);
+  EXPECT_EQ(go->GetComponent<Recorder>(), nullptr);
+  auto* late = go->AddComponent<Recorder>();
+  EXPECT_EQ(go->GetComponent<Recorder>(), late);
+  Engine::Destroy(go);
+  EXPECT_EQ(go->GetComponent<Recorder>(), nullptr);
+}
+
+}  // namespace

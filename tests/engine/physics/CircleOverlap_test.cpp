@@ -57,4 +57,38 @@ TEST(CircleOverlapTest, TheShortcutAgreesWithBox2DEverywhere) {
   EXPECT_GT(misses, 1000);
 }
 
+// A collider of a circle, a box and an edge together: the answer is the one of its parts
+// tested one by one, for circles that hold it all, miss it all or graze one part.
+TEST(CircleOverlapTest, MixedPartsAnswerAsTheirPartsDo) {
+  Random::Seed(77);
+  b2Transform identity;
+  identity.SetIdentity();
+  for (int shape = 0; shape < 200; ++shape) {
+    const Matrix4x4 world = Matrix4x4::TRS(Vector3(Random::Range(-3.0f, 3.0f), Random::Range(-3.0f, 3.0f), 0.0f),
+                                           Quaternion::Euler(0.0f, 0.0f, Random::Range(0.0f, 360.0f)),
+                                           Vector3(Random::Range(0.2f, 2.0f), Random::Range(0.2f, 2.0f), 1.0f));
+    ColliderState2D state;
+    ShapeBuilder2D build(world, state);
+    build.AddCircle(build.ToWorld({1.0f, 0.0f}), 0.3f);
+    const b2Vec2 corners[4] = {build.ToWorld({-0.5f, -0.5f}), build.ToWorld({0.5f, -0.5f}), build.ToWorld({0.5f, 0.5f}),
+                               build.ToWorld({-0.5f, 0.5f})};
+    build.AddConvex(corners, 4);
+    build.AddEdge(build.ToWorld({-1.5f, 0.0f}), build.ToWorld({-1.0f, 1.0f}));
+    for (int probe = 0; probe < 100; ++probe) {
+      const b2Vec2 center(Random::Range(-6.0f, 6.0f), Random::Range(-6.0f, 6.0f));
+      const float radius = Random::Range(0.0f, 6.0f);
+      b2CircleShape q;
+      q.m_p = center;
+      q.m_radius = radius;
+      const b2CircleShape& c = state.circles[0];
+      const float r = c.m_radius + radius;
+      const bool expected = b2DistanceSquared(c.m_p, center) <= r * r ||
+                            Box2DAnswer(state.polygons[0], center, radius) ||
+                            b2TestOverlap(&q, 0, &state.edges[0], 0, identity, identity);
+      ASSERT_EQ(ShapesOverlapCircle(state, center, radius), expected)
+          << "shape " << shape << " probe " << probe << " at (" << center.x << ", " << center.y << ") r " << radius;
+    }
+  }
+}
+
 }  // namespace

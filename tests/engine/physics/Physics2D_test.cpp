@@ -1,5 +1,7 @@
 #include "engine/physics/Physics2D.h"
 
+#include <algorithm>
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -280,6 +282,33 @@ TEST_F(Physics2DTest, ResultsComeInCreationOrderWhateverTheLayoutOrSwitching) {
   for (int i = 0; i < 3; ++i) EXPECT_EQ(Physics2D::OverlapCircleAll({0, 0}, 1, out), 6);
   EXPECT_EQ(out.data(), data);
   EXPECT_EQ(Physics2D::OverlapCircleAll({50, 50}, 1, out), 0);
+}
+
+// The first-n form gives the head of the full list, whatever the count, for short lists
+// and long ones, with switched-off colliders and ones out of reach left out as before.
+TEST_F(Physics2DTest, TheFirstFewAreTheHeadOfTheFullList) {
+  std::vector<CircleCollider2D*> cs;
+  // Made far side first, so creation order is not the order of distance or of the tree.
+  for (int i = 0; i < 20; ++i) {
+    cs.push_back(Circle("c" + std::to_string(i), {static_cast<float>((i * 7) % 20) * 0.1f - 1.0f, 0.0f, 0.0f}, 0.05f));
+  }
+  cs[3]->SetEnabled(false);
+  cs[11]->gameObject->SetActive(false);
+  Circle("far", {30, 0, 0}, 0.05f);
+  struct Case {
+    float radius;
+    int count;
+  };
+  const Case cases[] = {{5, 0}, {5, 1}, {5, 3}, {5, 8}, {5, 9}, {5, 17}, {5, 18}, {5, 40}, {0.5f, 2}, {0.5f, 50}, {0.01f, 1}};
+  std::vector<Collider2D*> first;
+  for (const Case& c : cases) {
+    const std::vector<Collider2D*> all = Physics2D::OverlapCircleAll({0, 0}, c.radius);
+    const size_t n = std::min(all.size(), static_cast<size_t>(c.count));
+    EXPECT_EQ(Physics2D::OverlapCircleFirst({0, 0}, c.radius, c.count, first), static_cast<int>(n));
+    EXPECT_EQ(Names(first), Names(std::vector<Collider2D*>(all.begin(), all.begin() + static_cast<std::ptrdiff_t>(n))))
+        << "radius " << c.radius << " count " << c.count;
+  }
+  EXPECT_EQ(Physics2D::OverlapCircleFirst({0, 0}, 5, -1, first), 0);
 }
 
 TEST_F(Physics2DTest, CastsReportTheFirstHitWithPointNormalAndDistance) {

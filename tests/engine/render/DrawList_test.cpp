@@ -318,3 +318,47 @@ TEST_F(DrawListTest, SwitchedOffPooledChildrenComeBackInCreationOrder) {
 }
 
 }  // namespace
+
+namespace {
+
+// A sprite is worked out again only when something it stands on changed, and then at
+// once: a moved ancestor, a new sprite, a new sliced size or draw mode, a new parent.
+TEST_F(DrawListTest, AStillSpriteKeepsItsCornersAndAnyChangeReachesTheNextFrame) {
+  MakeCamera(0);
+  GameObject* holder = GameObject::Create("Holder");
+  SpriteRenderer* sr = MakeSprite("body", {0, 0, 0});
+  sr->transform->SetParent(holder->transform);
+  auto corner = [this] {
+    EXPECT_EQ(List().commands.size(), 1u);
+    return List().commands.empty() ? Vector2() : List().commands[0].corners[0];
+  };
+  Frame();
+  const Vector2 still = corner();
+  Frame();
+  EXPECT_EQ(corner(), still);
+  holder->transform->SetPosition({1, 0, 0});
+  Frame();
+  EXPECT_FLOAT_EQ(corner().x, still.x + 1);
+  holder->transform->SetLocalScale({2, 2, 1});
+  Frame();
+  EXPECT_FLOAT_EQ(corner().x, 1 + 2 * still.x);
+  holder->transform->SetLocalScale({1, 1, 1});
+  holder->transform->SetPosition({0, 0, 0});
+  sr->SetDrawMode(SpriteDrawMode::Sliced);
+  sr->SetSize({4, 4});
+  Frame();
+  EXPECT_FLOAT_EQ(corner().x, -2);
+  sr->SetDrawMode(SpriteDrawMode::Simple);
+  Frame();
+  EXPECT_EQ(corner(), still);
+  GameObject* other = GameObject::Create("Other");
+  other->transform->SetPosition({0, 3, 0});
+  sr->transform->SetParent(other->transform, false);
+  Frame();
+  EXPECT_FLOAT_EQ(corner().y, still.y + 3);
+  sr->SetSprite(std::shared_ptr<const Sprite>());
+  Frame();
+  EXPECT_TRUE(List().commands.empty());
+}
+
+}  // namespace
