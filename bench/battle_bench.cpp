@@ -36,6 +36,7 @@
 #include "game/foundation/store/Data_MapExpStar.h"
 #include "game/foundation/store/Data_MoneyGame.h"
 #include "game/heroes/Data_Item.h"
+#include "game/presentation/guide/Sub_Talk.h"
 #include "game/presentation/guide/Tutorial_ChooseMap.h"
 #include "game/scenes/Scenes.h"
 #include "game/scenes/TowerTemplates.h"
@@ -321,6 +322,9 @@ std::unique_ptr<engine::Engine> FreshWorld() {
   game::ControlClickPobup::ResetForNewRun();
   game::Sub_DoorLoading::ResetForNewRun();
   game::Tutorial_ChooseMap::SetTutorialChooseMapFinish();
+  // Map 1's first play (the story and the first-battle tutorial) is behind this store, as it is
+  // for every battle but a new player's first: the scripts play the battle as it is later.
+  engine::Settings::SetInt(game::LoadSceenWhenFirstPlay::kKeyPlayed, 1);
   auto world = std::make_unique<engine::Engine>();
   game::RegisterScenes();
   return world;
