@@ -17,6 +17,9 @@ class SoundParent : public engine::Behaviour {
   std::vector<engine::Handle<engine::AudioSource>> arrAudioSource;
   bool isPause = false;
 
+  // The component's own start stays reachable beside the sources' Start below.
+  using engine::Behaviour::Start;
+
   // One clip of the list at random, honouring the pause; nothing for an empty list.
   virtual void PlayClips(const std::vector<engine::AudioClipPtr>& clips) = 0;
   virtual void PlayClips(const engine::AudioClipPtr& clip, bool isCheckPause) = 0;
