@@ -1,5 +1,7 @@
 #include "game/battlefield/entryarrows/DirectionEnemyControl.h"
 
+#include <algorithm>
+
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -77,7 +79,9 @@ void DirectionEnemyControl::SetDirectionEnemy(engine::Vector3 posAppearEnemy, co
 void DirectionEnemyControl::OffAllDirec() {
   // A paused battle sends no wave, so a tap then would only pay.
   if (engine::Time::TimeScale() == 0.0f) return;
-  Sub_GamePlay::AddMoneyControlStatic(kMoneyPerTap * Data_MapExpStar::typeLevelPlay(), nullptr);
+  // A stored difficulty is one of three; a damaged one must not overflow the payment.
+  const int difficulty = std::clamp(Data_MapExpStar::typeLevelPlay(), 1, 3);
+  Sub_GamePlay::AddMoneyControlStatic(kMoneyPerTap * difficulty, nullptr);
   Sub_GamePlay::NextWaveFromCannon();
   Sub_DirectionEnemyMove* gate = Sub_DirectionEnemyMove::instan.Get();
   if (gate && gate->isOkNextWaveAppearEnemy) {

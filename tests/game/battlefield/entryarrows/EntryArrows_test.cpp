@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "GameWorld.h"
@@ -235,6 +237,13 @@ TEST_F(EntryArrowsTest, EveryTapPaysTenTimesTheDifficulty) {
     EXPECT_EQ(game::Data_MoneyGame::GetMoney(), 10 * difficulty);
     holder_->OffAllDirec();
     EXPECT_EQ(game::Data_MoneyGame::GetMoney(), 20 * difficulty);
+  }
+  // A damaged stored difficulty pays as the nearest real one, without overflowing.
+  for (auto [stored, pays] : {std::pair{std::numeric_limits<int>::max(), 30}, std::pair{std::numeric_limits<int>::min(), 10}}) {
+    game::Data_MapExpStar::SetTypeLevelPlay(stored);
+    game::Data_MoneyGame::SetMoney(0);
+    holder_->OffAllDirec();
+    EXPECT_EQ(game::Data_MoneyGame::GetMoney(), pays) << stored;
   }
 }
 
