@@ -50,9 +50,26 @@ std::string RandomId() {
 }
 
 // The redemptions sent but not yet answered, oldest first: [{"code", "requestId"}].
+// A field's text, or nothing when the field is missing or holds something else.
+std::string TextOf(const json& record, const char* key) {
+  auto it = record.find(key);
+  return it != record.end() && it->is_string() ? it->get<std::string>() : std::string();
+}
+
+// The stored redemptions still waiting for their answer; entries that are not records are dropped.
 json PendingCodes() {
   json pending = json::parse(Settings::GetString(MyPlayFabManager::kKeyPendingGiftCode, "[]"), nullptr, false);
-  return pending.is_array() ? pending : json::array();
+  json kept = json::array();
+  if (pending.is_array()) {
+    for (const auto& p : pending) {
+      if (p.is_object()) kept.push_back(p);
+    }
+  }
+  if (!pending.is_array() || kept.size() != pending.size()) {
+    Log::Warning("Pending gift codes: stored entries that are not redemption records are dropped");
+    Settings::SetString(MyPlayFabManager::kKeyPendingGiftCode, kept.dump());
+  }
+  return kept;
 }
 
 void SetPendingCodes(const json& pending) {
@@ -63,7 +80,7 @@ void DropPending(const std::string& requestId) {
   json pending = PendingCodes();
   json kept = json::array();
   for (const auto& p : pending) {
-    if (p.value("requestId", "") != requestId) kept.push_back(p);
+    if (TextOf(p, "requestId") != requestId) kept.push_back(p);
   }
   SetPendingCodes(kept);
 }
@@ -552,8 +569,8 @@ void MyPlayFabManager::GetGiftCode() {
 void MyPlayFabManager::RedeemPending() {
   // A redemption whose answer never came: the same request again gets the server's recorded answer.
   for (const auto& p : PendingCodes()) {
-    std::string code = p.value("code", json("")).is_string() ? p.value("code", "") : "";
-    std::string requestId = p.value("requestId", json("")).is_string() ? p.value("requestId", "") : "";
+    const std::string code = TextOf(p, "code");
+    const std::string requestId = TextOf(p, "requestId");
     if (code.empty() || requestId.empty()) {
       DropPending(requestId);
       continue;
@@ -617,7 +634,7 @@ engine::Routine MyPlayFabManager::CheckGiftCodeRoutine(std::string text,
   std::string requestId;
   json pending = PendingCodes();
   for (const auto& p : pending) {
-    if (p.value("code", "") == text && p.value("requestId", json("")).is_string()) requestId = p.value("requestId", "");
+    if (TextOf(p, "code") == text && !TextOf(p, "requestId").empty()) requestId = TextOf(p, "requestId");
   }
   if (requestId.empty()) {
     requestId = RandomId();

@@ -362,6 +362,25 @@ TEST_F(BackendTest, ALostRedeemAnswerIsAskedAgainAtTheNextLoginAndGrantedOnce) {
   EXPECT_EQ(game::Data_MoneyGame::GetZulon(), zulon + 250);
 }
 
+TEST_F(BackendTest, ADamagedWaitingListKeepsItsRealRedemptionAndDropsTheRestWithOneLine) {
+  ASSERT_EQ(Admin("/admin/code",
+                  {{"code", "Kept"}, {"endDate", "2999-12-31"}, {"listGift", {{{"key", "COIN"}, {"value", "40"}}}}}),
+            200);
+  Settings::SetString("PendingGiftCode", R"([{"code":7,"requestId":"R3"},"R4",{"code":"Kept","requestId":"R5"}])");
+  std::vector<std::string> warnings;
+  const int listener = engine::Log::AddListener([&](const std::string& m, const std::string&, engine::LogKind kind) {
+    if (kind == engine::LogKind::Warning && m.find("Pending gift codes") != std::string::npos) warnings.push_back(m);
+  });
+  const int zulon = game::Data_MoneyGame::GetZulon();
+  MyPlayFabManager* m = Manager();
+  ASSERT_TRUE(LogIn(m));
+  ASSERT_TRUE(Until([] { return Settings::GetString("PendingGiftCode", "[]") == "[]"; }));
+  engine::Log::RemoveListener(listener);
+  EXPECT_EQ(game::Data_MoneyGame::GetZulon(), zulon + 40);
+  EXPECT_EQ(warnings.size(), 1u);
+  EXPECT_TRUE(errors.empty());
+}
+
 TEST_F(BackendTest, MailOpenDeleteAndWritesThatWouldLoseMail) {
   MyPlayFabManager* m = Manager();
   ASSERT_TRUE(LogIn(m));
