@@ -93,15 +93,30 @@ int ServerAnswerFuzz(const uint8_t* data, size_t size) {
   world.Engine().Step(0.0);
   manager->LogOnPlayFabDevice(nullptr, nullptr, true);
   UntilAnswered(world);
-  manager->GetTime(nullptr, nullptr);
-  game::MyPlayFabManager::PostScore("Tournament", 5);
-  manager->GetLeaderboard("Tournament", false, 10, nullptr, nullptr, 0);
-  manager->GetLeaderboardAroundMe("Tournament", 10, nullptr, nullptr);
-  manager->GetLeaderboardVersion("Tournament", 1, nullptr, nullptr);
-  manager->GetUserData(false, "Data", nullptr);
+  // Every request with its callers' callbacks, since some answers are read only for a caller.
+  manager->GetTime([](int64_t) {}, [](const std::string&) {});
+  game::MyPlayFabManager::PostScore("Tournament", 5, [](const std::string&, int) {});
+  manager->GetLeaderboard("Tournament", false, 10, [](const auto&) {}, [](const auto*) {}, 0);
+  manager->GetLeaderboardAroundMe("Tournament", 10, [](const auto&) {}, [](const auto*) {});
+  manager->GetLeaderboardVersion("Tournament", 1, [](const auto&) {}, [] {});
+  manager->GetUserData(false, "Data", [](bool, const auto&) {});
+  // Redemptions left waiting by an earlier run, one of them damaged, are asked again.
+  engine::Settings::SetString(game::MyPlayFabManager::kKeyPendingGiftCode,
+                              R"([{"code":"CODE2","requestId":"R2"},{"code":7,"requestId":"R3"},"R4"])");
   manager->GetGiftCode();
-  manager->CheckGiftCode("CODE1", nullptr, nullptr);
-  manager->GetMail(nullptr);
+  manager->CheckGiftCode("CODE1", [](const auto&) {}, [] {});
+  manager->GetMail([] {});
+  UntilAnswered(world);
+  // The account service, the device link, the data and mail writes, the name and an image:
+  // each reads the same answer in its own way.
+  manager->RequestAccountSession("fuzz", "password", (first & 0x40) != 0, [](const auto&) {});
+  manager->LinkDevice();
+  manager->UpdateUserData(false, "Data", "text", [](bool) {});
+  manager->UpdatePlayFabDisplayUserName();
+  manager->DeleteMail(0);
+  manager->DeleteMailAll();
+  manager->DownloadOrCache("http://127.0.0.1:" + std::to_string(server.Port()) + "/picture.png", "fuzz",
+                           [](const auto&) {});
   UntilAnswered(world);
   // The same text as the stored mail list and gift records the connection reads back.
   game::ParseMessageInfos(body);

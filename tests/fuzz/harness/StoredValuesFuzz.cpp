@@ -6,13 +6,16 @@
 #include "FuzzWorld.h"
 #include "engine/storage/Settings.h"
 #include "game/battle/driver/BattleDriver.h"
+#include "game/foundation/store/Data_CircleWhell.h"
+#include "game/foundation/store/Data_MapExpStar.h"
+#include "game/foundation/store/Data_MoneyGame.h"
 #include "game/foundation/sceneflow/Sub_DoorLoading.h"
 #include "game/scenes/Scenes.h"
 
 namespace {
 
-// The game's start: the start-up scene until the title is open, then a battle of map 2
-// for a few seconds. False, with the reason, when either does not come.
+// The game's start: the start-up scene until the title is open, the map screen, then a
+// battle of map 2 for a few seconds. False, with the reason, when one does not come.
 bool StartAndPlay(fuzz::World& world, std::string* fault) {
   game::RegisterScenes();
   world.Engine().LoadSceneImmediately(game::kStartupScene);
@@ -24,6 +27,13 @@ bool StartAndPlay(fuzz::World& world, std::string* fault) {
     return false;
   }
   world.Engine().StepFrames(15);
+  // The map screen reads every map's stars, the heroes, the offers and the wheel.
+  world.Engine().LoadSceneImmediately("ChooseMap");
+  world.Engine().StepFrames(30);
+  if (engine::Engine::ActiveSceneName() != "ChooseMap") {
+    *fault = "the map screen did not open";
+    return false;
+  }
   game::BattleDriver::Battle battle(world.Engine());
   if (!battle.Load(game::BattleDriver::BattleSetup(2, 1, 7), fault)) return false;
   while (battle.GameSeconds() < 3.0 && !battle.Ended()) battle.Step();
@@ -129,6 +139,37 @@ void Put(const std::string& key, Bytes& in) {
   }
 }
 
+// What a victory, the shop and the wheel do with the stored balances and stars: each adds
+// to what is stored, so an extreme stored value meets every sum. A gift either arrives whole
+// or, when the sum would leave the stored range, is refused and the balance stays.
+void RewardsOnTheStore() {
+  using game::Data_MapExpStar;
+  using game::Data_MoneyGame;
+  for (int amount : {45, -200, std::numeric_limits<int>::max(), std::numeric_limits<int>::min()}) {
+    const long long before = Data_MoneyGame::GetZulon();
+    bool accepted = false;
+    Data_MoneyGame::AddZulon(amount, [&accepted](bool ok) { accepted = ok; });
+    const long long after = Data_MoneyGame::GetZulon();
+    fuzz::Check(accepted ? after == before + amount : after == before, "stored values: a Zulon change half made");
+  }
+  Data_MoneyGame::AddMoney(25);
+  Data_MoneyGame::AddMoney(-50);
+  Data_MapExpStar::AddExp(60);
+  Data_MapExpStar::AddExp(std::numeric_limits<int>::min());
+  game::Data_CircleWhell::AddTickit(1);
+  for (int difficulty = 1; difficulty <= 3; ++difficulty) {
+    Data_MapExpStar::TotalStarInTypeMap(difficulty);
+    Data_MapExpStar::GetMapNotEnough5Star(difficulty);
+    Data_MapExpStar::GetMapMax(difficulty);
+  }
+  Data_MapExpStar::SetStarMap(Data_MapExpStar::GetMapCurrent(), 3);
+  Data_MapExpStar::CheckOpenNewMap();
+  Data_MapExpStar::GetTotalStar();
+  Data_MapExpStar::RateHeartEnemyDefault();
+  Data_MapExpStar::GetTypeLand();
+  Data_MoneyGame::GetXZulonVip();
+}
+
 }  // namespace
 
 // Every key the game reads at its start and in a battle, set to an extreme, negative, huge,
@@ -141,5 +182,6 @@ int StoredValuesFuzz(const uint8_t* data, size_t size) {
   for (const std::string& key : keys) Put(key, in);
   std::string fault;
   if (!StartAndPlay(world, &fault)) fuzz::Fail("stored values: " + fault);
+  RewardsOnTheStore();
   return 0;
 }
