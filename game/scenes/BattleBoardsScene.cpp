@@ -109,11 +109,13 @@ void BuildHud() {
   GameArt::Wear(Box(right, "ZulonIcon", {0, 0, 0}, {0.42f, 0.42f}, kZulon, kOrderScene + 5), GameArt::HudIcon("Zulon"));
   hud->tex_Zulon =
       Label(right, "Zulon", {0.7f, 0, 0}, 0.42f, std::to_string(Data_MoneyGame::GetZulon()), kOrderScene + 6, kZulon);
-  hud->texAutoSave = Label(root, "AutoSave", {2.9f, row, -1}, 0.3f, Tex::AutoSave(), kOrderScene + 6);
+  // The top line, between the map name and the settings button: the row under it holds
+  // the enemy strip.
+  const float nameY = kHalfHeight - 0.6f;
+  hud->texAutoSave = Label(root, "AutoSave", {3.7f, nameY, -1}, 0.3f, Tex::AutoSave(), kOrderScene + 6);
   if (SaveScene* keeper = Keeper()) keeper->objTexAutoSave = hud->texAutoSave->gameObject;
 
   // The map name line of the scene: its number after a caption, the difficulty badge first.
-  const float nameY = kHalfHeight - 0.6f;
   if (GameObject* name = engine::Engine::Find("MapName")) {
     name->transform->SetPosition({0.75f, nameY, 0});
     hud->tex_NameTypePlay = name->GetComponent<TextInObj>();
@@ -132,7 +134,7 @@ void BuildHud() {
   hud->flickTexWave = flick;
   hud->tex_Wave = Label(root, "Wave", {0, row, -1}, 0.4f, "", kOrderScene + 6);
   // Where the auto-save label is, which tournaments leave empty.
-  hud->txtScoreTournament = Label(root, "ScoreTournament", {2.9f, row, -1}, 0.38f, "", kOrderScene + 6, kGold);
+  hud->txtScoreTournament = Label(root, "ScoreTournament", {3.7f, nameY, -1}, 0.38f, "", kOrderScene + 6, kGold);
 
   GameObject* banner = Child(root, "LastWave", false);
   banner->transform->SetPosition({0, 1.0f, -1});
@@ -170,14 +172,15 @@ bool WearEnemy(engine::SpriteRenderer* tile, int enemyId) {
 }
 
 void BuildEnemyStrip() {
-  // Under the Zulon line on the right, growing to the right from beside its button.
-  const float y = kHalfHeight - 2.6f;
+  // In the HUD row beside the wave label, growing to the right from beside its button
+  // towards the Zulon counter: eight kinds fit, and the field under the row stays clear.
+  const float y = kHalfHeight - 1.9f;
   GameObject* stripObj = Child(nullptr, "ControlInfoEnemy", false);
-  stripObj->transform->SetPosition({1.7f, y, -1});
+  stripObj->transform->SetPosition({1.95f, y, -1});
   auto* strip = stripObj->AddComponent<InfoEnemyDisplayWhenPlay::ControlInfoEnemy>();
   strip->disX = 0.62f;
   GameObject* anchor = Child(nullptr, "InfoAnchor");
-  anchor->transform->SetPosition({1.0f, y, -1});
+  anchor->transform->SetPosition({1.35f, y, -1});
   strip->traPosAnchor = anchor->transform;
   Event_Button* btn =
       Button(anchor, "BtnInforDetail", {0, 0, 0}, {0.6f, 0.55f}, kButtonBlue, "?", TypePobup::None, kOrderScene + 6);
