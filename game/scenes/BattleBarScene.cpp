@@ -12,6 +12,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "game/battle/ChooseObjOnToPlayPutMap.h"
 #include "game/battle/hud/CheckMoneyToOnOffBtn.h"
+#include "game/battle/hud/SortBtnOnToPlay.h"
 #include "game/battle/loadout/DisplayLevelCannon.h"
 #include "game/battle/loadout/ObjButtonOnToPlay.h"
 #include "game/battle/loadout/Sub_OnToPlay.h"
@@ -207,7 +208,8 @@ void BuildBattleBar(engine::Camera* cam) {
     gate->objSpr = cover->gameObject;
   }
   GameObject* items = GameObject::Create("BtnOnToPlayItems");
-  const float itemLeft = 3.2f;
+  // The item slots carry on the towers' spacing, so the bar's order can close them up.
+  const float itemLeft = towerLeft + static_cast<float>(kTowerSlots) * (kSlotSize + 0.15f);
   for (int i = 0; i < kItemSlots; ++i) {
     GameObject* slot =
         SlotButton(items, kNameBtnOnToPlayItem, {itemLeft + static_cast<float>(i) * (kSlotSize + 0.15f), kBarY, -1},
@@ -215,6 +217,8 @@ void BuildBattleBar(engine::Camera* cam) {
     auto* item = slot->AddComponent<ObjButtonOnToPlayItem>();
     item->texNumberItem = Label(slot, "Number", {0.38f, -0.25f, -0.1f}, 0.28f, "", kOrderScene + 23);
   }
+  // 1.5 s in, the towers stand cheapest first with the items after them.
+  bar->AddComponent<SortBtnOnToPlay>()->traItems = items->transform;
   HeroBarScene::BuildHeroBar(placing);
 }
 
