@@ -16,6 +16,7 @@
 #include "game/battle/enemyinfo/ControlInfoEnemy.h"
 #include "game/battle/loadout/ObjButtonOnToPlay.h"
 #include "game/battlefield/entryarrows/DirectionEnemy.h"
+#include "game/campaign/layout/MapLayout.h"
 #include "game/battlefield/map/MapTemplate.h"
 #include "game/battlefield/map/Sub_DataMapPlay.h"
 #include "game/battlefield/roads/DrawPath.h"
@@ -24,6 +25,7 @@
 #include "game/battlefield/spots/LandToPutCannon.h"
 #include "game/foundation/geometry/Static_Function.h"
 #include "game/foundation/geometry/TypeLayer.h"
+#include "game/foundation/store/Data_MapExpStar.h"
 
 namespace {
 
@@ -118,6 +120,10 @@ class HudClearanceTest : public BattleWorld, public ::testing::WithParamInterfac
                                i + 1);
     game::BattleDriver::BattleSetup setup = Setup(s.map, 1, 5);
     setup.mapBranch = s.branch;
+    // The side map's name on the line at the top, as its button on the map screen leaves it.
+    if (s.branch)
+      for (const auto& side : game::MapLayout::Load().sideMaps)
+        if (side.map == s.map) game::Data_MapExpStar::nameMapBranch = side.name;
     for (int kind = 1; kind <= 5; ++kind) setup.towerLevels[kind] = 0;
     setup.itemSlots = {1, 2, 3};
     return setup;
@@ -296,7 +302,8 @@ std::string CaseName(const ::testing::TestParamInfo<Shipped>& info) {
   return std::string(info.param.branch ? "side_map" : "map") + std::to_string(info.param.map);
 }
 
-INSTANTIATE_TEST_SUITE_P(Shipped, HudClearanceTest, ::testing::Values(Shipped{1, false}, Shipped{2, false}),
+INSTANTIATE_TEST_SUITE_P(Shipped, HudClearanceTest, ::testing::Values(Shipped{1, false}, Shipped{2, false}, Shipped{3, false},
+                                                                     Shipped{4, false}, Shipped{5, false}, Shipped{1, true}),
                          CaseName);
 
 }  // namespace
