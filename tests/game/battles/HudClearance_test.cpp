@@ -16,13 +16,13 @@
 #include "game/battle/enemyinfo/ControlInfoEnemy.h"
 #include "game/battle/loadout/ObjButtonOnToPlay.h"
 #include "game/battlefield/entryarrows/DirectionEnemy.h"
-#include "game/campaign/layout/MapLayout.h"
 #include "game/battlefield/map/MapTemplate.h"
 #include "game/battlefield/map/Sub_DataMapPlay.h"
 #include "game/battlefield/roads/DrawPath.h"
 #include "game/battlefield/roads/RoundController.h"
 #include "game/battlefield/spots/Control_LandPutCannon.h"
 #include "game/battlefield/spots/LandToPutCannon.h"
+#include "game/campaign/layout/MapLayout.h"
 #include "game/foundation/geometry/Static_Function.h"
 #include "game/foundation/geometry/TypeLayer.h"
 #include "game/foundation/store/Data_MapExpStar.h"
@@ -225,7 +225,8 @@ TEST_P(HudClearanceTest, RoadsSpotsAndLanesStayClearOfTheHud) {
   // The bar has slid in and taken its order.
   for (int i = 0; i < 49 * 3; ++i) Driver().Step();
   const std::vector<Rect> hud = Hud();
-  ASSERT_GE(hud.size(), 25u) << "the HUD is found";
+  // A side map goes by its name alone, without the caption.
+  ASSERT_GE(hud.size(), s.branch ? 24u : 25u) << "the HUD is found";
 
   // Every lane (land, sea, air, drop roads, each of its side-by-side copies): its walkers'
   // points keep a body's room; the drawn lanes keep the road's half width too.
@@ -298,12 +299,33 @@ TEST_P(HudClearanceTest, EntryArrowsAndTheirHintShowClearOfTheHud) {
   EXPECT_GT(seen, 0) << "an entry arrow showed";
 }
 
+// On a wide and on a 4:3 screen the HUD's pieces stand apart: the enemy strip at its widest
+// for the map ends before the Zulon counter, the shop button leaves the auto-save label.
+TEST_P(HudClearanceTest, TheHudPiecesStandApartOnWideAndNarrowScreens) {
+  const Shipped s = GetParam();
+  for (const auto& [w, h] : {std::pair{1280, 720}, std::pair{1024, 768}}) {
+    SCOPED_TRACE(std::to_string(w) + " x " + std::to_string(h));
+    engine::Screen::SetSize(w, h);
+    std::string fault;
+    ASSERT_TRUE(Driver().Load(FullBar(s), &fault)) << fault;
+    for (int i = 0; i < 49 * 3; ++i) Driver().Step();
+    const std::vector<Rect> hud = Hud();
+    ASSERT_GE(hud.size(), s.branch ? 24u : 25u) << "the HUD is found";
+    for (size_t i = 0; i < hud.size(); ++i)
+      for (size_t j = i + 1; j < hud.size(); ++j)
+        EXPECT_FALSE(Overlap(hud[i], hud[j])) << hud[i].name << " " << Where(hud[i].min) << " - " << Where(hud[i].max)
+                                              << " meets " << hud[j].name << " " << Where(hud[j].min) << " - "
+                                              << Where(hud[j].max);
+  }
+}
+
 std::string CaseName(const ::testing::TestParamInfo<Shipped>& info) {
   return std::string(info.param.branch ? "side_map" : "map") + std::to_string(info.param.map);
 }
 
-INSTANTIATE_TEST_SUITE_P(Shipped, HudClearanceTest, ::testing::Values(Shipped{1, false}, Shipped{2, false}, Shipped{3, false},
-                                                                     Shipped{4, false}, Shipped{5, false}, Shipped{1, true}),
+INSTANTIATE_TEST_SUITE_P(Shipped, HudClearanceTest,
+                         ::testing::Values(Shipped{1, false}, Shipped{2, false}, Shipped{3, false}, Shipped{4, false},
+                                           Shipped{5, false}, Shipped{1, true}),
                          CaseName);
 
 }  // namespace
