@@ -1498,6 +1498,7 @@ WATER, WATER_DEEP, FOAM = hexc("3f86bf"), hexc("3572a8"), hexc("e6f4fa")
 SAND, SAND_WET = hexc("dcc78e"), hexc("c4ad72")
 VIEW_HALF_H = 5.4  # the battle's view of a map is 19.2 x 10.8 units
 SEA_RADIUS = 0.8  # open water on each side of a boat lane
+CHANNEL_RADIUS = 1.0  # the same for a lane away from a coast, whose water has no sea behind it
 COAST_REACH = 2.5  # a boat lane this close to the view's top or bottom edge runs along a coast
 
 
@@ -1517,11 +1518,17 @@ def sea_field(c, m, ox, oy):
             continue
         pts = [(x + ox, y + oy) for x, y in lane_points(lane)]
         landing = lane["kind"] != "sea"
+        mean_y = sum(p[1] for p in pts) / len(pts)
+        coast = VIEW_HALF_H + mean_y < COAST_REACH or VIEW_HALF_H - mean_y < COAST_REACH
         field = np.full((H, W), np.inf)
         n = len(pts) - 1
         for i, ((x0, y0), (x1, y1)) in enumerate(zip(pts, pts[1:])):
-            # A soldier boat's water narrows to a cove at its landing.
-            r = SEA_RADIUS * (1 - 0.75 * (i / n) ** 2) if landing else SEA_RADIUS
+            # A soldier boat's water narrows to a cove at its landing; a channel inland is
+            # wide enough for open water beside its boats where its banks face each other.
+            if landing:
+                r = SEA_RADIUS * (1 - 0.75 * (i / n) ** 2)
+            else:
+                r = SEA_RADIUS if coast else CHANNEL_RADIUS
             sdf, bb = capsule(x0, y0, x1, y1, 2 * r)
             # Measured a little beyond the water too, where the smooth joins below reach.
             g = c.grid((bb[0] - 1, bb[1] - 1, bb[2] + 1, bb[3] + 1))

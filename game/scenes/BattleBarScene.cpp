@@ -12,6 +12,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "game/battle/ChooseObjOnToPlayPutMap.h"
 #include "game/battle/hud/CheckMoneyToOnOffBtn.h"
+#include "game/battle/hud/SortBtnOnToPlay.h"
 #include "game/battle/loadout/DisplayLevelCannon.h"
 #include "game/battle/loadout/ObjButtonOnToPlay.h"
 #include "game/battle/loadout/Sub_OnToPlay.h"
@@ -134,12 +135,16 @@ Button* FreeButton(const std::string& name, int id, Vector3 at, ChooseObjOnToPla
 
 // The free bomb and free plane buttons at the left end of the bar, clear of the boards
 // that open on the right.
+// On a narrow screen they stand one above the other at the edge, the bar's room.
 void BuildFreeItemButtons(ChooseObjOnToPlayPutMap* placing) {
-  const float x = -7.55f;
+  const bool narrow = NarrowScreen();
+  const float x = NarrowSideX(-7.55f, 0.7f);
   auto* boom = FreeButton<BtnItemBoomFree>("BtnItemBoomFree", 111, {x, kBarY, -1}, placing);
   boom->numberMax = ItemTemplates::NumberMaxBoomFree();
   boom->texNumber = Label(boom->gameObject, "Number", {0.38f, 0.4f, -0.1f}, 0.28f, "", kOrderScene + 23);
-  FreeButton<BtnItemFlyFree>("BtnItemFlyFree", 112, {x + kSlotSize + 0.1f, kBarY, -1}, placing);
+  // The plane stands high enough that its percent label stays whole under the item board.
+  const Vector3 fly = narrow ? Vector3{x, kBarY + 1.5f, -1} : Vector3{x + kSlotSize + 0.1f, kBarY, -1};
+  FreeButton<BtnItemFlyFree>("BtnItemFlyFree", 112, fly, placing);
   // The wave snapshot keeps the bomb's charges.
   if (SaveScene* keeper = SaveScene::instan.Get())
     if (Control_SaveScene* control = keeper->controlScript.Get()) control->btnItemBoomFreeScript = boom;
@@ -186,10 +191,12 @@ void BuildBattleBar(engine::Camera* cam) {
   BuildFreeItemButtons(placing);
 
   GameObject* bar = GameObject::Create("BtnOnToPlay");
-  const float towerLeft = -4.6f;
+  // Closer together and centred between the side columns on a narrow screen.
+  const float step = kSlotSize + (NarrowScreen() ? 0.05f : 0.15f);
+  const float towerLeft = NarrowScreen() ? -3.5f * step : -4.6f;
   for (int i = 0; i < kTowerSlots; ++i) {
     GameObject* slot =
-        SlotButton(bar, kNameBtnOnToPlayCannon, {towerLeft + static_cast<float>(i) * (kSlotSize + 0.15f), kBarY, -1},
+        SlotButton(bar, kNameBtnOnToPlayCannon, {towerLeft + static_cast<float>(i) * step, kBarY, -1},
                    i < 2 ? engine::Sprite::Load(GameArt::Tower(kFirstInstallTowers[i], 0)) : nullptr, placing);
     auto* tower = slot->AddComponent<ObjButtonOnToPlayCannon>();
     tower->texMoneyToBuy =
@@ -207,14 +214,17 @@ void BuildBattleBar(engine::Camera* cam) {
     gate->objSpr = cover->gameObject;
   }
   GameObject* items = GameObject::Create("BtnOnToPlayItems");
-  const float itemLeft = 3.2f;
+  // The item slots carry on the towers' spacing, so the bar's order can close them up.
+  const float itemLeft = towerLeft + static_cast<float>(kTowerSlots) * step;
   for (int i = 0; i < kItemSlots; ++i) {
     GameObject* slot =
-        SlotButton(items, kNameBtnOnToPlayItem, {itemLeft + static_cast<float>(i) * (kSlotSize + 0.15f), kBarY, -1},
+        SlotButton(items, kNameBtnOnToPlayItem, {itemLeft + static_cast<float>(i) * step, kBarY, -1},
                    GameArt::Backdrop(GameArt::Item(1), ColourSprite(ItemColour(1))), placing);
     auto* item = slot->AddComponent<ObjButtonOnToPlayItem>();
     item->texNumberItem = Label(slot, "Number", {0.38f, -0.25f, -0.1f}, 0.28f, "", kOrderScene + 23);
   }
+  // 1.5 s in, the towers stand cheapest first with the items after them.
+  bar->AddComponent<SortBtnOnToPlay>()->traItems = items->transform;
   HeroBarScene::BuildHeroBar(placing);
 }
 

@@ -21,10 +21,12 @@
 #include "game/battle/snapshot/Control_SaveScene.h"
 #include "game/battle/snapshot/SaveScene.h"
 #include "game/foundation/sceneflow/Btn_TabToPlay.h"
+#include "game/foundation/store/Data_MapExpStar.h"
 #include "game/foundation/store/Data_MoneyGame.h"
 #include "game/presentation/art/GameArt.h"
 #include "game/presentation/art/GamePicture.h"
 #include "game/presentation/relays/TimeDestroy.h"
+#include "game/presentation/screen/RateScreen.h"
 #include "game/presentation/text/RunNumber.h"
 #include "game/presentation/text/Tex.h"
 #include "game/progression/rewards/UIShowItemCard.h"
@@ -85,6 +87,10 @@ SaveScene* Keeper() {
   return obj ? obj->GetComponent<SaveScene>() : nullptr;
 }
 
+// On a narrow screen the wave label and the enemy strip beside it move left, towards the
+// heart and coin counters, so the strip at its widest ends before the Zulon counter.
+float RowShift() { return NarrowScreen() ? 5.36f * (1.0f - RateScreen::Rate(16.0f, 9.0f)) : 0.0f; }
+
 int IdOf(int group, int kind) { return std::stoi(std::to_string(kGroupIds[group]) + std::to_string(kind)); }
 
 void BuildHud() {
@@ -109,15 +115,20 @@ void BuildHud() {
   GameArt::Wear(Box(right, "ZulonIcon", {0, 0, 0}, {0.42f, 0.42f}, kZulon, kOrderScene + 5), GameArt::HudIcon("Zulon"));
   hud->tex_Zulon =
       Label(right, "Zulon", {0.7f, 0, 0}, 0.42f, std::to_string(Data_MoneyGame::GetZulon()), kOrderScene + 6, kZulon);
-  hud->texAutoSave = Label(root, "AutoSave", {2.9f, row, -1}, 0.3f, Tex::AutoSave(), kOrderScene + 6);
+  // The top line, between the map name and the shop button (which keeps to the right edge,
+  // so on a narrow screen it closes in): the row under it holds the enemy strip.
+  const float nameY = kHalfHeight - 0.6f;
+  const float saveX = std::min(3.7f, kHalfWidth * RateScreen::Rate(16.0f, 9.0f) - 4.72f);
+  hud->texAutoSave = Label(root, "AutoSave", {saveX, nameY, -1}, 0.26f, Tex::AutoSave(), kOrderScene + 6);
   if (SaveScene* keeper = Keeper()) keeper->objTexAutoSave = hud->texAutoSave->gameObject;
 
   // The map name line of the scene: its number after a caption, the difficulty badge first.
-  const float nameY = kHalfHeight - 0.6f;
   if (GameObject* name = engine::Engine::Find("MapName")) {
     name->transform->SetPosition({0.75f, nameY, 0});
     hud->tex_NameTypePlay = name->GetComponent<TextInObj>();
-    Label(root, "MapCaption", {-0.2f, nameY, -1}, 0.5f, Tex::MAP(), kOrderScene + 6, kGold);
+    // A side map goes by its own name, without the caption (as on its map-screen board).
+    if (!Data_MapExpStar::GetIsMapBranch())
+      Label(root, "MapCaption", {-0.2f, nameY, -1}, 0.5f, Tex::MAP(), kOrderScene + 6, kGold);
   }
   engine::SpriteRenderer* badge =
       Box(root, "BadgeLevelMap", {-1.5f, nameY, -1}, {0.45f, 0.45f}, Color::White(), kOrderScene + 5);
@@ -127,12 +138,12 @@ void BuildHud() {
                          GameArt::Backdrop(GameArt::HudIcon("Difficulty3"), ColourSprite({0.85f, 0.2f, 0.25f, 1}))};
 
   GameObject* flick = Child(root, "FlickTexWave", false);
-  Box(flick, "Glow", {0, row, -0.5f}, {2.6f, 0.55f}, {1, 0.9f, 0.4f, 0.35f}, kOrderScene + 4);
+  Box(flick, "Glow", {-RowShift(), row, -0.5f}, {2.6f, 0.55f}, {1, 0.9f, 0.4f, 0.35f}, kOrderScene + 4);
   HideAfter(flick, 0.6f);
   hud->flickTexWave = flick;
-  hud->tex_Wave = Label(root, "Wave", {0, row, -1}, 0.4f, "", kOrderScene + 6);
+  hud->tex_Wave = Label(root, "Wave", {-RowShift(), row, -1}, 0.4f, "", kOrderScene + 6);
   // Where the auto-save label is, which tournaments leave empty.
-  hud->txtScoreTournament = Label(root, "ScoreTournament", {2.9f, row, -1}, 0.38f, "", kOrderScene + 6, kGold);
+  hud->txtScoreTournament = Label(root, "ScoreTournament", {saveX, nameY, -1}, 0.38f, "", kOrderScene + 6, kGold);
 
   GameObject* banner = Child(root, "LastWave", false);
   banner->transform->SetPosition({0, 1.0f, -1});
@@ -170,14 +181,15 @@ bool WearEnemy(engine::SpriteRenderer* tile, int enemyId) {
 }
 
 void BuildEnemyStrip() {
-  // Under the Zulon line on the right, growing to the right from beside its button.
-  const float y = kHalfHeight - 2.6f;
+  // In the HUD row beside the wave label, growing to the right from beside its button
+  // towards the Zulon counter: eight kinds fit, and the field under the row stays clear.
+  const float y = kHalfHeight - 1.9f;
   GameObject* stripObj = Child(nullptr, "ControlInfoEnemy", false);
-  stripObj->transform->SetPosition({1.7f, y, -1});
+  stripObj->transform->SetPosition({2.03f - RowShift(), y, -1});
   auto* strip = stripObj->AddComponent<InfoEnemyDisplayWhenPlay::ControlInfoEnemy>();
   strip->disX = 0.62f;
   GameObject* anchor = Child(nullptr, "InfoAnchor");
-  anchor->transform->SetPosition({1.0f, y, -1});
+  anchor->transform->SetPosition({1.43f - RowShift(), y, -1});
   strip->traPosAnchor = anchor->transform;
   Event_Button* btn =
       Button(anchor, "BtnInforDetail", {0, 0, 0}, {0.6f, 0.55f}, kButtonBlue, "?", TypePobup::None, kOrderScene + 6);

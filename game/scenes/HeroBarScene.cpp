@@ -28,7 +28,8 @@ using namespace SceneKit;
 namespace {
 
 constexpr float kBarY = -4.25f;
-constexpr float kButtonX = 7.45f;
+// The hero's column of buttons; at the view's edge on a narrow screen.
+float ButtonX() { return NarrowSideX(7.45f, 0.7f); }
 constexpr float kSize = 1.25f;
 // The two skill buttons stand above the move button.
 constexpr float kSkillSize = 1.15f;
@@ -42,7 +43,7 @@ GameObject* SkillButton(ChooseObjOnToPlayPutMap* placing, int skill, bool drag, 
   const int hero = Sub_DataHero::GetIndexHeroUse();
   GameObject* button =
       GameObject::Create(std::string("BtnHeroSkill") + std::to_string(skill) + (drag ? "Drag" : "Tap"));
-  button->transform->SetPosition({kButtonX, kSkillY[skill - 1], -1});
+  button->transform->SetPosition({ButtonX(), kSkillY[skill - 1], -1});
   // What the placing drags: the skill's icon under the finger, ringed by its reach.
   aim = GameObject::Create("AimSkill" + std::to_string(skill));
   aim->transform->SetParent(button->transform, false);
@@ -199,7 +200,7 @@ void BuildHeroBar(ChooseObjOnToPlayPutMap* placing) {
   check->srBar = bar;
 
   GameObject* button = GameObject::Create("BtnHeroMove");
-  button->transform->SetPosition({kButtonX, kBarY, -1});
+  button->transform->SetPosition({ButtonX(), kBarY, -1});
   Box(button, "Frame", {0, 0, 0.1f}, {kSize, kSize}, {0.1f, 0.12f, 0.18f, 0.92f}, kOrderScene + 20);
   engine::SpriteRenderer* portrait = GameArt::Wear(
       Box(button, "Portrait", {0, 0.08f, 0}, {kSize * 0.7f, kSize * 0.7f}, {0.8f, 0.3f, 0.3f, 1}, kOrderScene + 21),
@@ -255,7 +256,7 @@ void BuildHeroBar(ChooseObjOnToPlayPutMap* placing) {
     }
     // The charge count stands over whichever of the two buttons shows.
     GameObject* charges = GameObject::Create("ChargesSkill" + std::to_string(skill));
-    charges->transform->SetPosition({kButtonX, kSkillY[skill - 1], -1.6f});
+    charges->transform->SetPosition({ButtonX(), kSkillY[skill - 1], -1.6f});
     KeepToSide(charges);
     TextInObj* count =
         Label(charges, "Count", {0.36f, 0.36f, 0}, 0.26f, "", kOrderScene + 26, {0.98f, 0.85f, 0.3f, 1});
@@ -263,7 +264,7 @@ void BuildHeroBar(ChooseObjOnToPlayPutMap* placing) {
   }
   // The mark over the first skill while a drop skill aims.
   GameObject* aiming = GameObject::Create("EfxObjChoosedSkill1");
-  aiming->transform->SetPosition({kButtonX, kSkillY[0], -1.5f});
+  aiming->transform->SetPosition({ButtonX(), kSkillY[0], -1.5f});
   Box(aiming, "Look", {0, 0, 0}, {kSkillSize + 0.2f, kSkillSize + 0.2f}, {1, 0.6f, 0.2f, 0.55f}, kOrderScene + 19);
   KeepToSide(aiming);
   aiming->AddComponent<EfxObjChoosedSkill1>();

@@ -36,6 +36,7 @@
 #include "game/presentation/buttons/CheckClickPobup.h"
 #include "game/presentation/motion/RotateThisObj.h"
 #include "game/presentation/screen/AnchorPoints.h"
+#include "game/presentation/screen/RateScreen.h"
 #include "game/presentation/text/FontControl.h"
 #include "game/presentation/text/LanguageControl.h"
 #include "game/presentation/text/Tex.h"
@@ -242,6 +243,14 @@ Event_Button* Button(GameObject* parent, const std::string& name, Vector3 localP
   auto* button = obj->AddComponent<Event_Button>();
   button->arrCanTypeClick = {accepts};
   return button;
+}
+
+bool NarrowScreen() { return RateScreen::IsSmaller169(); }
+
+float NarrowSideX(float x, float margin) {
+  if (!NarrowScreen()) return x;
+  // KeepToSide keeps this distance to the edge of the narrower view.
+  return x < 0.0f ? -(kHalfWidth - margin) : kHalfWidth - margin;
 }
 
 void KeepToSide(GameObject* obj) {

@@ -57,6 +57,12 @@ Event_Button* Button(engine::GameObject* parent, const std::string& name, engine
 // Keeps an object authored near the left or right edge of the 16:9 view as near that edge
 // on a wider or narrower screen.
 void KeepToSide(engine::GameObject* obj);
+// Whether the screen is narrower than 16:9 (a 4:3 tablet): the battle's HUD closes up there.
+bool NarrowScreen();
+// The x to author, before KeepToSide, for a side column of the battle (the free items, the
+// hero's buttons) whose middle stands `margin` from the view's edge on a narrow screen, so
+// the bar between the columns keeps its room; `x` as authored on a wider screen.
+float NarrowSideX(float x, float margin);
 // A board object that rests at its off-screen place and slides to its on-screen place.
 MoveObjToPos* BoardSlide(engine::GameObject* board, engine::Vector3 onScreen);
 

@@ -19,6 +19,7 @@
 #include "game/battle/Sub_BoardSetting.h"
 #include "game/battle/Sub_InforEnemy.h"
 #include "game/battle/Sub_UISelectBeginPlay.h"
+#include "game/battle/hud/Notice_WhenPlay.h"
 #include "game/battlefield/entryarrows/EntryArrowTemplates.h"
 #include "game/battlefield/map/CallMapToPlay.h"
 #include "game/battlefield/map/MapTemplate.h"
@@ -56,6 +57,7 @@
 #include "game/presentation/text/Tex.h"
 #include "game/progression/VipManager.h"
 #include "game/progression/offers/CheckPurchasesAtStart.h"
+#include "game/progression/shop/Sub_Shop.h"
 #include "game/scenes/AccountBoardScene.h"
 #include "game/scenes/BattleBarScene.h"
 #include "game/scenes/BattleBoardsScene.h"
@@ -235,6 +237,29 @@ void DressShip() {
   }
 }
 
+// The in-battle shop button beside the settings button opens the battle's Zulon board; its
+// badge tells that a video for money or for a heart is ready.
+void BuildShopButton(GameObject* noVideo) {
+  Event_Button* shop = Button(nullptr, "BtnShopWhenPlay", {kHalfWidth - 3.35f, kHalfHeight - 0.7f, -1}, {0.9f, 0.8f},
+                              {0.2f, 0.45f, 0.75f, 1}, "", TypePobup::None, kOrderScene + 5);
+  KeepToSide(shop->gameObject);
+  GameArt::Wear(Box(shop->gameObject, "Zulon", {0, 0, -0.05f}, {0.5f, 0.5f}, {0.4f, 0.85f, 0.9f, 1}, kOrderScene + 7),
+                GameArt::HudIcon("Zulon"));
+  GameObject* noticeObj = Child(shop->gameObject, "Notice_WhenPlay");
+  auto* notice = noticeObj->AddComponent<Notice_WhenPlay>();
+  shop->myEvent.Add(notice, [](Notice_WhenPlay&) { Sub_BoardGetZulonWhenPlay::OnBoard(); });
+  auto badge = [&](const char* name, const char* icon, Color tint) {
+    engine::SpriteRenderer* sr =
+        Box(noticeObj, name, {0.38f, 0.34f, -0.1f}, {0.34f, 0.34f}, tint, kOrderScene + 8);
+    GameArt::Wear(sr, GameArt::HudIcon(icon));
+    sr->gameObject->SetActive(false);
+    return sr->gameObject;
+  };
+  notice->objNoticeMoney = badge("NoticeMoney", "Money", {0.98f, 0.8f, 0.2f, 1});
+  notice->objNoticeHeart = badge("NoticeHeart", "Heart", {0.9f, 0.2f, 0.25f, 1});
+  notice->objDarkVideoInShop = noVideo;
+}
+
 // The battle as far as the scene flow needs it: the field, the pause control and the
 // battle's settings board; map 1 has its own music.
 void BuildPlayGame() {
@@ -277,7 +302,7 @@ void BuildPlayGame() {
 
   // Boards first: a tap on an open board reaches its buttons before anything under it.
   ShopScene::BuildTestBoards();
-  ShopScene::BuildShopWhenPlay();
+  GameObject* noVideo = ShopScene::BuildShopWhenPlay();
   Sub_BoardSetting* battleSetting = BuildBattleSettingBoard();
   TowerPanelScene::BuildTowerPanel();
   Event_Button* pause = Button(nullptr, "Btn_Pause", {-kHalfWidth + 1.0f, kHalfHeight - 0.7f, -1}, {1.0f, 0.8f},
@@ -304,6 +329,7 @@ void BuildPlayGame() {
                               {0.2f, 0.45f, 0.75f, 1}, Tex::Setting(), TypePobup::None, kOrderScene + 5);
   KeepToSide(open->gameObject);
   open->myEvent.Add(battleSetting, &Sub_BoardSetting::AppearBoard);
+  BuildShopButton(noVideo);
 
   if (Data_MapExpStar::GetMapCurrent() == 1) {
     auto* map1 = GameObject::Create("OnSoundBackGroundMap1")->AddComponent<OnSoundBackGroundMap1>();

@@ -249,7 +249,7 @@ void WireShopButton() {
   if (Shop::Notice_Shop* n = shop->notice.Get()) n->arrObjNotice[0] = badge;
 }
 
-void BuildShopWhenPlay() {
+GameObject* BuildShopWhenPlay() {
   const ShopData d = LoadShop();
   GameObject* root = GameObject::Create("Sub_BoardGetZulonWhenPlay");
   GameObject* board = Child(root, "BoardShopGetZulon", false);
@@ -259,16 +259,25 @@ void BuildShopWhenPlay() {
   Label(board, "Title", {0, 2.85f, -0.1f}, 0.5f, Tex::ZULONS(), kO + 5, kGold);
   auto* access = root->AddComponent<Sub_BoardGetZulonWhenPlay>();
   const size_t n = d.inBattle.size();
+  GameObject* dark = nullptr;
   for (size_t i = 0; i < n; ++i) {
     const float x = (static_cast<float>(i) - (static_cast<float>(n) - 1) / 2) * 3.6f;
-    access->lisEntries.emplace_back(ZulonCard(board, "UI_ObjZulonToBuy" + std::to_string(i), {x, -0.35f, -0.1f},
-                                              d.inBattle[i], TypePobup::GetZulonWhenPlay, kO));
+    Shop::UI_ObjZulonToBuy* e = ZulonCard(board, "UI_ObjZulonToBuy" + std::to_string(i), {x, -0.35f, -0.1f},
+                                          d.inBattle[i], TypePobup::GetZulonWhenPlay, kO);
+    access->lisEntries.emplace_back(e);
+    if (d.inBattle[i].video && !dark) {
+      // Shown by the battle's shop badge while no video waits.
+      dark = Box(e->gameObject, "NoVideo", {0, 0, -0.3f}, {2.9f, 3.9f}, {0, 0, 0, 0.6f}, kO + 9)->gameObject;
+      Label(dark, "Text", {0, 0.2f, -0.05f}, 0.26f, "NO VIDEO YET", kO + 10, kDim);
+      dark->SetActive(false);
+    }
   }
   Event_Button* close = Button(board, "BtnOff", {size.x / 2 - 0.5f, size.y / 2 - 0.45f, -0.1f}, {0.75f, 0.65f}, kRed,
                                "X", TypePobup::GetZulonWhenPlay, kO + 6);
   close->myEvent.Add(access, [](Sub_BoardGetZulonWhenPlay& b) { b.OffBoardThis(); });
   Blocker(board, {size.x + 0.16f, size.y + 0.16f});
   access->moveBoard = BoardSlide(board, {0, 0, -5});
+  return dark;
 }
 
 // The watch-video board: the sentence, one label per reward kind in a row, and the

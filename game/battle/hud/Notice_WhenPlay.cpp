@@ -24,6 +24,16 @@ void Notice_WhenPlay::Update() {
   Poll();
 }
 
+void Notice_WhenPlay::AppearBoardShop() {
+  isBoardShopAppeared = true;
+  Poll();
+}
+
+void Notice_WhenPlay::OffBoardShop() {
+  isBoardShopAppeared = false;
+  Poll();
+}
+
 void Notice_WhenPlay::Poll() {
   if (isBoardShopAppeared) {
     Show(objNoticeMoney, false);

@@ -25,9 +25,10 @@ class Notice_WhenPlay : public engine::Behaviour {
 
   void Start() override;
   void Update() override;
-  // The in-battle Zulon shop opens and closes.
-  void AppearBoardShop() { isBoardShopAppeared = true; }
-  void OffBoardShop() { isBoardShopAppeared = false; }
+  // The in-battle Zulon shop opens and closes. The board pauses the battle, which stops the
+  // polls, so each change is shown at once.
+  void AppearBoardShop();
+  void OffBoardShop();
   void Poll();
 };
 

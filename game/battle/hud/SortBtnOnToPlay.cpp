@@ -27,13 +27,17 @@ void SortBtnOnToPlay::Start() {
 void SortBtnOnToPlay::RecordPositions() {
   lisPos.clear();
   const auto children = gameObject->transform->Children();
-  for (size_t i = 0; i < children.size() && i < static_cast<size_t>(kBarChildren); ++i)
-    lisPos.push_back(children[i]->Position());
+  const size_t own = traItems ? static_cast<size_t>(kTowerButtons) : static_cast<size_t>(kBarChildren);
+  for (size_t i = 0; i < children.size() && i < own; ++i) lisPos.push_back(children[i]->Position());
+  if (engine::Transform* items = traItems.Get())
+    for (engine::Transform* t : items->Children()) lisPos.push_back(t->Position());
 }
 
 void SortBtnOnToPlay::Sort() {
   const auto children = gameObject->transform->Children();
-  if (children.size() < static_cast<size_t>(kBarChildren) || lisPos.size() < static_cast<size_t>(kBarChildren)) return;
+  engine::Transform* items = traItems.Get();
+  const size_t own = items ? static_cast<size_t>(kTowerButtons) : static_cast<size_t>(kBarChildren);
+  if (children.size() < own || lisPos.size() < static_cast<size_t>(kBarChildren)) return;
   lisObjBtn.clear();
   lisTraItem.clear();
   for (int i = 0; i < kTowerButtons; ++i) {
@@ -42,8 +46,14 @@ void SortBtnOnToPlay::Sort() {
     const CheckMoneyToOnOffBtn* price = t->gameObject->GetComponent<CheckMoneyToOnOffBtn>();
     lisObjBtn.emplace_back(price ? price->moneyToCheck : 0, t);
   }
-  lisTraItem.emplace_back(children[5]);
-  lisTraItem.emplace_back(children[6]);
+  if (items) {
+    // An empty item slot is switched off; the shown ones close up behind the towers.
+    for (engine::Transform* t : items->Children())
+      if (t->gameObject->ActiveSelf()) lisTraItem.emplace_back(t);
+  } else {
+    lisTraItem.emplace_back(children[5]);
+    lisTraItem.emplace_back(children[6]);
+  }
   // Equal prices keep their order.
   for (size_t i = 0; i + 1 < lisObjBtn.size(); ++i)
     for (size_t j = i + 1; j < lisObjBtn.size(); ++j)
@@ -56,13 +66,16 @@ void SortBtnOnToPlay::Sort() {
     }
   }
   // A bar without tower buttons keeps its item buttons where they stand.
-  if (n == 0) return;
+  if (n == 0 || lisTraItem.empty()) return;
+  // Item 2 (and any after it) takes the places after the towers' and the one between;
+  // item 1 stands halfway between the last tower and item 2's place.
+  for (size_t k = 1; k < lisTraItem.size() && n + k < lisPos.size(); ++k)
+    if (engine::Transform* t = lisTraItem[k].Get()) t->SetPosition(lisPos[n + k]);
   engine::Transform* item1 = lisTraItem[0].Get();
-  engine::Transform* item2 = lisTraItem[1].Get();
-  if (item2) item2->SetPosition(lisPos[n + 1]);
-  if (item1 && item2) {
+  if (item1 && n + 1 < lisPos.size()) {
     const engine::Vector3 a = lisPos[n - 1];
-    const engine::Vector3 b = item2->Position();
+    const engine::Transform* item2 = lisTraItem.size() > 1 ? lisTraItem[1].Get() : nullptr;
+    const engine::Vector3 b = item2 ? item2->Position() : lisPos[n + 1];
     item1->SetPosition({(a.x + b.x) / 2, (a.y + b.y) / 2, (a.z + b.z) / 2});
   }
 }

@@ -18,7 +18,8 @@ struct ObjBtn {
 };
 
 // Orders the battle bar's tower buttons (children 0 to 4) by price, cheapest first, and
-// puts the two item buttons (children 5 and 6) after them.
+// puts the item buttons (children 5 and 6, or the shown buttons of the item holder) after
+// them.
 class SortBtnOnToPlay : public engine::Behaviour {
  public:
   static constexpr float kDelaySort = 1.5f;
@@ -27,6 +28,9 @@ class SortBtnOnToPlay : public engine::Behaviour {
   std::vector<engine::Handle<engine::Transform>> lisTraItem;
   std::vector<engine::Vector3> lisPos;
   engine::Handle<AnchorPointsNew> anchor;
+  // The item buttons' own holder, when they do not stand in the bar: its children follow
+  // the bar's five tower buttons, in order.
+  engine::Handle<engine::Transform> traItems;
 
   void Awake() override;
   void Start() override;

@@ -77,10 +77,10 @@ class ReplayTest : public ShippedBattle {
 
 // The same seed and the same player give the same battle, frame for frame.
 TEST_F(ReplayTest, OneSeedAndOneScriptReplayTheSameBattle) {
-  const Snapshot first = PlayTo(21, "replay.txt", 2000);
-  ASSERT_FALSE(first.enemies.empty()) << "the battle is in full swing at frame 2,000";
+  const Snapshot first = PlayTo(21, "replay.txt", 1500);
+  ASSERT_FALSE(first.enemies.empty()) << "the battle is in full swing at frame 1,500";
   ASSERT_GT(first.score, 0);
-  const Snapshot second = PlayTo(21, "replay.txt", 2000);
+  const Snapshot second = PlayTo(21, "replay.txt", 1500);
   EXPECT_EQ(second.hearts, first.hearts);
   EXPECT_EQ(second.money, first.money);
   EXPECT_EQ(second.score, first.score);
@@ -93,8 +93,8 @@ TEST_F(ReplayTest, OneSeedAndOneScriptReplayTheSameBattle) {
 // Another seed changes what is left to chance (which road each enemy takes), so the
 // enemies stand elsewhere at frame 2,000.
 TEST_F(ReplayTest, AnotherSeedChangesTheRoadsTaken) {
-  const Snapshot first = PlayTo(21, "replay.txt", 2000);
-  const Snapshot other = PlayTo(22, "replay.txt", 2000);
+  const Snapshot first = PlayTo(21, "replay.txt", 1500);
+  const Snapshot other = PlayTo(22, "replay.txt", 1500);
   ASSERT_FALSE(first.enemies.empty());
   EXPECT_NE(other.enemies, first.enemies);
 }

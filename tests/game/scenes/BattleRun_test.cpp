@@ -20,6 +20,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
 #include "engine/storage/Settings.h"
+#include "game/online/Advertisements.h"
 #include "game/battle/Btn_Pause.h"
 #include "game/battle/Btn_X2Speed.h"
 #include "game/battle/CheckLisEnemy.h"
@@ -42,6 +43,8 @@
 #include "game/foundation/store/Data_MoneyGame.h"
 #include "game/presentation/art/GameArt.h"
 #include "game/presentation/guide/Sub_Talk.h"
+#include "game/online/Sub_Ads.h"
+#include "game/progression/shop/Sub_Shop.h"
 #include "game/scenes/FixtureMaps.h"
 #include "game/scenes/Scenes.h"
 #include "game/towers/unit/Cannon_Data_InObj.h"
@@ -501,6 +504,126 @@ TEST_F(BattleBarStraightOnTest, AStoreWithoutABarPlaysWithTheFirstBattlesBar) {
   const std::vector<Slot> items = Shown("BtnOnToPlayItems");
   ASSERT_EQ(items.size(), 1u);
   EXPECT_TRUE(items[0].drawn);
+}
+
+}  // namespace
+
+namespace {
+
+// The bar's order 1.5 s into the battle: the towers cheapest first in the first places,
+// the shown items closed up behind them, an empty slot gone.
+TEST_F(BattleBarStraightOnTest, TheBarStandsCheapestFirstWithTheItemsBehind) {
+  game::LoadSceneStart::OkFirstInstallApp();
+  const int towers[] = {5, 2, -1, 3, -1};
+  for (int i = 0; i < 5; ++i)
+    engine::Settings::SetInt(game::SeleceObjBeginGame::ObjButtonOnToPlayCannon::kKeyCannon + std::to_string(i),
+                             towers[i]);
+  for (int i = 0; i < 3; ++i)
+    engine::Settings::SetInt(game::SeleceObjBeginGame::ObjButtonOnToPlayItem::kKeyItem + std::to_string(i),
+                             i < 2 ? i + 1 : -1);
+  StartStraightOn(2);
+  engine::GameObject* bar = engine::Engine::Find("BtnOnToPlay");
+  ASSERT_NE(bar, nullptr);
+  const auto before = bar->transform->Children();
+  const float first = before[0]->Position().x;
+  const float step = before[1]->Position().x - first;
+  ASSERT_GT(step, 0.0f);
+  const std::vector<Slot> unsorted = Shown("BtnOnToPlay");
+  ASSERT_EQ(unsorted.size(), 3u);
+  EXPECT_EQ(unsorted[0].label, "120") << "as stored until the bar is ordered";
+  Frames(49 * 2);
+  const std::vector<Slot> shown = Shown("BtnOnToPlay");
+  ASSERT_EQ(shown.size(), 3u) << "the empty slots have gone";
+  const char* prices[] = {"30", "50", "120"};
+  const auto children = bar->transform->Children();
+  for (size_t i = 0; i < 3; ++i) {
+    EXPECT_EQ(shown[i].label, prices[i]) << "tower place " << i;
+    EXPECT_NEAR(children[i]->Position().x, first + step * static_cast<float>(i), 1e-4f) << "tower place " << i;
+  }
+  engine::GameObject* items = engine::Engine::Find("BtnOnToPlayItems");
+  ASSERT_NE(items, nullptr);
+  std::vector<float> itemsAt;
+  for (engine::Transform* slot : items->transform->Children())
+    if (slot->gameObject->ActiveSelf()) itemsAt.push_back(slot->Position().x);
+  ASSERT_EQ(itemsAt.size(), 2u);
+  EXPECT_NEAR(itemsAt[0], first + step * 3, 1e-4f) << "item 1 right behind the last tower";
+  EXPECT_NEAR(itemsAt[1], first + step * 4, 1e-4f) << "item 2 after it";
+}
+
+// The shop button beside the settings button wears the badge of a ready video and opens
+// the battle's Zulon board, which covers its video entry while no video waits.
+class BattleShopButtonTest : public SceneWorld {
+ protected:
+  void Start(bool videoFill) {
+    engine::Settings::SetInt("TestVideoFill", videoFill ? 1 : 0);
+    // As at the start of the program: no offer made yet.
+    game::Sub_Ads::timeLastShowVideo = -100.0f;
+    game::Sub_Ads::isShowVideo = false;
+    game::Data_MapExpStar::SetMapCurrent(2);
+    game::Sub_DataMapPlay::SetDataMapPlay(2);
+    World().LoadSceneImmediately("PlayGame");
+    Frames(49 * 8);  // the door has opened
+    // A ready video is first offered for money as the battle opens; the player says no.
+    if (game::Advertisements* ads = game::Advertisements::Ins.Get(); ads && ads->HasVideoOpen()) {
+      ads->CloseVideoOffer();
+      Frames(49);
+    }
+  }
+  void Tap(engine::Vector3 world) {
+    const engine::Vector3 at = engine::Camera::Main()->WorldToScreenPoint(world);
+    in.PointerDown({at.x, at.y});
+    Frame();
+    in.PointerUp({at.x, at.y});
+    Frame();
+  }
+  static bool On(const char* name) {
+    engine::GameObject* shop = engine::Engine::Find("BtnShopWhenPlay");
+    engine::Transform* badge = shop ? shop->transform->Find("Notice_WhenPlay") : nullptr;
+    badge = badge ? badge->Find(name) : nullptr;
+    return badge && badge->gameObject->ActiveInHierarchy();
+  }
+  static engine::GameObject* Cover() {
+    engine::GameObject* root = engine::Engine::Find("Sub_BoardGetZulonWhenPlay");
+    if (!root) return nullptr;
+    for (auto* t : root->GetComponentsInChildren<engine::Transform>(true))
+      if (t->gameObject->Name() == "NoVideo") return t->gameObject;
+    return nullptr;
+  }
+  engine::InputScript in;
+};
+
+TEST_F(BattleShopButtonTest, AReadyVideoShowsItsBadgeAndTheBoardHidesIt) {
+  Start(true);
+  engine::GameObject* shop = engine::Engine::Find("BtnShopWhenPlay");
+  ASSERT_NE(shop, nullptr);
+  // Turning the offer down plays nothing, so the video still waits: only a video that plays
+  // starts the 100 s wait.
+  Frames(49);
+  EXPECT_TRUE(On("NoticeMoney") || On("NoticeHeart")) << "the video turned down still waits";
+  Tap(shop->transform->Position());
+  game::Sub_BoardGetZulonWhenPlay* board = game::Sub_BoardGetZulonWhenPlay::instan.Get();
+  ASSERT_NE(board, nullptr);
+  EXPECT_TRUE(board->isShown) << "the tap opens the Zulon board";
+  EXPECT_FLOAT_EQ(engine::Time::TimeScale(), 0.0f) << "the board pauses the battle";
+  EXPECT_FALSE(On("NoticeMoney") || On("NoticeHeart")) << "the open board takes the badge off";
+  ASSERT_NE(Cover(), nullptr);
+  EXPECT_FALSE(Cover()->ActiveSelf()) << "a video waits: its entry is not covered";
+  game::Sub_BoardGetZulonWhenPlay::OffBoard();
+  Frames(49);
+  EXPECT_TRUE(On("NoticeMoney") || On("NoticeHeart")) << "closed, the badge is back";
+}
+
+TEST_F(BattleShopButtonTest, WithoutAVideoTheButtonIsBareAndTheVideoEntryCovered) {
+  Start(false);
+  engine::GameObject* shop = engine::Engine::Find("BtnShopWhenPlay");
+  ASSERT_NE(shop, nullptr);
+  EXPECT_FALSE(On("NoticeMoney"));
+  EXPECT_FALSE(On("NoticeHeart"));
+  Tap(shop->transform->Position());
+  ASSERT_NE(game::Sub_BoardGetZulonWhenPlay::instan.Get(), nullptr);
+  EXPECT_TRUE(game::Sub_BoardGetZulonWhenPlay::instan->isShown);
+  ASSERT_NE(Cover(), nullptr);
+  EXPECT_TRUE(Cover()->ActiveSelf()) << "no video: the entry is covered";
 }
 
 }  // namespace

@@ -170,8 +170,8 @@ TEST_F(SkillButtonsTest, FiveDropsSpendFiveChargesAndATapOffTheMapEndsAimingForF
   ASSERT_TRUE(drop->IsAttacking());
   // A tap on the map's wall is no map point (this map's build spots take touches only while
   // a tower is being placed).
-  ASSERT_FALSE(engine::Physics2D::OverlapPointAll({-1.0f, 3.5f}).empty()) << "map 1's wall";
-  Tap({-1.0f, 3.5f, 0});
+  ASSERT_FALSE(engine::Physics2D::OverlapPointAll({-2.6f, 2.0f}).empty()) << "map 1's wall";
+  Tap({-2.6f, 2.0f, 0});
   EXPECT_FALSE(drop->IsAttacking());
   EXPECT_EQ(c->numberAttackSkil1, 1) << "nothing spent";
 }

@@ -82,7 +82,7 @@ class FirstPlayTest : public BattleWorld {
     for (GameObject* obj : Engine::FindGameObjectsWithTag("Cannon")) {
       if (!obj->GetComponent<game::Sub_Cannon>()) continue;
       const engine::Vector3 p = obj->transform->Position();
-      if (std::abs(p.x - 1.2f) < 0.3f && std::abs(p.y + 1.0f) < 0.3f) return obj;
+      if (std::abs(p.x - 1.2f) < 0.3f && std::abs(p.y + 0.8f) < 0.3f) return obj;
     }
     return nullptr;
   }
@@ -176,7 +176,7 @@ TEST_F(FirstPlayTest, TheMarkerFollowsTheDragUntilItNearsTheTutorialSpot) {
   std::string fault;
   ASSERT_TRUE(Driver().Load(setup, &fault)) << fault;
   auto script = game::BattleDriver::PlayerScript::Parse(
-      "at 11 tap 0 0 ui\nat 15 tap 0 0 ui\nat 30 tap 7.45 -4.25 ui\nat 32 tap -0.4 -1.4\nat 34 tap -4.6 -4.25 ui\n",
+      "at 11 tap 0 0 ui\nat 15 tap 0 0 ui\nat 30 tap 7.45 -4.25 ui\nat 32 tap -0.4 -1.2\nat 34 tap -4.6 -4.25 ui\n",
       &fault);
   ASSERT_TRUE(script) << fault;
   ASSERT_TRUE(Driver().Accept(*script, &fault)) << fault;
@@ -198,7 +198,7 @@ TEST_F(FirstPlayTest, TheMarkerFollowsTheDragUntilItNearsTheTutorialSpot) {
   EXPECT_TRUE(marker->ActiveSelf()) << "off every spot the marker shows";
   EXPECT_EQ(t->srRangerCannon->GetColor().r, t->arrColorRangerCannon[1].r);
   EXPECT_EQ(t->srRangerCannon->GetColor().g, t->arrColorRangerCannon[1].g) << "in the cannot colour";
-  in.PointerMove(screen(1.4f, -1.1f));
+  in.PointerMove(screen(1.4f, -0.9f));
   Frames(2);
   EXPECT_FALSE(marker->ActiveSelf()) << "near its spot the marker leaves";
   EXPECT_FALSE(t->isPuttingCannon);
