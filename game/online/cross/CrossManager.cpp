@@ -279,6 +279,7 @@ void MoregameItemUi::Fetch() {
       if (CrossManager* c = CrossManager::Ins.Get()) {
         // The picture this item showed may go to another item now.
         if (!Infor.GameLink.empty()) c->RemoveItem(CrossManager::GetPackage(Infor.GameLink), nullptr);
+        showsPicture_ = false;
         IsLoading = false;
         c->GetGame(*this);
       }
@@ -294,6 +295,7 @@ void MoregameItemUi::ApplyMoregameInfor(const std::shared_ptr<const engine::Spri
   if (!view) return;
   view->SetSprite(picture);
   view->gameObject->SetActive(true);
+  showsPicture_ = picture != nullptr;
 }
 
 void MoregameItemUi::OnClick() {
@@ -303,9 +305,10 @@ void MoregameItemUi::OnClick() {
 void MoregameItemUi::OnClickClose() { gameObject->SetActive(false); }
 
 void MoregameItemUi::OnDestroy() {
-  engine::SpriteRenderer* view = IconView.Get();
-  if (!Infor.GameLink.empty() && view && view->GetSprite())
+  // The view may be destroyed first, so the flag, not the view, says a picture was shown.
+  if (!Infor.GameLink.empty() && showsPicture_)
     if (CrossManager* c = CrossManager::Ins.Get()) c->RemoveItem(CrossManager::GetPackage(Infor.GameLink), nullptr);
+  showsPicture_ = false;
 }
 
 }  // namespace game

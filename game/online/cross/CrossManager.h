@@ -107,6 +107,8 @@ class MoregameItemUi : public engine::Behaviour {
   void Load();
   void Fetch();
   engine::Routine WaitAndFetch();
+
+  bool showsPicture_ = false;
 };
 
 }  // namespace game

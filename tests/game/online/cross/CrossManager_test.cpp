@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "GameWorld.h"
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -182,6 +183,11 @@ TEST_F(CrossManagerTest, InstalledGamesAreDroppedAndItemsNeverShowOnePackageTwic
   b->OnClick();
   ASSERT_EQ(opened.size(), 1u);
   EXPECT_EQ(opened[0], server.Url() + "/store/details?id=" + CrossManager::GetPackage(b->Infor.GameLink));
+  // An item destroyed together with its icon gives its game back.
+  MoregameItemUi* gone = a->IconView->gameObject->ActiveSelf() ? a : b;
+  engine::Engine::Destroy(gone->gameObject);
+  Run(2);
+  EXPECT_EQ(cross->listMoreGameAdded.size(), 1u);
 }
 
 TEST_F(CrossManagerTest, AnItemThatRotatesChangesItsGameEveryTenSeconds) {
