@@ -6,6 +6,7 @@
 
 #include "BattleWorld.h"
 #include "ScriptedDice.h"
+#include "HouseVideo.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
@@ -72,18 +73,7 @@ class GiftBoxTest : public BattleWorld {
     box = board->giftVideoWin.Get();
     ASSERT_NE(box, nullptr);
   }
-  // The player answers the rewarded video: watched to its end, or closed early.
-  // The answer takes frames: the offer board confirms, the video plays, the board slides away.
-  void AnswerVideo(bool watched) {
-    game::Advertisements* ads = game::Advertisements::Ins.Get();
-    ASSERT_TRUE(ads && ads->HasVideoOpen());
-    for (int i = 0; i < 49 * 5 && ads->HasVideoOpen(); ++i) {
-      ads->FinishVideo(watched);
-      Frame();
-    }
-    EXPECT_FALSE(ads->HasVideoOpen());
-    Frames(4);
-  }
+  void AnswerVideo(bool watched) { AnswerHouseVideo(World(), watched); }
   void Tap(GameObject* obj) {
     ASSERT_NE(obj, nullptr);
     engine::Camera* cam = engine::Camera::Main();

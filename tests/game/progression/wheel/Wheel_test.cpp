@@ -11,6 +11,7 @@
 #include "MapScreenWorld.h"
 #include "KitWorld.h"
 #include "ScriptedDice.h"
+#include "HouseVideo.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/InputScript.h"
@@ -276,18 +277,7 @@ class WheelBoardTest : public MapScreenWorld {
     Frames(50);
     ASSERT_EQ(ControlClickPobup::GetPobupDisplaying(), TypePobup::BoardCircleWell);
   }
-  // The player answers the rewarded video: watched to its end, or closed early.
-  // The answer takes frames: the offer board confirms, the video plays, the board slides away.
-  void AnswerVideo(bool watched) {
-    game::Advertisements* ads = game::Advertisements::Ins.Get();
-    ASSERT_TRUE(ads && ads->HasVideoOpen());
-    for (int i = 0; i < 49 * 5 && ads->HasVideoOpen(); ++i) {
-      ads->FinishVideo(watched);
-      Frame();
-    }
-    EXPECT_FALSE(ads->HasVideoOpen());
-    Frames(4);
-  }
+  void AnswerVideo(bool watched) { AnswerHouseVideo(World(), watched); }
   static GameObject* Board(const std::string& path) { return Find("Sub_CircleWhell", "BoardCircleWhell/" + path); }
   static ControlWhell* Control() { return Find("Sub_CircleWhell", "BoardCircleWhell")->GetComponent<ControlWhell>(); }
   static CircleWhell* Wheel() { return Board("CircleWhell")->GetComponent<CircleWhell>(); }
