@@ -13,9 +13,9 @@
 #include "game/battle/Alarm.h"
 #include "game/battle/BattleKit.h"
 #include "game/battle/Btn_Pause.h"
+#include "game/battle/CheckLisEnemy.h"
 #include "game/battle/SpaceShipFlight.h"
 #include "game/battle/SpaceShipMap1.h"
-#include "game/battle/CheckLisEnemy.h"
 #include "game/battle/Sub_BoardSetting.h"
 #include "game/battle/Sub_InforEnemy.h"
 #include "game/battle/Sub_UISelectBeginPlay.h"
@@ -47,6 +47,7 @@
 #include "game/foundation/time/TimeFromToGoogle.h"
 #include "game/online/achievements/Sub_Achivement.h"
 #include "game/online/backend/MyPlayFabManager.h"
+#include "game/online/home/UIHome.h"
 #include "game/presentation/art/AlarmFlash.h"
 #include "game/presentation/art/CoverView.h"
 #include "game/presentation/art/GameArt.h"
@@ -68,6 +69,7 @@
 #include "game/scenes/GuideScene.h"
 #include "game/scenes/HeroBoardScene.h"
 #include "game/scenes/HeroTemplates.h"
+#include "game/scenes/HomeBoardsScene.h"
 #include "game/scenes/ItemTemplates.h"
 #include "game/scenes/LoadoutBoardScene.h"
 #include "game/scenes/OffersScene.h"
@@ -180,10 +182,13 @@ void BuildChooseMap() {
   GameObject::Create("ChooseMap");
   SceneBasics("ChooseMap", {0.08f, 0.16f, 0.1f, 1}, true);
   // Boards first: a tap on an open board reaches its buttons before anything under it.
+  const HomeBoardsScene::HubBoards hub = HomeBoardsScene::BuildHubBoards();
   BuildSettingBoard();
   ShopScene::BuildTestBoards();
   ShopScene::BuildShop();
   OffersScene::BuildOffers();
+  if (GameObject* hubObj = Engine::Find("UIHome"))
+    if (auto* home = hubObj->GetComponent<UIHome>()) HomeBoardsScene::WireHub(*home, hub);
   LoadoutBoardScene::BuildLoadoutBoard();
   GuideScene::BuildMapGuide();
   HeroBoardScene::BuildHeroBoard();
@@ -195,6 +200,7 @@ void BuildChooseMap() {
   auto* btnBack = back->gameObject->AddComponent<BtnBack>();
   back->myEvent.Add(btnBack, &BtnBack::ChooseThis);
   ChooseMapScene::BuildTopBar(GameObject::Create("UIChooseMap")->AddComponent<UIChooseMap>());
+  HomeBoardsScene::WireProfileButton();
   ShopScene::WireShopButton();
   HeroBoardScene::BuildHeroButton();
   WheelScene::BuildWheelButton();
@@ -274,6 +280,8 @@ void BuildPlayGame() {
   GameObject::Create("Sub_InforEnemy")->AddComponent<Sub_InforEnemy>();
 
   // Boards first: a tap on an open board reaches its buttons before anything under it.
+  // The first battle offers to restore an earlier player's backup.
+  if (Data_MapExpStar::GetMapCurrent() == 1) HomeBoardsScene::BuildFirstInstallRestore();
   ShopScene::BuildTestBoards();
   ShopScene::BuildShopWhenPlay();
   Sub_BoardSetting* battleSetting = BuildBattleSettingBoard();
