@@ -213,7 +213,8 @@ LisIconHero* BuildAvatarChooser() {
   auto* list = root->AddComponent<LisIconHero>();
   GameObject* board = Child(root, "Board", false);
   board->transform->SetPosition({0, 12, -4.5f});
-  const Vector2 size{8.4f, 6.0f};
+  // Narrow enough to stay clear of the map screen's difficulty badges.
+  const Vector2 size{7.9f, 6.0f};
   Frame(board, size, kOrder + 10);
   list->texNameBoard = Label(board, "Title", {0, 2.45f, 0}, 0.45f, "", kOrder + 12, kEdge);
   list->numberX = 4;
@@ -245,7 +246,7 @@ LisIconHero* BuildAvatarChooser() {
 // The chosen avatar on the profile's avatar button, stretched over the button.
 void ShowAvatar(engine::SpriteRenderer& face, std::shared_ptr<const engine::Sprite> icon) {
   if (!icon) return;
-  constexpr float kSide = 1.2f;
+  constexpr float kSide = 1.0f;
   const Vector2 own = icon->WorldSize();
   if (own.x > 0 && own.y > 0) face.transform->SetLocalScale({kSide / own.x, kSide / own.y, 1});
   face.SetSprite(std::move(icon));
@@ -255,9 +256,9 @@ void ShowAvatar(engine::SpriteRenderer& face, std::shared_ptr<const engine::Spri
 // One figure row of the profile: a caption and its value.
 void FigureRow(GameObject* board, const std::string& name, float y, engine::Handle<TextInObj>& caption,
                engine::Handle<TextInObj>& value) {
-  Box(board, name + "Row", {-3.1f, y, 0}, {5.0f, 0.62f}, kRow, kOrder + 2);
-  caption = Label(board, name + "Caption", {-4.3f, y, -0.05f}, 0.3f, "", kOrder + 3, kSoft);
-  value = Label(board, name + "Value", {-1.45f, y, -0.05f}, 0.32f, "", kOrder + 3);
+  Box(board, name + "Row", {-1.95f, y, 0}, {3.5f, 0.62f}, kRow, kOrder + 2);
+  caption = Label(board, name + "Caption", {-2.65f, y, -0.05f}, 0.26f, "", kOrder + 3, kSoft);
+  value = Label(board, name + "Value", {-0.75f, y, -0.05f}, 0.28f, "", kOrder + 3);
 }
 
 void BuildProfile() {
@@ -267,9 +268,11 @@ void BuildProfile() {
   board->transform->SetPosition({0, 12, -4});
   auto* profile = board->AddComponent<BoardProfileAppear>();
   sub->boardProfile = profile;
-  const Vector2 size{12.4f, 8.6f};
+  // Clear of the map screen's top and bottom bars, its difficulty badges and, on a 4:3
+  // screen, its side columns.
+  const Vector2 size{7.9f, 7.9f};
   Frame(board, size, kOrder);
-  profile->texProfile = Label(board, "Title", {0, 3.85f, 0}, 0.55f, "", kOrder + 2, kEdge);
+  profile->texProfile = Label(board, "Title", {0, 3.5f, 0}, 0.55f, "", kOrder + 2, kEdge);
   // The boards that open over the profile come first, so their taps are met first.
   Sub_BoardOKBackUp* ok = BuildConfirm(profile);
   profile->boardOkBackUp = ok;
@@ -278,10 +281,10 @@ void BuildProfile() {
 
   // Left: who the player is and how far they got.
   Event_Button* avatar =
-      Button(board, "BtnAvatar", {-4.9f, 2.65f, 0}, {1.2f, 1.2f}, kBlue, "", TypePobup::BoardBackUp, kOrder + 2);
-  profile->texNameBoardPlayer = Label(board, "Name", {-2.55f, 2.9f, 0}, 0.36f, "", kOrder + 2);
+      Button(board, "BtnAvatar", {-3.05f, 2.6f, 0}, {1.0f, 1.0f}, kBlue, "", TypePobup::BoardBackUp, kOrder + 2);
+  profile->texNameBoardPlayer = Label(board, "Name", {-1.3f, 2.85f, 0}, 0.28f, "", kOrder + 2);
   Event_Button* rename =
-      Button(board, "BtnName", {-2.55f, 2.25f, 0}, {2.6f, 0.6f}, kBlue, "", TypePobup::BoardBackUp, kOrder + 2);
+      Button(board, "BtnName", {-1.3f, 2.25f, 0}, {2.3f, 0.55f}, kBlue, "", TypePobup::BoardBackUp, kOrder + 2);
   profile->texBtnName = TextOf(rename);
   FigureRow(board, "Normal", 1.3f, profile->texNameMaps, profile->texMap);
   FigureRow(board, "Hard", 0.55f, profile->texNameMaps1, profile->texMap1);
@@ -291,21 +294,21 @@ void BuildProfile() {
   FigureRow(board, "Exp", -2.45f, profile->texNameExps, profile->texNumberExp);
 
   // Right: the cloud backup.
-  Box(board, "CloudPanel", {3.15f, -0.1f, 0}, {5.4f, 6.4f}, kRow, kOrder + 2);
-  profile->texNameBoardCound = Label(board, "Cloud", {3.15f, 2.75f, -0.05f}, 0.42f, "", kOrder + 3, kEdge);
-  profile->texNameConnectAss = Label(board, "ConnectedCaption", {3.15f, 2.05f, -0.05f}, 0.28f, "", kOrder + 3, kSoft);
-  profile->texNameConnectAs = Label(board, "Connected", {3.15f, 1.6f, -0.05f}, 0.24f, "", kOrder + 3);
-  profile->texNameLastBackups = Label(board, "LastCaption", {3.15f, 1.0f, -0.05f}, 0.28f, "", kOrder + 3, kSoft);
-  profile->texDateBackUp = Label(board, "LastDate", {3.15f, 0.55f, -0.05f}, 0.3f, "", kOrder + 3);
-  Event_Button* backUp = Button(board, "BtnCloudBackUp", {3.15f, -0.35f, -0.05f}, {4.2f, 0.8f}, kGreen, "",
+  Box(board, "CloudPanel", {1.95f, -0.1f, 0}, {3.7f, 6.4f}, kRow, kOrder + 2);
+  profile->texNameBoardCound = Label(board, "Cloud", {1.95f, 2.75f, -0.05f}, 0.42f, "", kOrder + 3, kEdge);
+  profile->texNameConnectAss = Label(board, "ConnectedCaption", {1.95f, 2.05f, -0.05f}, 0.28f, "", kOrder + 3, kSoft);
+  profile->texNameConnectAs = Label(board, "Connected", {1.95f, 1.6f, -0.05f}, 0.2f, "", kOrder + 3);
+  profile->texNameLastBackups = Label(board, "LastCaption", {1.95f, 1.0f, -0.05f}, 0.28f, "", kOrder + 3, kSoft);
+  profile->texDateBackUp = Label(board, "LastDate", {1.95f, 0.55f, -0.05f}, 0.3f, "", kOrder + 3);
+  Event_Button* backUp = Button(board, "BtnCloudBackUp", {1.95f, -0.35f, -0.05f}, {3.2f, 0.8f}, kGreen, "",
                                 TypePobup::BoardBackUp, kOrder + 3);
   profile->texBtnBackUp = TextOf(backUp);
-  Event_Button* restore = Button(board, "BtnCloudRestore", {3.15f, -1.35f, -0.05f}, {4.2f, 0.8f}, kBlue, "",
+  Event_Button* restore = Button(board, "BtnCloudRestore", {1.95f, -1.35f, -0.05f}, {3.2f, 0.8f}, kBlue, "",
                                  TypePobup::BoardBackUp, kOrder + 3);
   profile->texBtnRestore = TextOf(restore);
   if (engine::Transform* face = restore->transform->Find("Face"))
     profile->srBtnRestore = face->gameObject->GetComponent<engine::SpriteRenderer>();
-  profile->texStatus = Label(board, "Status", {3.15f, -2.45f, -0.05f}, 0.28f, "", kOrder + 3, {1.0f, 0.85f, 0.55f, 1});
+  profile->texStatus = Label(board, "Status", {1.95f, -2.45f, -0.05f}, 0.28f, "", kOrder + 3, {1.0f, 0.85f, 0.55f, 1});
 
   Event_Button* close = Button(board, "BtnClose", {size.x / 2 - 0.5f, size.y / 2 - 0.45f, -0.1f}, {0.75f, 0.65f}, kRed,
                                "X", TypePobup::BoardBackUp, kOrder + 4);

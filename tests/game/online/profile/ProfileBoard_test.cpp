@@ -77,16 +77,24 @@ TEST_F(ProfileBoardTest, TheAutomaticBackUpRunsTwoSecondsAfterTheBoardStartsOnce
   game::Data_MoneyGame::AddZulon(777);
   World().LoadSceneImmediately("ChooseMap");
   Frames(30);
-  ASSERT_TRUE(Until([] { return engine::Web::PendingCount() == 0; }));
+  // The stored backup's Zulon, read without letting game time pass.
+  auto storedZulon = [this] {
+    std::optional<std::string> text;
+    game::Sub_FireBase::LoadUser(game::Sub_FireBase::typeLoadData::backUp, [&](const std::string& t) { text = t; });
+    for (int i = 0; i < 5000 && !text; ++i) {
+      Frame(0.0);
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return text ? game::DataPlayerFB::ParseUserBackUp(*text)->zulon : -1;
+  };
+  const int backedUp = storedZulon();
   OpenProfile();
   Frames(49);
-  EXPECT_EQ(engine::Web::PendingCount(), 0u) << "not yet";
+  EXPECT_EQ(storedZulon(), backedUp) << "not yet";
   Frames(60);
   ASSERT_TRUE(Until([] { return engine::Web::PendingCount() == 0; }));
-  std::optional<std::string> text;
-  game::Sub_FireBase::LoadUser(game::Sub_FireBase::typeLoadData::backUp, [&](const std::string& t) { text = t; });
-  ASSERT_TRUE(Until([&] { return text.has_value(); }));
-  EXPECT_EQ(game::DataPlayerFB::ParseUserBackUp(*text)->zulon, game::Data_MoneyGame::GetZulon());
+  EXPECT_EQ(storedZulon(), game::Data_MoneyGame::GetZulon());
+  EXPECT_NE(backedUp, game::Data_MoneyGame::GetZulon());
 }
 
 TEST_F(ProfileBoardTest, RestoreFromTheBoardKeepsTheLanguageAndDisablesItself) {
