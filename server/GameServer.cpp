@@ -15,6 +15,7 @@
 
 #include "server/Crypto.h"
 #include "server/RateLimiter.h"
+#include "server/RecordCheck.h"
 #include "server/Storage.h"
 
 namespace server {
@@ -695,8 +696,17 @@ void GameServer::Route() {
                 if (v.get_ref<const std::string&>().size() > config_.maxValueBytes) {
                   throw ApiError{413, "TooLarge", "value of " + k + " over the limit"};
                 }
-                values[k] = v.get<std::string>();
+                const std::string& text = v.get_ref<const std::string&>();
+                if (text.find('\0') != std::string::npos)
+                  throw ApiError{400, "BadField", "value of " + k + " holds a NUL character"};
+                if (std::find(config_.wholeRecordKeys.begin(), config_.wholeRecordKeys.end(), k) !=
+                    config_.wholeRecordKeys.end()) {
+                  if (std::string why = WholeRecordProblem(text, config_.maxRecordTextBytes); !why.empty())
+                    throw ApiError{400, "BadRecord", "value of " + k + " is not a whole record: " + why};
+                }
+                values[k] = text;
               }
+              // Every value of the write is stored or none is.
               storage_->SetPlayerData(player, false, values);
               return json::object();
             }));

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace httplib {
 class Server;
@@ -26,6 +27,11 @@ struct ServerConfig {
   size_t maxKeyBytes = 64;
   size_t maxFieldBytes = 256;  // names, ids, codes, addresses
   size_t maxKeysPerWrite = 16;
+  // Player-data keys that hold one whole record in the compressed form: a write of one that
+  // is not whole is refused and the stored one kept.
+  std::vector<std::string> wholeRecordKeys{"UserBackUp"};
+  // The longest text such a record may inflate to.
+  size_t maxRecordTextBytes = 8u << 20;
   int maxJsonDepth = 16;
   int maxLeaderboardRows = 100;
   int64_t maxScore = 100'000'000;

@@ -48,6 +48,7 @@
 #include "game/foundation/time/TimeFromToGoogle.h"
 #include "game/online/achievements/Sub_Achivement.h"
 #include "game/online/backend/MyPlayFabManager.h"
+#include "game/online/home/UIHome.h"
 #include "game/presentation/art/AlarmFlash.h"
 #include "game/presentation/art/CoverView.h"
 #include "game/presentation/art/GameArt.h"
@@ -70,6 +71,7 @@
 #include "game/scenes/GuideScene.h"
 #include "game/scenes/HeroBoardScene.h"
 #include "game/scenes/HeroTemplates.h"
+#include "game/scenes/HomeBoardsScene.h"
 #include "game/scenes/ItemTemplates.h"
 #include "game/scenes/LoadoutBoardScene.h"
 #include "game/scenes/OffersScene.h"
@@ -184,10 +186,13 @@ void BuildChooseMap() {
   GameObject::Create("ChooseMap");
   SceneBasics("ChooseMap", {0.08f, 0.16f, 0.1f, 1}, true);
   // Boards first: a tap on an open board reaches its buttons before anything under it.
+  const HomeBoardsScene::HubBoards hub = HomeBoardsScene::BuildHubBoards();
   BuildSettingBoard();
   ShopScene::BuildTestBoards();
   ShopScene::BuildShop();
   OffersScene::BuildOffers();
+  if (GameObject* hubObj = Engine::Find("UIHome"))
+    if (auto* home = hubObj->GetComponent<UIHome>()) HomeBoardsScene::WireHub(*home, hub);
   LoadoutBoardScene::BuildLoadoutBoard();
   GuideScene::BuildMapGuide();
   HeroBoardScene::BuildHeroBoard();
@@ -199,6 +204,7 @@ void BuildChooseMap() {
   auto* btnBack = back->gameObject->AddComponent<BtnBack>();
   back->myEvent.Add(btnBack, &BtnBack::ChooseThis);
   ChooseMapScene::BuildTopBar(GameObject::Create("UIChooseMap")->AddComponent<UIChooseMap>());
+  HomeBoardsScene::WireProfileButton();
   ShopScene::WireShopButton();
   HeroBoardScene::BuildHeroButton();
   WheelScene::BuildWheelButton();
@@ -301,6 +307,8 @@ void BuildPlayGame() {
   GameObject::Create("Sub_InforEnemy")->AddComponent<Sub_InforEnemy>();
 
   // Boards first: a tap on an open board reaches its buttons before anything under it.
+  // The first battle offers to restore an earlier player's backup.
+  if (Data_MapExpStar::GetMapCurrent() == 1) HomeBoardsScene::BuildFirstInstallRestore();
   ShopScene::BuildTestBoards();
   GameObject* noVideo = ShopScene::BuildShopWhenPlay();
   Sub_BoardSetting* battleSetting = BuildBattleSettingBoard();

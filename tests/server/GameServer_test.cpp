@@ -103,13 +103,18 @@ TEST_P(ServerTest, MissingForgedAndExpiredSessionsAreRefused) {
 TEST_P(ServerTest, AnotherPlayersTokenReachesOnlyItsOwnData) {
   std::string ann = Login("ann-phone");
   std::string bob = Login("bob-phone");
-  ASSERT_EQ(Post("/api/data/update", {{"data", {{"UserBackUp", "ann's backup"}}}}, ann).status, 200);
-  ASSERT_EQ(Post("/api/data/update", {{"data", {{"UserBackUp", "bob's backup"}}}}, bob).status, 200);
+  const std::string annBackUp = CompressedRecord(R"({"username":"ann"})");
+  const std::string bobBackUp = CompressedRecord(R"({"username":"bob"})");
+  ASSERT_EQ(Post("/api/data/update", {{"data", {{"UserBackUp", annBackUp}}}}, ann).status, 200);
+  ASSERT_EQ(Post("/api/data/update", {{"data", {{"UserBackUp", bobBackUp}}}}, bob).status, 200);
   // A player id in the body names nobody: the player comes from the token.
   Answer read = Post("/api/data/get", {{"playerId", "whoever"}}, bob);
   ASSERT_EQ(read.status, 200);
-  EXPECT_EQ(read.body["data"], json({{"UserBackUp", "bob's backup"}}));
-  EXPECT_EQ(Post("/api/data/get", json::object(), ann).body["data"]["UserBackUp"], "ann's backup");
+  EXPECT_EQ(read.body["data"], json({{"UserBackUp", bobBackUp}}));
+  EXPECT_EQ(Post("/api/data/get", json::object(), ann).body["data"]["UserBackUp"], annBackUp);
+  // Nor can it overwrite another player's backup: bob's writes land in bob's own data.
+  ASSERT_EQ(Post("/api/data/update", {{"playerId", "ann"}, {"data", {{"UserBackUp", bobBackUp}}}}, bob).status, 200);
+  EXPECT_EQ(Post("/api/data/get", json::object(), ann).body["data"]["UserBackUp"], annBackUp);
 }
 
 TEST_P(ServerTest, PlayerDataReadsKeysAndKeepsEmptyValues) {
@@ -151,10 +156,44 @@ TEST_P(ServerTest, OversizedAndMalformedWritesAreRefusedAndStoreNothing) {
   // A batch with one bad value stores none of it.
   EXPECT_EQ(PostRaw("/api/data/update", R"({"data":{"A":"ok","B":7}})", token).status, 400);
   EXPECT_EQ(Post("/api/data/get", json::object(), token).body["data"], json::object());
-  // A backup of exactly the cap fits.
-  EXPECT_EQ(
-      Post("/api/data/update", {{"data", {{"UserBackUp", std::string(config_.maxValueBytes, 'b')}}}}, token).status,
-      200);
+  // A value of exactly the cap fits.
+  EXPECT_EQ(Post("/api/data/update", {{"data", {{"K", std::string(config_.maxValueBytes, 'b')}}}}, token).status, 200);
+}
+
+TEST_P(ServerTest, ABackUpStaysWholeUntilANewOneIsStoredWhole) {
+  std::string token = Login("dev");
+  const std::string first = CompressedRecord(R"({"username":"first","zulon":10})");
+  ASSERT_EQ(Post("/api/data/update", {{"data", {{"UserBackUp", first}}}}, token).status, 200);
+  const std::string other = CompressedRecord(R"({"username":"second","zulon":20})");
+  std::string wrongLength = CompressedRecord("{\"a\":1}");
+  wrongLength[1] = wrongLength[1] == 'B' ? 'C' : 'B';  // the declared length no longer matches
+  struct Case {
+    const char* name;
+    std::string value;
+    int status;
+    const char* error;
+  };
+  const Case cases[] = {
+      {"plain text", "my backup", 400, "BadRecord"},
+      {"cut short", other.substr(0, other.size() / 2), 400, "BadRecord"},
+      {"declared length wrong", wrongLength, 400, "BadRecord"},
+      {"a list, not a record", CompressedRecord("[1,2,3]"), 400, "BadRecord"},
+      {"not JSON", CompressedRecord("username=second"), 400, "BadRecord"},
+      {"empty", "", 400, "BadRecord"},
+      {"with a NUL", std::string("ab\0cd", 5), 400, "BadField"},
+      {"over the cap", std::string(config_.maxValueBytes + 1, 'A'), 413, "TooLarge"},
+  };
+  for (const auto& c : cases) {
+    // The refused backup travels with another key that would be fine alone: neither is stored.
+    Answer a = Post("/api/data/update", {{"data", {{"UserBackUp", c.value}, {"Other", "x"}}}}, token);
+    EXPECT_EQ(a.status, c.status) << c.name;
+    EXPECT_EQ(a.body.value("error", ""), c.error) << c.name;
+    EXPECT_FALSE(a.body.value("message", "").empty()) << c.name;
+    EXPECT_EQ(Post("/api/data/get", json::object(), token).body["data"], json({{"UserBackUp", first}})) << c.name;
+  }
+  // A whole new one replaces it.
+  ASSERT_EQ(Post("/api/data/update", {{"data", {{"UserBackUp", other}}}}, token).status, 200);
+  EXPECT_EQ(Post("/api/data/get", json::object(), token).body["data"]["UserBackUp"], other);
 }
 
 TEST_P(ServerTest, TitleDataNeverServesGiftCodes) {

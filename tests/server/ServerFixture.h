@@ -5,6 +5,7 @@
 #include <libpq-fe.h>
 #include <sqlite3.h>
 #include <unistd.h>
+#include <zlib.h>
 
 #include <atomic>
 #include <cstdlib>
@@ -14,6 +15,7 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <vector>
 
 #include "server/GameServer.h"
 #include "server/PgStorage.h"
@@ -29,6 +31,37 @@ struct Answer {
 };
 
 enum class Engine { Sqlite, Postgres };
+
+// A record in the client's compressed text form: Base64 of the text's length (4 bytes, low
+// first) and its gzip stream.
+inline std::string CompressedRecord(const std::string& text) {
+  std::vector<unsigned char> block;
+  const uint32_t n = static_cast<uint32_t>(text.size());
+  for (int i = 0; i < 4; ++i) block.push_back(static_cast<unsigned char>(n >> (8 * i)));
+  z_stream z{};
+  deflateInit2(&z, Z_BEST_COMPRESSION, Z_DEFLATED, 16 + MAX_WBITS, 8, Z_DEFAULT_STRATEGY);
+  std::vector<unsigned char> out(deflateBound(&z, static_cast<uLong>(text.size())) + 32);
+  z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(text.data()));
+  z.avail_in = static_cast<uInt>(text.size());
+  z.next_out = out.data();
+  z.avail_out = static_cast<uInt>(out.size());
+  deflate(&z, Z_FINISH);
+  out.resize(out.size() - z.avail_out);
+  deflateEnd(&z);
+  block.insert(block.end(), out.begin(), out.end());
+  static const char* digits = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+  std::string b64;
+  for (size_t i = 0; i < block.size(); i += 3) {
+    uint32_t v = static_cast<uint32_t>(block[i]) << 16;
+    if (i + 1 < block.size()) v |= static_cast<uint32_t>(block[i + 1]) << 8;
+    if (i + 2 < block.size()) v |= block[i + 2];
+    b64 += digits[(v >> 18) & 63];
+    b64 += digits[(v >> 12) & 63];
+    b64 += i + 1 < block.size() ? digits[(v >> 6) & 63] : '=';
+    b64 += i + 2 < block.size() ? digits[v & 63] : '=';
+  }
+  return b64;
+}
 
 inline std::string EngineName(const ::testing::TestParamInfo<Engine>& info) {
   return info.param == Engine::Sqlite ? "Sqlite" : "Postgres";
@@ -211,8 +244,7 @@ class ServerTest : public EngineTest {
 };
 
 // Runs a suite's tests on both engines.
-#define SERVER_TEST_ON_BOTH_ENGINES(Suite)                                                           \
-  INSTANTIATE_TEST_SUITE_P(Engines, Suite, ::testing::Values(Engine::Sqlite, Engine::Postgres), \
-                           EngineName)
+#define SERVER_TEST_ON_BOTH_ENGINES(Suite) \
+  INSTANTIATE_TEST_SUITE_P(Engines, Suite, ::testing::Values(Engine::Sqlite, Engine::Postgres), EngineName)
 
 }  // namespace servertest

@@ -1,10 +1,12 @@
 #include "game/foundation/backup/DataPlayerFB.h"
 
+#include <algorithm>
 #include <initializer_list>
 
 #include "engine/codecs/Json.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/platform/Device.h"
 #include "engine/storage/Settings.h"
 #include "game/foundation/startup/LoadSceneStart.h"
 #include "game/foundation/store/Data_CircleWhell.h"
@@ -215,7 +217,7 @@ std::optional<UserBackUp> DataPlayerFB::ParseUserBackUp(std::string_view json) {
   return payload;
 }
 
-bool DataPlayerFB::RestoreBackUp(std::string_view json, bool keepLanguage) {
+bool DataPlayerFB::RestoreBackUp(std::string_view json, bool keepLanguage, const std::function<void()>& ownSteps) {
   // Everything is checked before the first key changes: a bad payload must not cost the
   // player the progress already on the device.
   std::optional<UserBackUp> payload = ParseUserBackUp(json);
@@ -233,6 +235,7 @@ bool DataPlayerFB::RestoreBackUp(std::string_view json, bool keepLanguage) {
   Data_MapExpStar::CheckOpenNewMap();
   Sub_BoardGiftStar::CheckStarSetGiftOK();
   Data_CircleWhell::SetNumberTickit(0);
+  if (ownSteps) ownSteps();
   if (!restore.Commit()) {
     // The store has logged the failed write; the screens go back to the kept balances.
     Data_MoneyGame::WhenChangeZulonChooseMap.Invoke(Data_MoneyGame::GetZulon());
@@ -240,6 +243,55 @@ bool DataPlayerFB::RestoreBackUp(std::string_view json, bool keepLanguage) {
     return false;
   }
   return true;
+}
+
+std::string DataPlayerFB::GetIdUser() { return engine::Device::UniqueId(); }
+
+std::vector<std::string> DataPlayerFB::LisFlow() {
+  int count = Settings::GetInt(kKeyNumberFlow, 1);
+  if (count > kMaxFlow) {
+    engine::Log::Warning("Followed players: stored count " + std::to_string(count) + " is out of range; reading " +
+                         std::to_string(kMaxFlow));
+    count = kMaxFlow;
+  }
+  std::vector<std::string> out;
+  for (int n = 1; n <= count; ++n) {
+    std::string id = Settings::GetString(kKeyFlowPlayer + std::to_string(n), "");
+    if (!id.empty()) out.push_back(std::move(id));
+  }
+  return out;
+}
+
+void DataPlayerFB::AddFlow(const std::string& id) {
+  if (lisIdFlow.empty()) lisIdFlow = LisFlow();
+  if (lisIdFlow.size() >= static_cast<size_t>(kMaxFlow)) {
+    engine::Log::Warning("Followed players: the list is full");
+    return;
+  }
+  lisIdFlow.push_back(id);
+  const int count = static_cast<int>(lisIdFlow.size());
+  Settings::Transaction tx;
+  Settings::SetString(kKeyFlowPlayer + std::to_string(count), id);
+  Settings::SetInt(kKeyNumberFlow, count);
+  tx.Commit();
+}
+
+void DataPlayerFB::RemoveFlow(const std::string& id) {
+  if (lisIdFlow.empty()) lisIdFlow = LisFlow();
+  auto it = std::find(lisIdFlow.begin(), lisIdFlow.end(), id);
+  if (it != lisIdFlow.end()) lisIdFlow.erase(it);
+  Settings::Transaction tx;
+  for (size_t i = 0; i < lisIdFlow.size(); ++i)
+    Settings::SetString(kKeyFlowPlayer + std::to_string(i + 1), lisIdFlow[i]);
+  Settings::SetInt(kKeyNumberFlow, static_cast<int>(lisIdFlow.size()));
+  tx.Commit();
+}
+
+std::vector<std::string>& DataPlayerFB::GetLisFlow() {
+  if (lisIdFlow.empty()) lisIdFlow = LisFlow();
+  const std::string own = GetIdUser();
+  if (std::find(lisIdFlow.begin(), lisIdFlow.end(), own) == lisIdFlow.end()) lisIdFlow.push_back(own);
+  return lisIdFlow;
 }
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -46,7 +47,19 @@ class DataPlayerFB {
   // the payload, and settles what a restored player needs: install and map-screen tutorial
   // done, daily gift due at the next midnight, next map opened when the stars allow,
   // star gifts already reached taken, no wheel tickets.
-  static bool RestoreBackUp(std::string_view json, bool keepLanguage);
+  // `ownSteps` runs inside the same transaction, after the common steps: what the caller's
+  // own restore adds.
+  static bool RestoreBackUp(std::string_view json, bool keepLanguage, const std::function<void()>& ownSteps = nullptr);
+
+  // The device's own id, under which the rank board knows this player.
+  static std::string GetIdUser();
+  // The followed players: the stored list, read once into memory.
+  static inline std::vector<std::string> lisIdFlow;
+  static std::vector<std::string> LisFlow();
+  static void AddFlow(const std::string& id);
+  static void RemoveFlow(const std::string& id);
+  // The followed ids with the device's own id (added in memory only).
+  static std::vector<std::string>& GetLisFlow();
 
   static constexpr int kNumberHeroBackUp = 5;
   static constexpr int kNumberItemBackUp = 8;
@@ -54,6 +67,10 @@ class DataPlayerFB {
   // Longest list a payload may carry; far above the number of maps, heroes, items or kinds.
   static constexpr size_t kMaxListLength = 1000;
 
+  static constexpr const char* kKeyNumberFlow = "NumberFlow";
+  static constexpr const char* kKeyFlowPlayer = "FlowPlayer";
+  // A stored count above this is not a list the game wrote.
+  static constexpr int kMaxFlow = 1000;
   static constexpr const char* kKeyNameUserPlayer = "NameUserPlayer";
   static constexpr const char* kKeyNameUserDefault = "NameUserDefault";
 };

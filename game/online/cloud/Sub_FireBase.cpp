@@ -5,13 +5,80 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Log.h"
+#include "engine/core/Routine.h"
+#include "engine/platform/Clock.h"
 #include "engine/web/Web.h"
+#include "game/foundation/backup/DataPlayerFB.h"
+#include "game/foundation/backup/JsonParse.h"
 #include "game/foundation/startup/MyDebug.h"
 #include "game/foundation/store/Data_MapExpStar.h"
 #include "game/online/backend/MyPlayFabManager.h"
 #include "game/online/web/ServerAddress.h"
 
 namespace game {
+
+namespace {
+
+std::string& TimeThisDay() {
+  static std::string day;
+  return day;
+}
+
+// Lives on the backend connection's object, so a scene change does not end it.
+engine::Routine UploadBackUp(std::function<void(bool)> callBack) {
+  co_await engine::WaitUntil([] { return MyPlayFabManager::IsLoggedOnPlayFab; });
+  MyPlayFabManager* manager = MyPlayFabManager::Instance.Get();
+  if (!manager) co_return;
+  const std::string payload = JsonParse::ToJson(DataPlayerFB::GetUserBackUp());
+  manager->UpdateUserData(false, Sub_FireBase::kKeyBackUp, payload, callBack);
+}
+
+}  // namespace
+
+std::string Sub_FireBase::GetPath(typeLoadData type) {
+  switch (type) {
+    case typeLoadData::allData:
+      return "AllUserNew";
+    case typeLoadData::today:
+      return "DailyNew/" + thisDay();
+    case typeLoadData::backUp:
+      return kKeyBackUp;
+  }
+  return "";
+}
+
+std::string Sub_FireBase::thisDay() {
+  std::string& day = TimeThisDay();
+  if (day.empty()) {
+    const engine::DateTime now = engine::Clock::NowLocal();
+    day = std::to_string(now.year) + std::to_string(now.month) + std::to_string(now.day);
+  }
+  return day;
+}
+
+void Sub_FireBase::ResetDayForNewRun() { TimeThisDay().clear(); }
+
+void Sub_FireBase::UpDataUserBackUp(const std::string& id, std::function<void(bool)> callBack) {
+  (void)id;
+  MyPlayFabManager* manager = MyPlayFabManager::Instance.Get();
+  if (!manager) {
+    engine::Log::Warning("Backup upload: no backend connection in this run");
+    return;
+  }
+  manager->StartRoutine(UploadBackUp(std::move(callBack)));
+}
+
+void Sub_FireBase::LoadUser(typeLoadData typeLoad, std::function<void(const std::string&)> callback) {
+  MyPlayFabManager* manager = MyPlayFabManager::Instance.Get();
+  if (!manager) return;
+  manager->GetUserData(false, GetPath(typeLoad), [callback](bool ok, const std::optional<std::string>& text) {
+    if (ok && text && callback) callback(*text);
+  });
+}
+
+void Sub_FireBase::UpNewVersion(const std::string& version) { (void)version; }
+
+void Sub_FireBase::RemoveDataLeaderboardOld() { MyDebug::Log("RemoveDataLeaderboardOld"); }
 
 void Sub_FireBase::UpDataUser() {
   const int mapMax = Data_MapExpStar::GetMapMax();

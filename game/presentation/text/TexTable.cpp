@@ -75,8 +75,8 @@ std::string TexTable::BackUp() { return Tex::Tl({"Back Up", "", ""}); }
 std::string TexTable::BACKUP() { return Tex::Tl({"BACK UP", "", ""}); }
 std::string TexTable::Restore() { return Tex::Tl({"Restore", "", ""}); }
 std::string TexTable::NameBoardGiftStar() { return Tex::Tl({"ACCUMULATE STARS TO RECEIVE REWARD", "", ""}); }
-std::string TexTable::LogInFB() { return Tex::Tl({"Log In FaceBook", "", ""}); }
-std::string TexTable::LogOutFB() { return Tex::Tl({"Log Out FaceBook", "", ""}); }
+std::string TexTable::LogInFB() { return Tex::Tl({"Log In With Account", "", ""}); }
+std::string TexTable::LogOutFB() { return Tex::Tl({"Log Out Of Account", "", ""}); }
 std::string TexTable::RankDaily() { return Tex::Tl({"Daily Rank", "", ""}); }
 std::string TexTable::RANKDAILY() { return Tex::Tl({"DAILY RANK", "", ""}); }
 std::string TexTable::ACHIEVEMENTS() { return Tex::Tl({"ACHIEVEMENTS", "", ""}); }

@@ -167,12 +167,12 @@ TEST_F(BackendTest, GetUserDataAnswers) {
   }
   // Written through the client, read back whole.
   bool wrote = false;
-  m->UpdateUserData(false, "UserBackUp", "payload é", [&](bool ok) { wrote = ok; });
+  m->UpdateUserData(false, "UserBackUp", R"({"name":"payload é"})", [&](bool ok) { wrote = ok; });
   ASSERT_TRUE(Until([&] { return wrote; }));
   std::optional<std::string> back;
   m->GetUserData(false, "UserBackUp", [&](bool, const std::optional<std::string>& t) { back = t; });
   ASSERT_TRUE(Until([&] { return back.has_value(); }));
-  EXPECT_EQ(*back, "payload é");
+  EXPECT_EQ(*back, R"({"name":"payload é"})");
 
   // Logged out without forceLogin: nothing is sent and nothing answers.
   RestartGame();
@@ -188,7 +188,7 @@ TEST_F(BackendTest, GetUserDataAnswers) {
     back = t;
   });
   ASSERT_TRUE(Until([&] { return called; }));
-  EXPECT_EQ(*back, "payload é");
+  EXPECT_EQ(*back, R"({"name":"payload é"})");
 }
 
 TEST_F(BackendTest, ScorePostedAndReadBackWithItsSeason) {
