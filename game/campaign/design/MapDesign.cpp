@@ -21,9 +21,12 @@ using engine::Vector2;
 // The band the roads and spots keep to, clear of the HUD's top row, the battle bar and the
 // hero's buttons: roads enter and leave past the view's sides at kEdge.
 constexpr float kEdge = 10.5f;
-constexpr float kRoadTop = 1.9f, kRoadBottom = -2.5f;
-constexpr float kSpotLeft = -8.6f, kSpotRight = 8.6f, kSpotTop = 2.3f, kSpotBottom = -2.0f;
-constexpr float kSeaY = -2.45f;
+constexpr float kRoadTop = 1.6f, kRoadBottom = -2.5f;
+constexpr float kSpotLeft = -8.6f, kSpotRight = 8.6f, kSpotTop = 2.0f, kSpotBottom = -2.0f;
+// The hero's skill buttons take the lower right corner: past kCornerX roads keep above
+// kCornerRoadY and spots above kCornerSpotY, and the boat lane ends at the shore before it.
+constexpr float kCornerX = 4.5f, kCornerRoadY = 0.3f, kCornerSpotX = 5.3f, kCornerSpotY = 0.2f;
+constexpr float kSeaY = -2.45f, kSeaEndX = 4.8f;
 // A spot keeps this far from every land and sea road's painted curve, and some road within
 // kSpotReach; spots stand at least kSpotSpacing apart.
 constexpr float kSpotOffRoad = 1.0f, kSpotReach = 2.0f, kSpotSpacing = 1.45f;
@@ -112,10 +115,10 @@ Lane MainRoad(const MapDesign::MapPlan& plan, Dice& dice, float top, float botto
   lane.points.push_back({{-kEdge, y}, {}});
   for (int i = 0; i < inner; ++i) {
     const float x = -7.0f + 14.0f * static_cast<float>(i) / static_cast<float>(inner - 1) + dice.Range(-0.5f, 0.5f);
-    y = std::clamp(y + dice.Range(-1.8f, 1.8f), bottom, top);
+    y = std::clamp(y + dice.Range(-1.8f, 1.8f), x > kCornerX ? std::max(bottom, kCornerRoadY) : bottom, top);
     lane.points.push_back({{x, y}, {}});
   }
-  y = std::clamp(y + dice.Range(-1.0f, 1.0f), std::max(bottom, -2.2f), std::min(top, 1.6f));
+  y = std::clamp(y + dice.Range(-1.0f, 1.0f), std::max(bottom, kCornerRoadY), std::min(top, 1.6f));
   lane.points.push_back({{kEdge, y}, {}});
   for (size_t z = 0; z < zones.size(); ++z) {
     lane.points[1 + 2 * z].flags.push_back(zones[z]);
@@ -147,21 +150,23 @@ Geometry Design(const MapDesign::MapPlan& plan) {
     Lane lane{"sea", {}};
     lane.points.push_back({{-kEdge, kSeaY}, {}});
     lane.points.push_back({{-3.5f, kSeaY + dice.Range(-0.1f, 0.1f)}, {}});
-    lane.points.push_back({{3.5f, kSeaY + dice.Range(-0.1f, 0.1f)}, {}});
-    lane.points.push_back({{kEdge, kSeaY}, {}});
+    lane.points.push_back({{1.5f, kSeaY + dice.Range(-0.1f, 0.1f)}, {}});
+    lane.points.push_back({{kSeaEndX, kSeaY + 0.15f}, {}});
     g.lanes.push_back(lane);
   }
   if (Has(plan.roads, "sky")) {
     Lane lane{"sky", {}};
-    lane.points.push_back({{-kEdge, dice.Range(0.4f, 1.9f)}, {}});
-    lane.points.push_back({{0.0f, dice.Range(-1.2f, 1.6f)}, {}});
-    lane.points.push_back({{kEdge, dice.Range(-0.8f, 1.9f)}, {}});
+    lane.points.push_back({{-kEdge, dice.Range(0.4f, 1.5f)}, {}});
+    lane.points.push_back({{0.0f, dice.Range(-0.6f, 1.4f)}, {}});
+    lane.points.push_back({{kEdge, dice.Range(0.5f, 1.5f)}, {}});
     g.lanes.push_back(lane);
   }
 
-  std::vector<std::vector<Vector2>> ground;
-  for (const Lane& lane : g.lanes)
+  std::vector<std::vector<Vector2>> ground, water;
+  for (const Lane& lane : g.lanes) {
     if (lane.kind != "sky") ground.push_back(Curve(lane));
+    if (lane.kind == "sea") water.push_back(Curve(lane));
+  }
   auto offRoad = [&](Vector2 p, float clear) {
     for (const auto& c : ground)
       if (DistanceTo(c, p) < clear) return false;
@@ -172,7 +177,8 @@ Geometry Design(const MapDesign::MapPlan& plan) {
       if (DistanceTo(c, p) <= kSpotReach) return true;
     return false;
   };
-  // One spot per column of the band, at a free place the dice pick.
+  // One spot per column of the band, at a free place the dice pick; on a map with a boat
+  // lane every other column's spot stands within reach of the water.
   const int columns = std::max(1, plan.spots);
   const float width = (kSpotRight - kSpotLeft) / static_cast<float>(columns);
   for (int c = 0; c < columns; ++c) {
@@ -185,7 +191,9 @@ Geometry Design(const MapDesign::MapPlan& plan) {
       const Vector2 at{static_cast<float>(Round(p.x)), static_cast<float>(Round(p.y))};
       bool spaced = true;
       for (const Vector2& s : g.spots) spaced = spaced && std::hypot(s.x - at.x, s.y - at.y) >= kSpotSpacing;
-      if (spaced && offRoad(at, kSpotOffRoad) && reach(at)) {
+      const bool corner = at.x > kCornerSpotX && at.y < kCornerSpotY;
+      const bool shore = water.empty() || c % 2 == 1 || DistanceTo(water.front(), at) <= kSpotReach;
+      if (spaced && !corner && shore && offRoad(at, kSpotOffRoad) && reach(at)) {
         g.spots.push_back(at);
         break;
       }
@@ -193,8 +201,8 @@ Geometry Design(const MapDesign::MapPlan& plan) {
   }
   for (int w = 0; w < plan.walls; ++w) {
     for (int tries = 0; tries < 400; ++tries) {
-      const Vector2 at{dice.Range(-8.0f, 8.0f), dice.Range(-1.8f, 2.0f)};
-      bool free = offRoad(at, 1.1f);
+      const Vector2 at{dice.Range(-8.0f, 8.0f), dice.Range(-1.8f, 1.8f)};
+      bool free = offRoad(at, 1.1f) && !(at.x > kCornerSpotX && at.y < kCornerSpotY);
       for (const Vector2& s : g.spots) free = free && std::hypot(s.x - at.x, s.y - at.y) >= 1.1f;
       for (const Vector2& s : g.walls) free = free && std::hypot(s.x - at.x, s.y - at.y) >= 1.5f;
       if (free) {

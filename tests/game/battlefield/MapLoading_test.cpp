@@ -296,18 +296,22 @@ TEST_F(MapLoadingTest, AWaveListWrittenAsJsonReadsBack) {
 // The content the game ships: every map and wave file loads, each map's waves have roads
 // for their enemies' terrains, and the campaign counts its maps.
 TEST_F(MapLoadingTest, ShippedMapsAndWaveListsLoadAndFitTogether) {
-  EXPECT_EQ(MapTemplate::RegisterFolder("map/MapNormalBranch"), 1);
-  EXPECT_EQ(MapTemplate::RegisterFolder("map/MapNormal"), 5);
+  // The campaign's maps and side maps as the map design tool's plan lists them.
+  constexpr int kMaps = 29;
+  const std::vector<int> sideMaps = {1, 8, 14, 20, 26};
+  EXPECT_EQ(MapTemplate::RegisterFolder("map/MapNormalBranch"), static_cast<int>(sideMaps.size()));
+  EXPECT_EQ(MapTemplate::RegisterFolder("map/MapNormal"), kMaps);
   game::LoadMapFromResource::ResetCount();
-  EXPECT_EQ(game::LoadMapFromResource::GetNumberMapNormal(), 5);
+  EXPECT_EQ(game::LoadMapFromResource::GetNumberMapNormal(), kMaps);
   EXPECT_EQ(game::LoadMapFromResource::GetMapNormal(3), "Map/MapNormal/Map3");
-  EXPECT_EQ(game::LoadMapFromResource::GetMapNormal(6), "");
+  EXPECT_EQ(game::LoadMapFromResource::GetMapNormal(kMaps + 1), "");
   struct Play {
     std::string map, waves;
   };
-  std::vector<Play> plays = {{"map/MapNormalBranch/Map1", "DataO_CallEnemy/MapNormal/Map1"},
-                             {"map/MapNormal/Map1", "DataO_CallEnemy/Tournament/Map1"}};
-  for (int n = 1; n <= 5; ++n)
+  std::vector<Play> plays = {{"map/MapNormal/Map1", "DataO_CallEnemy/Tournament/Map1"}};
+  for (int n : sideMaps)
+    plays.push_back({"map/MapNormalBranch/Map" + std::to_string(n), "DataO_CallEnemy/MapNormal/Map" + std::to_string(n)});
+  for (int n = 1; n <= kMaps; ++n)
     plays.push_back({"map/MapNormal/Map" + std::to_string(n), "DataO_CallEnemy/MapNormal/Map" + std::to_string(n)});
   for (const Play& p : plays) {
     auto waves = game::ScriptableMapMorvane3::Load(p.waves);

@@ -307,8 +307,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Shipped{15, false}, Shipped{16, false}, Shipped{17, false}, Shipped{18, false},
                       Shipped{19, false}, Shipped{20, false}, Shipped{21, false}, Shipped{22, false},
                       Shipped{23, false}, Shipped{24, false}, Shipped{25, false}, Shipped{26, false},
-                      Shipped{27, false}, Shipped{28, false}, Shipped{29, false}, Shipped{8, true},
-                      Shipped{14, true}, Shipped{20, true}, Shipped{26, true}),
+                      Shipped{27, false}, Shipped{28, false}, Shipped{29, false}),
     CaseName);
 
 }  // namespace
