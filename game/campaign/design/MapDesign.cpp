@@ -25,8 +25,10 @@ constexpr float kRoadTop = 1.6f, kRoadBottom = -2.5f;
 constexpr float kSpotLeft = -8.6f, kSpotRight = 8.6f, kSpotTop = 2.0f, kSpotBottom = -2.0f;
 // The hero's skill buttons take the lower right corner: past kCornerX roads keep above
 // kCornerRoadY and spots above kCornerSpotY, and the boat lane ends at the shore before it.
+// The boat lane runs along the lower coast, so its water reaches the view's edge.
 constexpr float kCornerX = 4.5f, kCornerRoadY = 0.3f, kCornerSpotX = 5.3f, kCornerSpotY = 0.2f;
-constexpr float kSeaY = -2.45f, kSeaEndX = 4.8f;
+constexpr float kSeaY = -3.0f, kSeaEndX = 4.8f;
+constexpr double kSeaJitter = 0.08;
 // A spot keeps this far from every land and sea road's painted curve, and some road within
 // kSpotReach; spots stand at least kSpotSpacing apart.
 constexpr float kSpotOffRoad = 1.0f, kSpotReach = 2.0f, kSpotSpacing = 1.45f;
@@ -149,9 +151,9 @@ Geometry Design(const MapDesign::MapPlan& plan) {
   if (sea) {
     Lane lane{"sea", {}};
     lane.points.push_back({{-kEdge, kSeaY}, {}});
-    lane.points.push_back({{-3.5f, kSeaY + dice.Range(-0.1f, 0.1f)}, {}});
-    lane.points.push_back({{1.5f, kSeaY + dice.Range(-0.1f, 0.1f)}, {}});
-    lane.points.push_back({{kSeaEndX, kSeaY + 0.15f}, {}});
+    lane.points.push_back({{-3.5f, kSeaY + dice.Range(0.0f, 0.1f)}, {}});
+    lane.points.push_back({{1.5f, kSeaY + dice.Range(0.0f, 0.1f)}, {}});
+    lane.points.push_back({{kSeaEndX, kSeaY + 0.1f}, {}});
     g.lanes.push_back(lane);
   }
   if (Has(plan.roads, "sky")) {
@@ -241,7 +243,9 @@ Json TemplateJson(const MapDesign::MapPlan& plan, const Geometry& g) {
     l["points"] = points;
     lanes.push_back(l);
   }
-  j["roads"] = Json::object({{"lanes", lanes}});
+  // Along the coast the boat lanes' copies keep close to their drawn lane, above the bar.
+  const bool sea = std::any_of(g.lanes.begin(), g.lanes.end(), [](const Lane& l) { return l.kind == "sea"; });
+  j["roads"] = sea ? Json::object({{"withOfLane", kSeaJitter}, {"lanes", lanes}}) : Json::object({{"lanes", lanes}});
   Json normal = Json::array(), veryHard = Json::array();
   for (size_t i = 0; i < g.spots.size(); ++i) {
     normal.push_back(Point(g.spots[i]));

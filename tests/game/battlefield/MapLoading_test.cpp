@@ -72,16 +72,16 @@ TEST_F(MapLoadingTest, StartMoneyByMapDifficultyAndGiftMap) {
 }
 
 TEST_F(MapLoadingTest, SettingsOfTheStoredMap) {
-  Sub_DataMapPlay::SetDataMapPlay(12);
-  EXPECT_EQ(engine::Settings::GetInt("LevelMapToPlay"), 12);
+  Sub_DataMapPlay::SetDataMapPlay(31);
+  EXPECT_EQ(engine::Settings::GetInt("LevelMapToPlay"), 31);
   Data_MapExpStar::SetTypeLevelPlay(3);
   Data_MapExpStar::SetPlayMapGift(true);
   game::IntityDataMapPlay s = Sub_DataMapPlay::GetIntityMapPlay();
-  EXPECT_EQ(s.moneyBegin, 6000);
+  EXPECT_EQ(s.moneyBegin, 7500);
   EXPECT_EQ(s.heartMax, 20);
-  EXPECT_EQ(s.levelMap, 12);
-  EXPECT_EQ(s.dataCallEnemy, nullptr) << "no wave list for map 12";
-  EXPECT_NE(debug_.find("Không load được từ resource levelMap: 12 str: MapNormal"), std::string::npos);
+  EXPECT_EQ(s.levelMap, 31);
+  EXPECT_EQ(s.dataCallEnemy, nullptr) << "no wave list for map 31";
+  EXPECT_NE(debug_.find("Không load được từ resource levelMap: 31 str: MapNormal"), std::string::npos);
 
   Data_MapExpStar::SetMapBranch(true);
   EXPECT_EQ(Sub_DataMapPlay::GetIntityMapPlay().heartMax, 1) << "a side map has one heart";
