@@ -1496,6 +1496,7 @@ def squeeze_x(c):
 
 WATER, WATER_DEEP, FOAM = hexc("3f86bf"), hexc("3572a8"), hexc("e6f4fa")
 SAND, SAND_WET = hexc("dcc78e"), hexc("c4ad72")
+VIEW_HALF_W = 9.6
 VIEW_HALF_H = 5.4  # the battle's view of a map is 19.2 x 10.8 units
 SEA_RADIUS = 0.8  # open water on each side of a boat lane
 CHANNEL_RADIUS = 1.0  # the same for a lane away from a coast, whose water has no sea behind it
@@ -1542,7 +1543,10 @@ def sea_field(c, m, ox, oy):
         # Along a coast the water runs on to the edge of the view.
         xy = sorted(pts)
         lx, ly = np.array([p[0] for p in xy]), np.array([p[1] for p in xy])
-        inside = (X >= lx[0]) & (X <= lx[-1])
+        # A lane that ends inside the view leaves open water round its end too.
+        lo = lx[0] - SEA_RADIUS if lx[0] > -VIEW_HALF_W else lx[0]
+        hi = lx[-1] + SEA_RADIUS if lx[-1] < VIEW_HALF_W else lx[-1]
+        inside = (X >= lo) & (X <= hi)
         shore_y = np.interp(X, lx, ly)
         if VIEW_HALF_H + ly.mean() < COAST_REACH:
             parts.append(np.where(inside, Y - (shore_y + SEA_RADIUS), np.inf))

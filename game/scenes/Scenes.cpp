@@ -1,6 +1,7 @@
 #include "game/scenes/Scenes.h"
 
 #include <string>
+#include <vector>
 
 #include "engine/animation/Animator.h"
 #include "engine/assets/Assets.h"
@@ -268,12 +269,19 @@ void BuildShopButton(GameObject* noVideo) {
 
 // The battle as far as the scene flow needs it: the field, the pause control and the
 // battle's settings board; map 1 has its own music.
+// The highest map number a side map may hang on.
+constexpr int kSideMapNumberMax = 200;
+
 void BuildPlayGame() {
   GameObject::Create("PlayGame");
   engine::Camera* cam = SceneBasics("PlayGame", {0.1f, 0.12f, 0.08f, 1}, true);
   BuildBattleEffects();
   // The map of the battle, with its roads and build spots.
-  GameObject::Create("CallMapToPlay")->AddComponent<CallMapToPlay>()->lisObjMapBranch = {{1}};
+  // Every map number with a side-map template has its side map.
+  std::vector<CallMapToPlay::MapBranch> sideMaps;
+  for (int n = 1; n <= kSideMapNumberMax; ++n)
+    if (engine::Engine::HasTemplate("map/mapnormalbranch/Map" + std::to_string(n))) sideMaps.push_back({n});
+  GameObject::Create("CallMapToPlay")->AddComponent<CallMapToPlay>()->lisObjMapBranch = sideMaps;
   // A map with a boss of its own holds it in its battle scene.
   BossTemplates::PlaceMapBoss(Sub_DataMapPlay::GetLevelMapPlay());
   // The wave gate, the road arrows it shows and hides, and the entry arrows (which take the

@@ -5,6 +5,7 @@
 #include "engine/storage/Settings.h"
 #include "game/battlefield/LoadMapFromResource.h"
 #include "game/campaign/opening/ConditionOpenNewMap.h"
+#include "game/foundation/store/EnemyHeartRate.h"
 
 namespace game {
 
@@ -126,9 +127,11 @@ bool Data_MapExpStar::GetIsPlayMapGift() { return isPlayMapGift; }
 void Data_MapExpStar::SetPlayMapGift(bool isGift) { isPlayMapGift = isGift; }
 int Data_MapExpStar::GetXZulonMapGift8h() { return isPlayMapGift ? 5 : 1; }
 
-float Data_MapExpStar::RateHeartEnemyDefault() {
-  int m = std::min(GetMapCurrent(), 45);
-  float d = static_cast<float>(typeLevelPlay());
+float Data_MapExpStar::RateHeartEnemyDefault() { return EnemyHeartRate(GetMapCurrent(), typeLevelPlay()); }
+
+float EnemyHeartRate(int map, int difficulty) {
+  int m = std::min(map, 45);
+  float d = static_cast<float>(difficulty);
   if (m <= 15) return d * 0.2f;
   int k = (m - 10) / 5;
   return d * (0.2f + 0.12f * static_cast<float>(k));

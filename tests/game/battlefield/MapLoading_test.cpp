@@ -72,16 +72,16 @@ TEST_F(MapLoadingTest, StartMoneyByMapDifficultyAndGiftMap) {
 }
 
 TEST_F(MapLoadingTest, SettingsOfTheStoredMap) {
-  Sub_DataMapPlay::SetDataMapPlay(12);
-  EXPECT_EQ(engine::Settings::GetInt("LevelMapToPlay"), 12);
+  Sub_DataMapPlay::SetDataMapPlay(31);
+  EXPECT_EQ(engine::Settings::GetInt("LevelMapToPlay"), 31);
   Data_MapExpStar::SetTypeLevelPlay(3);
   Data_MapExpStar::SetPlayMapGift(true);
   game::IntityDataMapPlay s = Sub_DataMapPlay::GetIntityMapPlay();
-  EXPECT_EQ(s.moneyBegin, 6000);
+  EXPECT_EQ(s.moneyBegin, 7500);
   EXPECT_EQ(s.heartMax, 20);
-  EXPECT_EQ(s.levelMap, 12);
-  EXPECT_EQ(s.dataCallEnemy, nullptr) << "no wave list for map 12";
-  EXPECT_NE(debug_.find("Không load được từ resource levelMap: 12 str: MapNormal"), std::string::npos);
+  EXPECT_EQ(s.levelMap, 31);
+  EXPECT_EQ(s.dataCallEnemy, nullptr) << "no wave list for map 31";
+  EXPECT_NE(debug_.find("Không load được từ resource levelMap: 31 str: MapNormal"), std::string::npos);
 
   Data_MapExpStar::SetMapBranch(true);
   EXPECT_EQ(Sub_DataMapPlay::GetIntityMapPlay().heartMax, 1) << "a side map has one heart";
@@ -296,18 +296,22 @@ TEST_F(MapLoadingTest, AWaveListWrittenAsJsonReadsBack) {
 // The content the game ships: every map and wave file loads, each map's waves have roads
 // for their enemies' terrains, and the campaign counts its maps.
 TEST_F(MapLoadingTest, ShippedMapsAndWaveListsLoadAndFitTogether) {
-  EXPECT_EQ(MapTemplate::RegisterFolder("map/MapNormalBranch"), 1);
-  EXPECT_EQ(MapTemplate::RegisterFolder("map/MapNormal"), 5);
+  // The campaign's maps and side maps as the map design tool's plan lists them.
+  constexpr int kMaps = 29;
+  const std::vector<int> sideMaps = {1, 8, 14, 20, 26};
+  EXPECT_EQ(MapTemplate::RegisterFolder("map/MapNormalBranch"), static_cast<int>(sideMaps.size()));
+  EXPECT_EQ(MapTemplate::RegisterFolder("map/MapNormal"), kMaps);
   game::LoadMapFromResource::ResetCount();
-  EXPECT_EQ(game::LoadMapFromResource::GetNumberMapNormal(), 5);
+  EXPECT_EQ(game::LoadMapFromResource::GetNumberMapNormal(), kMaps);
   EXPECT_EQ(game::LoadMapFromResource::GetMapNormal(3), "Map/MapNormal/Map3");
-  EXPECT_EQ(game::LoadMapFromResource::GetMapNormal(6), "");
+  EXPECT_EQ(game::LoadMapFromResource::GetMapNormal(kMaps + 1), "");
   struct Play {
     std::string map, waves;
   };
-  std::vector<Play> plays = {{"map/MapNormalBranch/Map1", "DataO_CallEnemy/MapNormal/Map1"},
-                             {"map/MapNormal/Map1", "DataO_CallEnemy/Tournament/Map1"}};
-  for (int n = 1; n <= 5; ++n)
+  std::vector<Play> plays = {{"map/MapNormal/Map1", "DataO_CallEnemy/Tournament/Map1"}};
+  for (int n : sideMaps)
+    plays.push_back({"map/MapNormalBranch/Map" + std::to_string(n), "DataO_CallEnemy/MapNormal/Map" + std::to_string(n)});
+  for (int n = 1; n <= kMaps; ++n)
     plays.push_back({"map/MapNormal/Map" + std::to_string(n), "DataO_CallEnemy/MapNormal/Map" + std::to_string(n)});
   for (const Play& p : plays) {
     auto waves = game::ScriptableMapMorvane3::Load(p.waves);

@@ -328,4 +328,16 @@ INSTANTIATE_TEST_SUITE_P(Shipped, HudClearanceTest,
                                            Shipped{5, false}, Shipped{1, true}),
                          CaseName);
 
+// The maps the map design tool writes.
+INSTANTIATE_TEST_SUITE_P(
+    Generated, HudClearanceTest,
+    ::testing::Values(Shipped{6, false}, Shipped{7, false}, Shipped{8, false}, Shipped{9, false}, Shipped{10, false},
+                      Shipped{11, false}, Shipped{12, false}, Shipped{13, false}, Shipped{14, false},
+                      Shipped{15, false}, Shipped{16, false}, Shipped{17, false}, Shipped{18, false},
+                      Shipped{19, false}, Shipped{20, false}, Shipped{21, false}, Shipped{22, false},
+                      Shipped{23, false}, Shipped{24, false}, Shipped{25, false}, Shipped{26, false},
+                      Shipped{27, false}, Shipped{28, false}, Shipped{29, false}, Shipped{8, true},
+                      Shipped{14, true}, Shipped{20, true}, Shipped{26, true}),
+    CaseName);
+
 }  // namespace

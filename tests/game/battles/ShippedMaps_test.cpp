@@ -5,6 +5,7 @@
 #include <string>
 
 #include "ShippedBattle.h"
+#include "engine/core/Engine.h"
 #include "game/battle/EndGame.h"
 #include "game/foundation/store/Data_MapExpStar.h"
 #include "game/foundation/store/Data_MoneyGame.h"
@@ -13,8 +14,6 @@
 namespace {
 
 using game::BattleDriver::BattleResult;
-
-constexpr int kLastShippedMap = 5;
 
 struct Played {
   int map;
@@ -115,7 +114,8 @@ TEST_P(WonMapsTest, TheMapIsWonByItsScript) {
   } else {
     EXPECT_EQ(r.storedStars, r.stars);
     // Only a win on normal opens the next map; past the last shipped map there is none.
-    EXPECT_EQ(r.mapMax, p.difficulty == 1 && p.map < kLastShippedMap ? p.map + 1 : p.map);
+    const bool next = engine::Engine::HasTemplate("map/MapNormal/Map" + std::to_string(p.map + 1));
+    EXPECT_EQ(r.mapMax, p.difficulty == 1 && next ? p.map + 1 : p.map);
   }
   const Stored back = Restart(p);
   EXPECT_EQ(back.stars, p.branch ? 0 : r.stars);
