@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "FlowWorld.h"
+#include "LoopbackOnly.h"
 #include "game/foundation/startup/LoadSceneStart.h"
 #include "engine/core/Application.h"
 #include "engine/input/InputScript.h"
@@ -41,9 +42,7 @@ class SignInOverTitleTest : public FlowWorld {
     // A player past the first install: the title's play leads to the map screen.
     game::LoadSceneStart::OkFirstInstallApp();
     game::RegisterScenes();
-    for (const char* v : {"http_proxy", "HTTP_PROXY", "https_proxy", "HTTPS_PROXY", "all_proxy", "ALL_PROXY"})
-      unsetenv(v);
-    unsetenv("TD_SERVER_URL");
+    UseLoopbackOnly();
     oldDataPath_ = engine::Application::PersistentDataPath();
     dir_ = fs::temp_directory_path() / ("td_signin_" + std::to_string(::getpid()));
     fs::remove_all(dir_);

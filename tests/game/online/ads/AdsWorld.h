@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "GameWorld.h"
+#include "LoopbackOnly.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Clock.h"
@@ -64,9 +65,7 @@ class AdsWorld : public GameWorld {
  protected:
   void SetUp() override {
     GameWorld::SetUp();
-    for (const char* v : {"http_proxy", "HTTP_PROXY", "https_proxy", "HTTPS_PROXY", "all_proxy", "ALL_PROXY"})
-      unsetenv(v);
-    unsetenv("TD_SERVER_URL");
+    UseLoopbackOnly();
     game::Advertisements::IsFirebaseInitCompleted = false;
     game::Advertisements::IsFirebaseInitSuccess = false;
     listener_ = engine::Log::AddListener([this](const std::string& message, const std::string&, engine::LogKind kind) {

@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "BattleWorld.h"
+#include "LoopbackOnly.h"
 #include "engine/web/Web.h"
 #include "game/foundation/store/Data_MapExpStar.h"
 #include "game/online/Advertisements.h"
@@ -26,9 +27,7 @@ class BattleWalkTest : public BattleWorld {
  protected:
   void SetUp() override {
     BattleWorld::SetUp();
-    for (const char* v : {"http_proxy", "HTTP_PROXY", "https_proxy", "HTTPS_PROXY", "all_proxy", "ALL_PROXY"})
-      unsetenv(v);
-    unsetenv("TD_SERVER_URL");
+    UseLoopbackOnly();
     setenv("TD_ADMIN_KEY", kAdminKey, 1);
     game::EmbeddedServer::Stop();
     game::AnalyticsQueue::Reload();

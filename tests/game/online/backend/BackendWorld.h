@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "GameWorld.h"
+#include "LoopbackOnly.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/web/Web.h"
@@ -25,9 +26,7 @@ class BackendWorld : public GameWorld {
  protected:
   void SetUp() override {
     GameWorld::SetUp();
-    for (const char* v : {"http_proxy", "HTTP_PROXY", "https_proxy", "HTTPS_PROXY", "all_proxy", "ALL_PROXY"})
-      unsetenv(v);
-    unsetenv("TD_SERVER_URL");
+    UseLoopbackOnly();
     setenv("TD_ADMIN_KEY", kAdminKey, 1);
     oldDataPath_ = engine::Application::PersistentDataPath();
     dir_ = std::filesystem::temp_directory_path() /

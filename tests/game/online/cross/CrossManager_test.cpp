@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "GameWorld.h"
+#include "LoopbackOnly.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -79,9 +80,7 @@ class CrossManagerTest : public GameWorld {
  protected:
   void SetUp() override {
     GameWorld::SetUp();
-    for (const char* v : {"http_proxy", "HTTP_PROXY", "https_proxy", "HTTPS_PROXY", "all_proxy", "ALL_PROXY"})
-      unsetenv(v);
-    unsetenv("TD_SERVER_URL");
+    UseLoopbackOnly();
     listener_ = engine::Log::AddListener([this](const std::string& m, const std::string&, engine::LogKind kind) {
       if (kind == engine::LogKind::Warning) warnings.push_back(m);
     });

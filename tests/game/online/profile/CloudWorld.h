@@ -10,6 +10,7 @@
 #include <string>
 #include <thread>
 
+#include "LoopbackOnly.h"
 #include "MapScreenWorld.h"
 #include "engine/core/Engine.h"
 #include "engine/render/Camera.h"
@@ -33,9 +34,7 @@
 class CloudWorld : public MapScreenWorld {
  protected:
   void SetUp() override {
-    for (const char* v : {"http_proxy", "HTTP_PROXY", "https_proxy", "HTTPS_PROXY", "all_proxy", "ALL_PROXY"})
-      unsetenv(v);
-    unsetenv("TD_SERVER_URL");
+    UseLoopbackOnly();
     MapScreenWorld::SetUp();
     game::EmbeddedServer::Stop();
     NewRun();

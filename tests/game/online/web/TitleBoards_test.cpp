@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "FlowWorld.h"
+#include "LoopbackOnly.h"
 #include "engine/core/Application.h"
 #include "engine/input/InputScript.h"
 #include "engine/platform/Device.h"
@@ -45,9 +46,7 @@ class TitleBoardsTest : public FlowWorld {
     FlowWorld::SetUp();
     FinishMapTutorial();
     game::RegisterScenes();
-    for (const char* v : {"http_proxy", "HTTP_PROXY", "https_proxy", "HTTPS_PROXY", "all_proxy", "ALL_PROXY"})
-      unsetenv(v);
-    unsetenv("TD_SERVER_URL");
+    UseLoopbackOnly();
     setenv("TD_ADMIN_KEY", kAdminKey, 1);
     fs::create_directories(kOut);
     game::EmbeddedServer::Stop();
