@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -75,23 +76,23 @@ class HomeHubTest : public GameWorld {
 
 TEST_F(HomeHubTest, TheHandlersOpenTheirBoardOrTheLoginBoardByLoginState) {
   struct Case {
-    void (UIHome::*handler)();
+    std::function<void(UIHome&)> handler;
     const char* board;
     bool needsLogin;
   };
   const Case cases[] = {
-      {&UIHome::OnClickShowGIftCode, "UIGiftCode", true},
-      {&UIHome::OnClickShowTournament, "UITournament", true},
-      {&UIHome::OnClickMail, "UIMail", true},
-      {&UIHome::OnClickUIVip, "UIVipController", false},
-      {&UIHome::OnClickUISTarterPack, "UIStarterPack", false},
-      {&UIHome::OnClickSendForm, "UISendFormGoogle", false},
+      {[](UIHome& h) { h.OnClickShowGIftCode(); }, "UIGiftCode", true},
+      {[](UIHome& h) { h.OnClickShowTournament(); }, "UITournament", true},
+      {[](UIHome& h) { h.OnClickMail(); }, "UIMail", true},
+      {[](UIHome& h) { h.OnClickUIVip(); }, "UIVipController", false},
+      {[](UIHome& h) { h.OnClickUISTarterPack(); }, "UIStarterPack", false},
+      {[](UIHome& h) { h.OnClickSendForm(); }, "UISendFormGoogle", false},
   };
   for (bool loggedIn : {false, true}) {
     MyPlayFabManager::IsLoggedOnPlayFab = loggedIn;
     for (const auto& c : cases) {
       CloseAll();
-      (home->*c.handler)();
+      c.handler(*home);
       const std::string expected = c.needsLogin && !loggedIn ? "UILogin" : c.board;
       EXPECT_EQ(Open(), std::vector<std::string>{expected}) << c.board << (loggedIn ? " logged in" : " logged out");
     }
