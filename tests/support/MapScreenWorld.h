@@ -4,6 +4,7 @@
 #include <string>
 
 #include "BattleWorld.h"
+#include "BoardPointer.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -36,9 +37,7 @@ class MapScreenWorld : public BattleWorld {
     Frames(30);
   }
   engine::Vector2 Pixel(engine::Vector3 world) const {
-    const float ppu = static_cast<float>(engine::Screen::Height()) / 10.0f;
-    return {static_cast<float>(engine::Screen::Width()) * 0.5f + world.x * ppu,
-            static_cast<float>(engine::Screen::Height()) * 0.5f + world.y * ppu};
+    return BoardPixel(world);
   }
   void Tap(engine::GameObject* obj) {
     ASSERT_NE(obj, nullptr);
@@ -46,11 +45,7 @@ class MapScreenWorld : public BattleWorld {
     Frames(3);
   }
   // The object at `path` under the root object named `root`, if both are there.
-  static engine::GameObject* Find(const std::string& root, const std::string& path) {
-    engine::GameObject* r = engine::Engine::Find(root);
-    engine::Transform* t = r ? r->transform->Find(path) : nullptr;
-    return t ? t->gameObject : nullptr;
-  }
+  static engine::GameObject* Find(const std::string& root, const std::string& path) { return FindUnder(root, path); }
 
   engine::InputScript in;
   std::shared_ptr<engine::LocalTestPaymentProvider> store_;

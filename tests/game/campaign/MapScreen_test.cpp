@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "BoardPointer.h"
 #include "FlowWorld.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -90,9 +91,7 @@ class MapScreenTest : public FlowWorld {
     return n;
   }
   engine::Vector2 Pixel(Vector3 world) const {
-    const float ppu = static_cast<float>(engine::Screen::Height()) / 10.0f;
-    return {static_cast<float>(engine::Screen::Width()) * 0.5f + world.x * ppu,
-            static_cast<float>(engine::Screen::Height()) * 0.5f + world.y * ppu};
+    return BoardPixel(world);
   }
   void Tap(Vector3 world) {
     in.Click(Pixel(world));

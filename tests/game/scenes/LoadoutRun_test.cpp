@@ -2,6 +2,7 @@
 #include <filesystem>
 #include <string>
 
+#include "BoardPointer.h"
 #include "SceneWorld.h"
 #include "game/presentation/guide/Sub_Talk.h"
 #include "game/foundation/startup/LoadSceneStart.h"
@@ -66,9 +67,7 @@ class LoadoutRunTest : public SceneWorld {
         const Vector3 p = cam->WorldToScreenPoint(world);
         return {p.x, p.y};
       }
-    const float ppu = static_cast<float>(engine::Screen::Height()) / 10.0f;
-    return {static_cast<float>(engine::Screen::Width()) * 0.5f + world.x * ppu,
-            static_cast<float>(engine::Screen::Height()) * 0.5f + world.y * ppu};
+    return BoardPixel(world);
   }
   void Tap(Vector3 world) {
     in.Click(Pixel(world));

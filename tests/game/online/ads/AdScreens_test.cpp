@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "BoardPointer.h"
 #include "FlowWorld.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -58,9 +59,7 @@ class AdScreensTest : public FlowWorld {
     Frames(10);
   }
   engine::Vector2 Pixel(Vector3 world) const {
-    const float ppu = static_cast<float>(engine::Screen::Height()) / 10.0f;
-    return {static_cast<float>(engine::Screen::Width()) * 0.5f + world.x * ppu,
-            static_cast<float>(engine::Screen::Height()) * 0.5f + world.y * ppu};
+    return BoardPixel(world);
   }
   void Tap(GameObject* obj) {
     ASSERT_NE(obj, nullptr);
@@ -68,11 +67,7 @@ class AdScreensTest : public FlowWorld {
     in.Click(Pixel(obj->transform->Position()));
     Frames(3);
   }
-  static GameObject* Find(const std::string& root, const std::string& path) {
-    GameObject* r = Engine::Find(root);
-    engine::Transform* t = r ? r->transform->Find(path) : nullptr;
-    return t ? t->gameObject : nullptr;
-  }
+  static GameObject* Find(const std::string& root, const std::string& path) { return FindUnder(root, path); }
   void Shoot(const std::string& name) {
     Frame();
     const auto dir = std::filesystem::current_path() / "ads_screenshots";

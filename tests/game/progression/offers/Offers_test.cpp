@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "BoardPointer.h"
 #include "FlowWorld.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -72,14 +73,15 @@ class OffersTest : public FlowWorld {
     Frames(10);
   }
   // Campaign maps 6 to n besides the shipped ones, so the highest open map can pass 5.
+  // Stand-in templates past the shipped maps, for the offers that open further on.
   static void MoreMaps(int n) {
-    for (int i = 6; i <= n; ++i) Engine::RegisterTemplate("Map/MapNormal/Map" + std::to_string(i), [](GameObject&) {});
+    game::LoadMapFromResource::ResetCount();
+    for (int i = game::LoadMapFromResource::GetNumberMapNormal() + 1; i <= n; ++i)
+      Engine::RegisterTemplate("Map/MapNormal/Map" + std::to_string(i), [](GameObject&) {});
     game::LoadMapFromResource::ResetCount();
   }
   engine::Vector2 Pixel(Vector3 world) const {
-    const float ppu = static_cast<float>(engine::Screen::Height()) / 10.0f;
-    return {static_cast<float>(engine::Screen::Width()) * 0.5f + world.x * ppu,
-            static_cast<float>(engine::Screen::Height()) * 0.5f + world.y * ppu};
+    return BoardPixel(world);
   }
   void Tap(GameObject* obj) {
     ASSERT_NE(obj, nullptr);
@@ -87,11 +89,7 @@ class OffersTest : public FlowWorld {
     in.Click(Pixel(obj->transform->Position()));
     Frames(3);
   }
-  static GameObject* Find(const std::string& root, const std::string& path) {
-    GameObject* r = Engine::Find(root);
-    engine::Transform* t = r ? r->transform->Find(path) : nullptr;
-    return t ? t->gameObject : nullptr;
-  }
+  static GameObject* Find(const std::string& root, const std::string& path) { return FindUnder(root, path); }
   void Approve() { Tap(Find("BoardTestPurchase", "Board/BtnApprove")); }
   void Shoot(const std::string& name) {
     Frame();

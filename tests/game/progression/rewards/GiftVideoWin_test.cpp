@@ -5,6 +5,7 @@
 #include <string>
 
 #include "BattleWorld.h"
+#include "BoardPointer.h"
 #include "ScriptedDice.h"
 #include "HouseVideo.h"
 #include "engine/core/Engine.h"
@@ -82,11 +83,7 @@ class GiftBoxTest : public BattleWorld {
     in.Click({s.x, s.y});
     Frames(3);
   }
-  static GameObject* Find(const std::string& root, const std::string& path) {
-    GameObject* r = Engine::Find(root);
-    engine::Transform* t = r ? r->transform->Find(path) : nullptr;
-    return t ? t->gameObject : nullptr;
-  }
+  static GameObject* Find(const std::string& root, const std::string& path) { return FindUnder(root, path); }
   void Shot(const std::string& name) {
     Frame();
     const std::filesystem::path out = std::filesystem::current_path() / "victory_screenshots";
