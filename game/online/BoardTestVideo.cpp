@@ -22,6 +22,11 @@ std::shared_ptr<HouseAds::Ad> BannerAt(BannerPosition position) {
     if (ad->position == position) return ad;
   return nullptr;
 }
+
+// A label is laid out again only when its words change, not on every frame an ad shows.
+void Write(const engine::Handle<TextInObj>& label, const std::string& text) {
+  if (TextInObj* t = label.Get(); t && t->GetTex() != text) t->SetTex(text);
+}
 }  // namespace
 
 void BoardTestVideo::Awake() {
@@ -55,11 +60,10 @@ void BoardTestVideo::LateUpdate() {
   if (!ad && isShown) Show(false);
   if (ad) {
     const bool video = ad->kind == HouseAds::Kind::Rewarded;
-    if (TextInObj* t = texKind.Get()) t->SetTex(video ? "AD  ·  rewarded video" : "AD");
-    if (TextInObj* t = texGame.Get()) t->SetTex(ad->ShownGame().name);
+    Write(texKind, video ? "AD  ·  rewarded video" : "AD");
+    Write(texGame, ad->ShownGame().name);
     const int left = static_cast<int>(std::ceil(ad->SecondsLeft()));
-    if (TextInObj* t = texCountdown.Get())
-      t->SetTex(video ? "reward in " + std::to_string(left) + " s" : "closes in " + std::to_string(left) + " s");
+    Write(texCountdown, (video ? "reward in " : "closes in ") + std::to_string(left) + " s");
     if (engine::GameObject* c = objClose.Get(); c && c->ActiveSelf() != ad->CanClose()) c->SetActive(ad->CanClose());
   }
   auto bottom = BannerAt(BannerPosition::Bot);
@@ -68,10 +72,8 @@ void BoardTestVideo::LateUpdate() {
     b->SetActive(bottom != nullptr);
   if (engine::GameObject* b = objBannerTop.Get(); b && b->ActiveSelf() != (top != nullptr))
     b->SetActive(top != nullptr);
-  if (bottom)
-    if (TextInObj* t = texBanner.Get()) t->SetTex("AD  " + bottom->ShownGame().name);
-  if (top)
-    if (TextInObj* t = texBannerTop.Get()) t->SetTex("AD  " + top->ShownGame().name);
+  if (bottom) Write(texBanner, "AD  " + bottom->ShownGame().name);
+  if (top) Write(texBannerTop, "AD  " + top->ShownGame().name);
   const Advertisements* ads = Advertisements::Ins.Get();
   const bool test = ads && ads->isTest;
   if (engine::GameObject* s = objTestMode.Get(); s && s->ActiveSelf() != test) s->SetActive(test);
