@@ -95,8 +95,8 @@ Frame MakeBoard(const std::string& rootName, const std::string& boardName, const
 void Blocker(GameObject* board) { Child(board, "Blocker")->AddComponent<engine::BoxCollider2D>()->SetSize({40, 30}); }
 
 GameObject* Badge(GameObject* parent, Vector3 at, int order) {
-  GameObject* badge = Box(parent, "Notice", at, {0.32f, 0.32f}, kRed, order)->gameObject;
-  Label(badge, "Mark", {0, 0, -0.01f}, 0.22f, "!", order + 1);
+  GameObject* badge = Box(parent, "Notice", at, {0.36f, 0.36f}, kRed, order)->gameObject;
+  Label(badge, "Mark", {0, 0, -0.01f}, 0.3f, "!", order + 1);
   badge->SetActive(false);
   return badge;
 }
@@ -222,10 +222,12 @@ void BuildDailyGiftBoard() {
   next->SetActive(false);
   receive->traNextDayReceive = next;
 
-  Event_Button* claim = Button(f.board, "BtnReceive", {sideX, 0.9f, -0.1f}, {sideW, 1.1f}, kGreen, "",
+  // A flat face, so its two pictures (claimable, not) fill the button alike.
+  Event_Button* claim = Button(f.board, "BtnReceive", {sideX, 0.9f, -0.1f}, {sideW, 1.1f}, kCell, "",
                                TypePobup::BoardDailyGift, kO + 5);
   receive->texTimeRemain = ButtonText(claim);
   receive->srThis = ButtonFace(claim);
+  ButtonFace(claim)->SetColor(Color::White());
   receive->arrSpr = {ColourSprite(kGreen), ColourSprite(kGrey)};
   notice->objNoticeBtnReceive = Badge(claim->gameObject, {sideW / 2 - 0.1f, 0.45f, -0.1f}, kO + 12);
   claim->myEvent.Add(receive, &ReceiveGift::ChooseThis);
@@ -430,22 +432,22 @@ void WireGiftStarButton() {
 
 void BuildGiftMapBoard() {
   const engine::JsonValue layout = LoadLayout("GiftMap");
-  Frame f = MakeBoard("Sub_BoardGiftPlay", "BoardGiftPlay", layout, {9.0f, 5.2f});
+  Frame f = MakeBoard("Sub_BoardGiftPlay", "BoardGiftPlay", layout, {11.0f, 5.6f});
   auto* access = f.root->AddComponent<Sub_BoardGiftPlay>();
   access->texNameBoard = Label(f.board, "Title", {0, f.size.y / 2 - 0.55f, -0.1f}, 0.46f, "", kO + 5, kGold);
-  LoadoutArt::Picture(f.board, "Gift", {-3.1f, 0.3f, -0.1f}, GameArt::Backdrop("Art/Rewards/GiftBox", ColourSprite(kGold)),
-                      1.6f, kO + 4);
-  TextInObj* content = Label(f.board, "Content", {0.8f, 0.3f, -0.1f}, 0.26f, "", kO + 5);
+  LoadoutArt::Picture(f.board, "Gift", {0, 0.75f, -0.1f}, GameArt::Backdrop("Art/Rewards/GiftBox", ColourSprite(kGold)),
+                      1.3f, kO + 4);
+  TextInObj* content = Label(f.board, "Content", {0, -0.45f, -0.1f}, 0.24f, "", kO + 5);
   auto* typing = content->gameObject->AddComponent<RunTex>();
   typing->texMesh = content->gameObject->GetComponent<engine::TextMesh>();
   typing->clipText = Clip("Text");
   access->texContent = typing;
   Event_Button* yes =
-      Button(f.board, "BtnYes", {-1.7f, -1.6f, -0.1f}, {2.8f, 0.85f}, kGreen, "", TypePobup::BoardGiftPlay8h, kO + 5);
+      Button(f.board, "BtnYes", {-1.7f, -1.85f, -0.1f}, {2.8f, 0.85f}, kGreen, "", TypePobup::BoardGiftPlay8h, kO + 5);
   access->texYes = ButtonText(yes);
   yes->myEvent.Add(access, &Sub_BoardGiftPlay::OkPlayMapGift);
   Event_Button* no =
-      Button(f.board, "BtnNo", {1.7f, -1.6f, -0.1f}, {2.8f, 0.85f}, kRed, "", TypePobup::BoardGiftPlay8h, kO + 5);
+      Button(f.board, "BtnNo", {1.7f, -1.85f, -0.1f}, {2.8f, 0.85f}, kRed, "", TypePobup::BoardGiftPlay8h, kO + 5);
   access->texNo = ButtonText(no);
   no->myEvent.Add(access, &Sub_BoardGiftPlay::OffBoard);
   Blocker(f.board);
@@ -460,7 +462,9 @@ void WireGiftMapButton() {
   auto* gift = b->gameObject->AddComponent<GiftPlay>();
   gift->nameGift = name;
   gift->boxBtn = b->gameObject->GetComponent<engine::BoxCollider2D>();
-  gift->texTime = Label(b->gameObject, "Time", {0, 0.15f, -0.15f}, 0.24f, "", kOrderScene + 49, kGold);
+  gift->texTime = Label(b->gameObject, "Time", {0, 0.15f, -0.15f}, 0.26f, "", kOrderScene + 49, kGold);
+  // A dark strip keeps the countdown readable over the picture; it goes with the label.
+  Box(gift->texTime->gameObject, "Back", {0, 0, 0.02f}, {1.3f, 0.42f}, {0.05f, 0.06f, 0.1f, 0.85f}, kOrderScene + 47);
   auto* count = b->gameObject->AddComponent<CountTime>();
   count->texTime = gift->texTime;
   gift->countTimeScript = count;
@@ -478,7 +482,8 @@ void BuildQuestBoard() {
   auto* notice = f.root->AddComponent<Notice_Quest>();
   access->noticeQuestScript = notice;
   notice->arrObjNotice.emplace_back();  // the open button's, set with the button
-  auto* manager = f.board->AddComponent<Quest_Manager>();
+  // On the root, so the first quest set is made with the screen, before the board opens.
+  auto* manager = f.root->AddComponent<Quest_Manager>();
   access->questManagerScript = manager;
   manager->texNameBoard = Label(f.board, "Title", {0, f.size.y / 2 - 0.55f, -0.1f}, 0.46f, "", kO + 5, kGold);
   manager->arrSprBtnQuest = {ColourSprite(kBlue), ColourSprite(kGreen), ColourSprite(kGrey)};
@@ -523,8 +528,10 @@ void BuildQuestBoard() {
     row->srGift = LoadoutArt::Picture(gift, "Picture", {0, 0, 0}, nullptr, 0.6f, kO + 4);
     row->texGift = Label(gift, "TexGift", {0.9f, 0, 0}, 0.28f, "", kO + 5, kGold);
     manager->arrTraPosGift.emplace_back(gift->transform);
+    // A flat face, so the Go, Receive and done pictures fill the button alike.
     Event_Button* b =
-        Button(r, "BtnQuest", {w / 2 - 1.2f, 0, -0.05f}, {2.0f, 0.8f}, kBlue, "", TypePobup::Quest, kO + 5);
+        Button(r, "BtnQuest", {w / 2 - 1.2f, 0, -0.05f}, {2.0f, 0.8f}, kCell, "", TypePobup::Quest, kO + 5);
+    ButtonFace(b)->SetColor(Color::White());
     row->srBtnQuest = ButtonFace(b);
     row->texBtnQuest = ButtonText(b);
     row->boxBtn = b->gameObject->GetComponent<engine::BoxCollider2D>();

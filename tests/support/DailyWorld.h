@@ -18,6 +18,7 @@
 #include "game/online/Advertisements.h"
 #include "game/presentation/text/TextInObj.h"
 #include "game/progression/Sub_DailyGift.h"
+#include "game/progression/quest/Quest.h"
 
 // The map screen's daily boards on an injected local clock (offset 0, so local is UTC), on a
 // fresh install, with a start of the program that can be made again.
@@ -36,6 +37,8 @@ class DailyWorld : public MapScreenWorld {
   // What a new start of the program forgets.
   static void NewRun() {
     game::OpenDailyGiftWhenStart::ResetForNewRun();
+    game::Data_Quest::ResetForNewRun();
+    game::CheckOpenFromQuest::isOpenFromQuest = false;
     game::Data_MapExpStar::ResetStatics();
     game::Data_MoneyGame::ResetStatics();
   }

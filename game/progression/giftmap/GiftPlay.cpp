@@ -32,6 +32,7 @@ void GiftPlay::Start() {
   }
   if (engine::BoxCollider2D* box = boxBtn.Get()) box->SetEnabled(false);
   if (engine::GameObject* n = objNotice.Get()) n->SetActive(false);
+  if (TextInObj* t = texTime.Get()) t->gameObject->SetActive(true);
   engine::Handle<GiftPlay> self(this);
   if (CountTime* c = countTimeScript.Get())
     c->StartCountTime(IdTime(), [self] {
@@ -42,7 +43,10 @@ void GiftPlay::Start() {
 void GiftPlay::ShowFree() {
   if (engine::GameObject* n = objNotice.Get()) n->SetActive(true);
   if (engine::BoxCollider2D* box = boxBtn.Get()) box->SetEnabled(true);
-  if (TextInObj* t = texTime.Get()) t->SetTex("");
+  if (TextInObj* t = texTime.Get()) {
+    t->SetTex("");
+    t->gameObject->SetActive(false);
+  }
 }
 
 void GiftPlay::ChooseThis() {
