@@ -95,7 +95,10 @@ Frame MakeBoard(const std::string& rootName, const std::string& boardName, const
 void Blocker(GameObject* board) { Child(board, "Blocker")->AddComponent<engine::BoxCollider2D>()->SetSize({40, 30}); }
 
 GameObject* Badge(GameObject* parent, Vector3 at, int order) {
-  GameObject* badge = Box(parent, "Notice", at, {0.36f, 0.36f}, kRed, order)->gameObject;
+  // The box is scaled to its size; the mark beside it keeps its own.
+  GameObject* badge = Child(parent, "Notice");
+  badge->transform->SetLocalPosition(at);
+  Box(badge, "Back", {0, 0, 0}, {0.36f, 0.36f}, kRed, order);
   Label(badge, "Mark", {0, 0, -0.01f}, 0.3f, "!", order + 1);
   badge->SetActive(false);
   return badge;
@@ -146,7 +149,7 @@ Event_Button* LiveButton(const std::string& name, GameObject** badge) {
     return nullptr;
   }
   if (auto* onOff = obj->GetComponent<CheckOnOffBtn>()) onOff->OnOffBtn(true);
-  if (badge) *badge = Badge(obj, {0.8f, 0.22f, -0.1f}, kOrderScene + 49);
+  if (badge) *badge = Badge(obj, {0.8f, 0.12f, -0.1f}, kOrderScene + 49);
   return b;
 }
 
@@ -166,19 +169,19 @@ GameObject* Find(GameObject* parent, const std::string& path) {
 
 void BuildDailyGiftBoard() {
   const engine::JsonValue layout = LoadLayout("DailyGift");
-  Frame f = MakeBoard("Sub_DailyGift", "BoardDailyGift", layout, {15.0f, 9.2f});
+  Frame f = MakeBoard("Sub_DailyGift", "BoardDailyGift", layout, {13.2f, 8.3f});
   const engine::JsonValue& g = Section(layout, "grid");
-  const Vector2 first = Point(g, "first", {-6.35f, 2.75f});
-  const Vector2 cellSize = Point(g, "cell", {1.82f, 1.28f});
+  const Vector2 first = Point(g, "first", {-5.55f, 2.75f});
+  const Vector2 cellSize = Point(g, "cell", {1.6f, 1.28f});
   const engine::JsonValue& side = Section(layout, "side");
-  const float sideX = Number(side, "x", 5.85f);
-  const float sideW = Number(side, "width", 2.9f);
+  const float sideX = Number(side, "x", 5.2f);
+  const float sideW = Number(side, "width", 2.4f);
 
   auto* access = f.root->AddComponent<Sub_DailyGift>();
   auto* notice = f.root->AddComponent<Notice_DailyGift>();
   access->noticeDailyGiftScript = notice;
   auto* control = f.board->AddComponent<UI_DailyGiftControl>();
-  control->disX = Number(g, "disX", 1.95f);
+  control->disX = Number(g, "disX", 1.7f);
   control->disY = Number(g, "disY", 1.4f);
   control->arrSprGift = {Icon("Zulon"), Icon("Exp")};
   control->arrSprItem = ItemPictures();
@@ -199,10 +202,10 @@ void BuildDailyGiftBoard() {
     cell->texNameDay = Label(c, "NameDay", {0, cellSize.y / 2 - 0.2f, -0.01f}, 0.2f, "", kO + 5, kDim);
     cell->srGift = LoadoutArt::Picture(c, "Gift", {0, 0.0f, -0.01f}, nullptr, 0.52f, kO + 4);
     cell->texGift = Label(c, "TexGift", {0, -cellSize.y / 2 + 0.2f, -0.01f}, 0.22f, "", kO + 5, kGold);
-    GameObject* tick = Box(c, "Received", {cellSize.x / 2 - 0.25f, cellSize.y / 2 - 0.25f, -0.05f}, {0.36f, 0.36f},
-                           kGreen, kO + 6)
-                           ->gameObject;
-    Label(tick, "Mark", {0, 0, -0.01f}, 0.26f, "✓", kO + 7);
+    GameObject* tick = Child(c, "Received");
+    tick->transform->SetLocalPosition({cellSize.x / 2 - 0.25f, cellSize.y / 2 - 0.25f, -0.05f});
+    Box(tick, "Back", {0, 0, 0}, {0.36f, 0.36f}, kGreen, kO + 6);
+    Label(tick, "Mark", {0, 0, -0.01f}, 0.3f, "✓", kO + 7);
     tick->SetActive(false);
     cell->objReceived = tick;
     control->cells.emplace_back(cell);
@@ -213,7 +216,7 @@ void BuildDailyGiftBoard() {
   receive->uiControl = control;
   receive->noticeScript = notice;
   receive->texNameBoard = f.board->transform->Find("Title")->gameObject->GetComponent<TextInObj>();
-  receive->texContent = Label(f.board, "Content", {sideX, 2.6f, -0.1f}, 0.26f, "", kO + 5, kDim);
+  receive->texContent = Label(f.board, "Content", {sideX, 2.6f, -0.1f}, 0.2f, "", kO + 5, kDim);
   GameObject* marker = Outline(f.board, "ReceiveGift", {cellSize.x + 0.08f, cellSize.y + 0.08f}, 0.12f, kGold, kO + 8);
   marker->SetActive(false);
   receive->traReceiveGift = marker;
@@ -223,16 +226,16 @@ void BuildDailyGiftBoard() {
   receive->traNextDayReceive = next;
 
   // A flat face, so its two pictures (claimable, not) fill the button alike.
-  Event_Button* claim = Button(f.board, "BtnReceive", {sideX, 0.9f, -0.1f}, {sideW, 1.1f}, kCell, "",
+  Event_Button* claim = Button(f.board, "BtnReceive", {sideX, 0.9f, -0.1f}, {sideW, 1.0f}, kCell, "",
                                TypePobup::BoardDailyGift, kO + 5);
   receive->texTimeRemain = ButtonText(claim);
   receive->srThis = ButtonFace(claim);
   ButtonFace(claim)->SetColor(Color::White());
   receive->arrSpr = {ColourSprite(kGreen), ColourSprite(kGrey)};
-  notice->objNoticeBtnReceive = Badge(claim->gameObject, {sideW / 2 - 0.1f, 0.45f, -0.1f}, kO + 12);
+  notice->objNoticeBtnReceive = Badge(claim->gameObject, {sideW / 2 - 0.2f, 0.28f, -0.1f}, kO + 12);
   claim->myEvent.Add(receive, &ReceiveGift::ChooseThis);
 
-  Event_Button* video = Button(f.board, "GiftVideo", {sideX, -0.6f, -0.1f}, {sideW, 0.9f}, kBlue, "VIDEO x2",
+  Event_Button* video = Button(f.board, "GiftVideo", {sideX, -0.6f, -0.1f}, {sideW, 0.8f}, kBlue, "VIDEO x2",
                                TypePobup::BoardDailyGift, kO + 5);
   auto* gv = video->gameObject->AddComponent<Sub_GiftVideo>();
   video->myEvent.Add(gv, &Sub_GiftVideo::WatchVideo);
@@ -262,7 +265,7 @@ void WireDailyGiftButton() {
 
 void BuildDailyPlayBoard() {
   const engine::JsonValue layout = LoadLayout("DailyPlay");
-  Frame f = MakeBoard("Sub_DailyPlay", "BoardDailyPlay", layout, {14.4f, 8.8f});
+  Frame f = MakeBoard("Sub_DailyPlay", "BoardDailyPlay", layout, {13.0f, 8.6f});
   auto* access = f.root->AddComponent<Sub_DailyPlay>();
   auto* notice = f.root->AddComponent<Notice_DailyPlay>();
   access->noticeScript = notice;
@@ -272,10 +275,10 @@ void BuildDailyPlayBoard() {
   control->dailyPlayUIBoardScript = ui;
 
   const engine::JsonValue& bar = Section(layout, "dayBar");
-  const Vector2 barAt = Point(bar, "at", {-6.2f, 1.35f});
-  const float barLength = Number(bar, "length", 7.2f);
+  const Vector2 barAt = Point(bar, "at", {-6.0f, 1.35f});
+  const float barLength = Number(bar, "length", 6.4f);
   const float barHeight = Number(bar, "height", 0.34f);
-  const float weekX = Number(layout, "weekX", 4.9f);
+  const float weekX = Number(layout, "weekX", 4.3f);
   const float top = f.size.y / 2;
   ui->texNameBoard = Label(f.board, "Title", {0, top - 0.55f, -0.1f}, 0.46f, "", kO + 5, kGold);
   ui->texNameDaily = Label(f.board, "NameDaily", {barAt.x + barLength / 2, top - 1.45f, -0.1f}, 0.36f, "", kO + 5);
@@ -295,7 +298,7 @@ void BuildDailyPlayBoard() {
         {barAt.x + barLength * static_cast<float>(wins) / 4.0f, barAt.y, -0.1f}, {0.06f, barHeight + 0.2f}, kGold,
         kO + 4);
 
-  std::vector<Vector2> at = {{-4.4f, -1.25f}, {-2.6f, -1.25f}, {0.2f, -1.25f}, {3.9f, -1.25f}, {5.9f, -1.25f}};
+  std::vector<Vector2> at = {{-4.4f, -1.25f}, {-2.8f, -1.25f}, {0.4f, -1.25f}, {3.4f, -1.25f}, {5.2f, -1.25f}};
   if (layout.contains("cells") && layout["cells"].is_array() && layout["cells"].size() == 5) {
     for (size_t k = 0; k < 5; ++k) {
       const engine::JsonValue& p = layout["cells"][k];
@@ -305,7 +308,7 @@ void BuildDailyPlayBoard() {
   } else if (layout.contains("cells")) {
     engine::Log::Warning("Daily play layout: \"cells\" is not a list of five points; the defaults are used");
   }
-  const Vector2 cs = Point(layout, "cellSize", {1.7f, 2.1f});
+  const Vector2 cs = Point(layout, "cellSize", {1.5f, 2.1f});
   notice->arrObjNotice.emplace_back();  // the open button's, set with the button
   for (size_t k = 0; k < 5; ++k) {
     const int id = DailyPlay_Data::kGiftIds[k];
@@ -315,7 +318,7 @@ void BuildDailyPlayBoard() {
     auto* cell = c->AddComponent<DailyPlay_UIGift>();
     cell->indexThis = id;
     cell->boxThis = c->GetComponent<engine::BoxCollider2D>();
-    Label(c, "Wins", {0, cs.y / 2 - 0.3f, -0.05f}, 0.26f, std::to_string(id) + " " + Tex::Win(), kO + 6, kGold);
+    Label(c, "Wins", {0, cs.y / 2 - 0.3f, -0.05f}, 0.24f, std::to_string(id) + " " + Tex::Win(), kO + 6, kGold);
     LoadoutArt::Picture(c, "IconZulon", {-0.45f, 0.05f, -0.05f}, Icon("Zulon"), 0.4f, kO + 6);
     cell->texZulon = Label(c, "TexZulon", {0.25f, 0.05f, -0.05f}, 0.24f, "", kO + 6);
     LoadoutArt::Picture(c, "IconExp", {-0.45f, -0.5f, -0.05f}, Icon("Exp"), 0.4f, kO + 6);
@@ -323,12 +326,13 @@ void BuildDailyPlayBoard() {
     GameObject* dark = Box(c, "Dark", {0, 0, -0.08f}, cs, {0, 0, 0, 0.55f}, kO + 7)->gameObject;
     dark->SetActive(false);
     cell->objDark = dark;
-    GameObject* tick =
-        Box(c, "V", {cs.x / 2 - 0.25f, -cs.y / 2 + 0.25f, -0.1f}, {0.4f, 0.4f}, kGreen, kO + 8)->gameObject;
-    Label(tick, "Mark", {0, 0, -0.01f}, 0.28f, "✓", kO + 9);
+    GameObject* tick = Child(c, "V");
+    tick->transform->SetLocalPosition({cs.x / 2 - 0.25f, -cs.y / 2 + 0.25f, -0.1f});
+    Box(tick, "Back", {0, 0, 0}, {0.4f, 0.4f}, kGreen, kO + 8);
+    Label(tick, "Mark", {0, 0, -0.01f}, 0.32f, "✓", kO + 9);
     tick->SetActive(false);
     cell->objV = tick;
-    notice->arrObjNotice.emplace_back(Badge(c, {cs.x / 2 - 0.1f, cs.y / 2 - 0.1f, -0.12f}, kO + 10));
+    notice->arrObjNotice.emplace_back(Badge(c, {cs.x / 2 - 0.2f, cs.y / 2 - 0.2f, -0.12f}, kO + 10));
     b->myEvent.Add(cell, &DailyPlay_UIGift::ReceiveGift);
     Event_Button* video = Button(f.board, "GiftVideo" + std::to_string(id), {at[k].x, at[k].y - cs.y / 2 - 0.45f, -0.1f},
                                  {cs.x, 0.6f}, kBlue, "VIDEO x2", TypePobup::DailyPlay, kO + 5);
@@ -408,7 +412,7 @@ Event_Button* SideButton(const std::string& name, const engine::JsonValue& layou
                          const std::shared_ptr<const engine::Sprite>& picture, TextInObj** label) {
   const engine::JsonValue& o = Section(layout, "openButton");
   const Vector2 at = Point(o, "at", defaultAt);
-  const float side = Number(o, "side", 1.4f);
+  const float side = Number(o, "side", 1.3f);
   Event_Button* b = Button(nullptr, name, {at.x, at.y, -3}, {side, side}, kBlue, "", TypePobup::None, kOrderScene + 45);
   KeepToSide(b->gameObject);
   LoadoutArt::Picture(b->gameObject, "Picture", {0, 0.15f, -0.05f}, picture, side - 0.5f, kOrderScene + 46);
@@ -421,10 +425,10 @@ void WireGiftStarButton() {
   GameObject* root = engine::Engine::Find("Sub_BoardGiftStar");
   if (!root) return;
   TextInObj* name = nullptr;
-  Event_Button* b = SideButton("BtnGiftStar", layout, {7.75f, -1.55f}, Icon("Star"), &name);
+  Event_Button* b = SideButton("BtnGiftStar", layout, {7.95f, -1.55f}, Icon("Star"), &name);
   name->SetTex(Tex::Star());
   auto* control = root->GetComponent<GiftStar_Controller>();
-  control->objNotice = Badge(b->gameObject, {0.58f, 0.58f, -0.12f}, kOrderScene + 49);
+  control->objNotice = Badge(b->gameObject, {0.45f, 0.45f, -0.12f}, kOrderScene + 49);
   b->myEvent.Add(root->GetComponent<Sub_BoardGiftStar>(), &Sub_BoardGiftStar::OnBoard);
 }
 
@@ -457,7 +461,7 @@ void BuildGiftMapBoard() {
 void WireGiftMapButton() {
   const engine::JsonValue layout = LoadLayout("GiftMap");
   TextInObj* name = nullptr;
-  Event_Button* b = SideButton("BtnGiftPlay", layout, {-7.75f, -1.55f},
+  Event_Button* b = SideButton("BtnGiftPlay", layout, {-7.95f, -1.55f},
                                GameArt::Backdrop("Art/Rewards/GiftBox", ColourSprite(kGold)), &name);
   auto* gift = b->gameObject->AddComponent<GiftPlay>();
   gift->nameGift = name;
@@ -468,7 +472,7 @@ void WireGiftMapButton() {
   auto* count = b->gameObject->AddComponent<CountTime>();
   count->texTime = gift->texTime;
   gift->countTimeScript = count;
-  gift->objNotice = Badge(b->gameObject, {0.58f, 0.58f, -0.12f}, kOrderScene + 49);
+  gift->objNotice = Badge(b->gameObject, {0.45f, 0.45f, -0.12f}, kOrderScene + 49);
   gift->subBoard = Root<Sub_BoardGiftPlay>("Sub_BoardGiftPlay");
   b->myEvent.Add(gift, &GiftPlay::ChooseThis);
 }
@@ -512,10 +516,9 @@ void BuildQuestBoard() {
       full->arrSprCheckFinish = {ColourSprite({0.3f, 0.65f, 0.3f, 0.35f}), ColourSprite({0.85f, 0.55f, 0.15f, 0.35f}),
                                  ColourSprite({0.8f, 0.2f, 0.2f, 0.35f}), ColourSprite(kGold)};
       for (int k = 1; k <= 3; ++k) {
-        engine::SpriteRenderer* check = Box(r, "Check" + std::to_string(k),
-                                            {-0.9f + 0.65f * static_cast<float>(k - 1), 0, -0.02f}, {0.5f, 0.5f},
-                                            Color::White(), kO + 4);
-        Label(check->gameObject, "Number", {0, 0, -0.01f}, 0.24f, std::to_string(k), kO + 5);
+        const Vector3 at{-0.9f + 0.65f * static_cast<float>(k - 1), 0, -0.02f};
+        engine::SpriteRenderer* check = Box(r, "Check" + std::to_string(k), at, {0.5f, 0.5f}, Color::White(), kO + 4);
+        Label(r, "Number" + std::to_string(k), {at.x, at.y, at.z - 0.01f}, 0.28f, std::to_string(k), kO + 5);
         full->arrSrCheckFinishQuest.emplace_back(check);
       }
     } else {
@@ -535,7 +538,7 @@ void BuildQuestBoard() {
     row->srBtnQuest = ButtonFace(b);
     row->texBtnQuest = ButtonText(b);
     row->boxBtn = b->gameObject->GetComponent<engine::BoxCollider2D>();
-    GameObject* badge = Badge(b->gameObject, {0.9f, 0.32f, -0.1f}, kO + 12);
+    GameObject* badge = Badge(b->gameObject, {0.82f, 0.2f, -0.1f}, kO + 12);
     notice->arrObjNotice.emplace_back(badge);
     if (q < 4) {
       row->objNotice = badge;
