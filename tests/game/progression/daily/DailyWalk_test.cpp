@@ -3,6 +3,9 @@
 #include "DailyWorld.h"
 #include "game/battle/driver/PlayerScript.h"
 #include "game/heroes/Data_Item.h"
+#include "game/battle/loadout/BtnPlay.h"
+#include "game/foundation/time/TimeInGame.h"
+#include "engine/physics/Collider2D.h"
 #include "game/foundation/startup/LoadSceneStart.h"
 #include "game/progression/Data_DailyGift.h"
 #include "game/progression/dailyplay/DailyPlay_Data.h"
@@ -20,7 +23,7 @@ using game::Data_Quest;
 using game::TypePobup;
 
 // A player past the first install, over two days: the daily gift, three won battles and
-// the gifts they open, then the next day.
+// the gifts they open, a gift-map battle started, then the next day.
 class DailyWalkTest : public DailyWorld {
  protected:
   void SetUp() override {
@@ -52,7 +55,7 @@ class DailyWalkTest : public DailyWorld {
   }
 };
 
-TEST_F(DailyWalkTest, AGiftThreeVictoriesTheirGiftsAQuestAndTheNextDay) {
+TEST_F(DailyWalkTest, AGiftThreeVictoriesTheirGiftsAQuestAGiftMapBattleAndTheNextDay) {
   OpenMapScreen();
   // The daily gift.
   OpenBoard("BtnDailyGift", TypePobup::BoardDailyGift);
@@ -94,6 +97,32 @@ TEST_F(DailyWalkTest, AGiftThreeVictoriesTheirGiftsAQuestAndTheNextDay) {
   EXPECT_EQ(Data_MapExpStar::GetExp(), exp + Data_Quest::GetIntityGiftQuest(1).numberExpGift);
   EXPECT_TRUE(Data_Quest::IsQuestReceived(1));
   CloseBoard("Sub_Quest", "BoardQuest");
+
+  // The gift map: Yes opens one of the next maps' pre-battle board; its play starts the battle
+  // and locks the offer of this difficulty for 9 hours.
+  Tap(Engine::Find("BtnGiftPlay"));
+  Frames(90);
+  ASSERT_EQ(Top(), TypePobup::BoardGiftPlay8h);
+  Tap(Find("Sub_BoardGiftPlay", "BoardGiftPlay/BtnYes"));
+  Frames(150);
+  ASSERT_EQ(Top(), TypePobup::UISelectBeginFire);
+  const int giftMap = Data_MapExpStar::GetMapCurrent();
+  EXPECT_GE(giftMap, 3);
+  EXPECT_LE(giftMap, 10);
+  ASSERT_NE(game::BtnPlay::instan.Get(), nullptr);
+  // A tower for the battle, unless the board brought one back.
+  if (!game::BtnPlay::instan->boxThis->Enabled()) {
+    Tap(Find("UISelectBeginPlay", "Board/BtnCannon3"));  // owned since the battles
+    Frames(20);
+  }
+  ASSERT_TRUE(game::BtnPlay::instan->boxThis->Enabled());
+  Tap(game::BtnPlay::instan->gameObject);
+  for (int i = 0; i < 600 && Engine::ActiveSceneName() != "PlayGame"; ++i) Frame();
+  ASSERT_EQ(Engine::ActiveSceneName(), "PlayGame");
+  EXPECT_TRUE(Data_MapExpStar::GetIsPlayMapGift());
+  EXPECT_EQ(game::TimeInGame::GetIntityTimeStatic("idGiftTime8h1"), game::IntityTime(2026, 3, 1, 19, 0, 0));
+  OpenMapScreen();
+  EXPECT_FALSE(Engine::Find("BtnGiftPlay")->GetComponent<engine::BoxCollider2D>()->Enabled()) << "locked";
 
   // A restart the same day changes nothing.
   zulon = Data_MoneyGame::GetZulon();
