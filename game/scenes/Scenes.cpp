@@ -66,6 +66,7 @@
 #include "game/scenes/BossTemplates.h"
 #include "game/scenes/BuyItemBoardScene.h"
 #include "game/scenes/ChooseMapScene.h"
+#include "game/scenes/DailyScene.h"
 #include "game/scenes/EffectTemplates.h"
 #include "game/scenes/EnemyRoleTemplates.h"
 #include "game/scenes/EnemyTemplates.h"
@@ -198,6 +199,7 @@ void BuildChooseMap() {
   GuideScene::BuildMapGuide();
   HeroBoardScene::BuildHeroBoard();
   WheelScene::BuildWheel();
+  DailyScene::BuildBoards();
 
   Event_Button* back = Button(nullptr, "BtnBack", {-kHalfWidth + 1.2f, kHalfHeight - 0.7f, -3}, {1.6f, 0.8f},
                               {0.7f, 0.25f, 0.2f, 1}, "◀", TypePobup::None, kOrderScene + 45);
@@ -209,6 +211,7 @@ void BuildChooseMap() {
   ShopScene::WireShopButton();
   HeroBoardScene::BuildHeroButton();
   WheelScene::BuildWheelButton();
+  DailyScene::BuildButtons();
   ChooseMapScene::BuildCampaignMap();
 }
 

@@ -7,6 +7,7 @@
 #include "BoardPointer.h"
 #include "FlowWorld.h"
 #include "engine/core/Engine.h"
+#include "game/progression/Data_DailyGift.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/input/InputScript.h"
@@ -417,6 +418,8 @@ TEST_F(MapScreenShotTest, AfterWinsWithTheBubbleAndThePanel) {
   Stars(3, 2);
   engine::Settings::SetInt("MapMorvane3Max1", 4);
   for (int m = 1; m <= 3; ++m) RevealDone(m);
+  // Today's daily gift already taken, so it does not open by itself over the map.
+  game::Data_DailyGift::SetNextTimeReceiveGift();
   Open();
   Frames(120);
   Shoot("map_after_wins.png");
