@@ -235,6 +235,24 @@ void PhysicsWorld2D::SetLayerGrid(int layer, float cellSize, Vector2 origin, int
 }
 
 void PhysicsWorld2D::PlaceInGrid(Collider2D* c, Grid& g) {
+  c->state_->memberIndex = static_cast<int>(g.members.size());
+  g.members.push_back(c);
+  PutInCells(c, g);
+}
+
+void PhysicsWorld2D::TakeFromGrid(Collider2D* c, Grid& g) {
+  ColliderState2D& s = *c->state_;
+  const auto i = static_cast<size_t>(s.memberIndex);
+  if (s.memberIndex >= 0 && i < g.members.size() && g.members[i] == c) {
+    g.members[i] = g.members.back();
+    g.members[i]->state_->memberIndex = static_cast<int>(i);
+    g.members.pop_back();
+  }
+  s.memberIndex = -1;
+  TakeFromCells(c, g);
+}
+
+void PhysicsWorld2D::PutInCells(Collider2D* c, Grid& g) {
   ColliderState2D& s = *c->state_;
   s.cellX0 = g.CellX(s.aabb.lowerBound.x);
   s.cellX1 = g.CellX(s.aabb.upperBound.x);
@@ -245,7 +263,7 @@ void PhysicsWorld2D::PlaceInGrid(Collider2D* c, Grid& g) {
   }
 }
 
-void PhysicsWorld2D::TakeFromGrid(Collider2D* c, Grid& g) {
+void PhysicsWorld2D::TakeFromCells(Collider2D* c, Grid& g) {
   ColliderState2D& s = *c->state_;
   for (int y = s.cellY0; y <= s.cellY1; ++y) {
     for (int x = s.cellX0; x <= s.cellX1; ++x) {
@@ -437,8 +455,8 @@ bool PhysicsWorld2D::Refresh(Collider2D* c) {
       // Most moves stay within the same cells.
       if (g.CellX(s.aabb.lowerBound.x) != s.cellX0 || g.CellX(s.aabb.upperBound.x) != s.cellX1 ||
           g.CellY(s.aabb.lowerBound.y) != s.cellY0 || g.CellY(s.aabb.upperBound.y) != s.cellY1) {
-        TakeFromGrid(c, g);
-        PlaceInGrid(c, g);
+        TakeFromCells(c, g);
+        PutInCells(c, g);
       }
     } else {
       trees[layer].MoveProxy(s.proxy, s.aabb, b2Vec2(0.0f, 0.0f));

@@ -29,6 +29,8 @@ struct ColliderState2D {
   // over several cells is looked at once per query).
   int cellX0 = 0, cellY0 = 0, cellX1 = -1, cellY1 = -1;
   uint32_t seenBy = 0;
+  // Its place in the grid's list of colliders.
+  int memberIndex = -1;
   float worldZ = 0.0f;
   // The world shape must be rebuilt: its own values or its placement changed.
   bool shapeChanged = true;
@@ -100,6 +102,9 @@ class PhysicsWorld2D {
     float originX = 0.0f, originY = 0.0f;
     int cols = 0, rows = 0;
     std::vector<std::vector<Collider2D*>> cells;
+    // Every collider in the grid: a query over more cells than there are colliders walks
+    // this instead, so a sparse field costs what a tree would.
+    std::vector<Collider2D*> members;
     int CellX(float x) const { return Clamp((x - originX) / cell, cols); }
     int CellY(float y) const { return Clamp((y - originY) / cell, rows); }
     static int Clamp(float v, int n) {
@@ -131,9 +136,13 @@ class PhysicsWorld2D {
     for (uint32_t bits = static_cast<uint32_t>(mask.value) & occupied; bits != 0; bits &= bits - 1) {
       const Grid& g = grids[std::countr_zero(bits)];
       if (!g.on) continue;
-      const uint32_t mark = ++queryMark;
       const int x0 = g.CellX(box.lowerBound.x), x1 = g.CellX(box.upperBound.x);
       const int y0 = g.CellY(box.lowerBound.y), y1 = g.CellY(box.upperBound.y);
+      if (static_cast<size_t>(x1 - x0 + 1) * static_cast<size_t>(y1 - y0 + 1) > g.members.size()) {
+        for (Collider2D* c : g.members) visit(c);
+        continue;
+      }
+      const uint32_t mark = ++queryMark;
       for (int y = y0; y <= y1; ++y) {
         for (int x = x0; x <= x1; ++x) {
           for (Collider2D* c : g.cells[static_cast<size_t>(y * g.cols + x)]) {
@@ -164,6 +173,8 @@ class PhysicsWorld2D {
   Entry* EntryOf(const Collider2D* c);
   void PlaceInGrid(Collider2D* c, Grid& g);
   void TakeFromGrid(Collider2D* c, Grid& g);
+  void PutInCells(Collider2D* c, Grid& g);
+  void TakeFromCells(Collider2D* c, Grid& g);
   std::vector<Collider2D*> queue_;
   std::vector<Transform*> moved_;
   uint64_t serial_ = 0;
