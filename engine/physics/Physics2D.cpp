@@ -33,33 +33,49 @@ struct Collect {
   b2AABB box;
   Test test;
   std::vector<Collider2D*>* all = nullptr;
+  // With a few to keep, `all` holds the first ones so far in creation order, and a
+  // collider created after the last of a full list is passed over without its exact test.
+  size_t few = 0;
   Collider2D* first = nullptr;
 
   bool QueryCallback(int32 proxyId) {
-    auto* c = static_cast<Collider2D*>(tree->GetUserData(proxyId));
-    // The tree keeps padded boxes; the collider's own tight box is a cheaper first cut.
-    if (!b2TestOverlap(W::State(c).aabb, box) || !W::Eligible(c, mask) || !test(W::State(c))) return true;
-    if (all) {
-      all->push_back(c);
-    } else if (!first || Earlier(c, first)) {
+    Visit(static_cast<Collider2D*>(tree->GetUserData(proxyId)));
+    return true;
+  }
+  void Visit(Collider2D* c) {
+    // The tree keeps padded boxes and the grid whole cells; the collider's own tight box
+    // is a cheaper first cut.
+    if (!b2TestOverlap(W::State(c).aabb, box) || !W::Eligible(c, mask)) return;
+    if (few > 0) {
+      if (all->size() == few && !Earlier(c, all->back())) return;
+      if (!test(W::State(c))) return;
+      auto at = std::upper_bound(all->begin(), all->end(), c, Earlier);
+      all->insert(at, c);
+      if (all->size() > few) all->pop_back();
+    } else if (all) {
+      if (test(W::State(c))) all->push_back(c);
+    } else if ((!first || Earlier(c, first)) && test(W::State(c))) {
       first = c;
     }
-    return true;
   }
 };
 
 // With `keep` below the number found, only the first `keep` in creation order are kept.
 template <class Test>
-Collider2D* Run(const b2AABB& box, LayerMask mask, Test test, std::vector<Collider2D*>* all,
-                size_t keep = SIZE_MAX) {
+Collider2D* Run(const b2AABB& box, LayerMask mask, Test test, std::vector<Collider2D*>* all, size_t keep = SIZE_MAX) {
   W& w = W::Get();
   if (all) all->clear();
   w.Sync();
-  Collect<Test> q{nullptr, mask, box, test, all};
+  // Up to this many are kept in order as they are found; more are sorted at the end.
+  constexpr size_t kFew = 16;
+  Collect<Test> q{nullptr, mask, box, test, all, all && keep <= kFew ? keep : 0};
+  if (all && keep == 0) return nullptr;
   w.ForEachTree(mask, [&](const b2DynamicTree& tree) {
     q.tree = &tree;
     tree.Query(&q, box);
   });
+  w.ForEachInGrids(mask, box, [&q](Collider2D* c) { q.Visit(c); });
+  if (q.few > 0) return all->empty() ? nullptr : all->front();
   if (all) {
     const size_t kept = std::min(keep, all->size());
     // Sorted on the creation numbers gathered side by side (they are unique), so the sort
@@ -118,7 +134,9 @@ struct FirstHit {
   b2Vec2 normal{0.0f, 0.0f};
 
   float RayCastCallback(const b2RayCastInput&, int32 proxyId) {
-    auto* c = static_cast<Collider2D*>(tree->GetUserData(proxyId));
+    return Consider(static_cast<Collider2D*>(tree->GetUserData(proxyId)));
+  }
+  float Consider(Collider2D* c) {
     if (!W::Eligible(c, mask)) return -1.0f;  // ignore, keep the current clip
     float f;
     b2Vec2 n;
@@ -176,6 +194,14 @@ RaycastHit2D Cast(b2Vec2 p1, b2Vec2 p2, float length, float requested, LayerMask
     in.maxFraction = q.best ? std::max(q.fraction, 1e-9f) : 1.0f;
     q.tree = &tree;
     tree.RayCast(&q, in);
+  });
+  // Grid layers: every collider in the cells around the segment is tested over the whole
+  // segment, so the nearest hit (ties to the first created) is the same as from a tree.
+  b2AABB around;
+  around.lowerBound = b2Min(q1, q2);
+  around.upperBound = b2Max(q1, q2);
+  w.ForEachInGrids(mask, around, [&q, &around](Collider2D* c) {
+    if (b2TestOverlap(W::State(c).aabb, around)) q.Consider(c);
   });
   if (!q.best) return hit;
   hit.collider = Handle<Collider2D>(q.best);
@@ -324,9 +350,13 @@ RaycastHit2D RayIntersection(const Ray& ray, float distance, LayerMask mask, std
   if (std::fabs(d.x) < 1e-6f && std::fabs(d.y) < 1e-6f) {
     // Along z, as from an orthographic camera: every plane is met at the same x, y.
     q.dir = {0.0f, 0.0f, d.z > 0.0f ? 1.0f : -1.0f};
+    const b2AABB at = Box(b2Vec2(o.x, o.y), 0.0f);
     w.ForEachTree(mask, [&](const b2DynamicTree& tree) {
       q.tree = &tree;
-      tree.Query(&q, Box(b2Vec2(o.x, o.y), 0.0f));
+      tree.Query(&q, at);
+    });
+    w.ForEachInGrids(mask, at, [&q, &at](Collider2D* c) {
+      if (W::Eligible(c, q.mask) && b2TestOverlap(W::State(c).aabb, at)) q.Consider(c);
     });
   } else {
     // A slanted ray meets each plane somewhere else; the few such rays test every collider.

@@ -198,9 +198,85 @@ bool ShapesRayCast(const ColliderState2D& s, b2Vec2 p1, b2Vec2 p2, float maxFrac
 // The world
 
 PhysicsWorld2D& PhysicsWorld2D::Get() {
-  // Never freed: colliders of a static engine may unregister at exit.
-  static auto* world = new PhysicsWorld2D();
+  // Never freed: colliders of a static engine may unregister at exit. The enemies' layer
+  // is a grid over the battlefield and a margin around it.
+  static auto* world = [] {
+    auto* w = new PhysicsWorld2D();
+    w->SetLayerGrid(static_cast<int>(PhysicsLayer::Enemy), 1.0f, {-16.0f, -12.0f}, 32, 24);
+    return w;
+  }();
   return *world;
+}
+
+void PhysicsWorld2D::SetLayerGrid(int layer, float cellSize, Vector2 origin, int cols, int rows) {
+  if (layer < 0 || layer >= kLayers) return;
+  // Everything on the layer leaves its tree or grid now and is placed again at the next sync.
+  for (const Entry& e : entries) {
+    if (e.c->state_->proxy >= 0 && e.c->state_->proxyLayer == layer) {
+      DropProxy(e.c);
+      Queue(e.c);
+    }
+  }
+  Grid& g = grids[layer];
+  g = Grid{};
+  if (!(cellSize > 0.0f) || !std::isfinite(cellSize) || cols < 1 || rows < 1 || !std::isfinite(origin.x) ||
+      !std::isfinite(origin.y)) {
+    return;
+  }
+  g.on = true;
+  g.cell = cellSize;
+  g.originX = origin.x;
+  g.originY = origin.y;
+  g.cols = cols;
+  g.rows = rows;
+  g.cells.resize(static_cast<size_t>(cols) * static_cast<size_t>(rows));
+  // Room for a crowd in every cell, so moves back and forth over a border allocate nothing.
+  for (auto& cell : g.cells) cell.reserve(8);
+}
+
+void PhysicsWorld2D::PlaceInGrid(Collider2D* c, Grid& g) {
+  c->state_->memberIndex = static_cast<int>(g.members.size());
+  g.members.push_back(c);
+  PutInCells(c, g);
+}
+
+void PhysicsWorld2D::TakeFromGrid(Collider2D* c, Grid& g) {
+  ColliderState2D& s = *c->state_;
+  const auto i = static_cast<size_t>(s.memberIndex);
+  if (s.memberIndex >= 0 && i < g.members.size() && g.members[i] == c) {
+    g.members[i] = g.members.back();
+    g.members[i]->state_->memberIndex = static_cast<int>(i);
+    g.members.pop_back();
+  }
+  s.memberIndex = -1;
+  TakeFromCells(c, g);
+}
+
+void PhysicsWorld2D::PutInCells(Collider2D* c, Grid& g) {
+  ColliderState2D& s = *c->state_;
+  s.cellX0 = g.CellX(s.aabb.lowerBound.x);
+  s.cellX1 = g.CellX(s.aabb.upperBound.x);
+  s.cellY0 = g.CellY(s.aabb.lowerBound.y);
+  s.cellY1 = g.CellY(s.aabb.upperBound.y);
+  for (int y = s.cellY0; y <= s.cellY1; ++y) {
+    for (int x = s.cellX0; x <= s.cellX1; ++x) g.cells[static_cast<size_t>(y * g.cols + x)].push_back(c);
+  }
+}
+
+void PhysicsWorld2D::TakeFromCells(Collider2D* c, Grid& g) {
+  ColliderState2D& s = *c->state_;
+  for (int y = s.cellY0; y <= s.cellY1; ++y) {
+    for (int x = s.cellX0; x <= s.cellX1; ++x) {
+      std::vector<Collider2D*>& cell = g.cells[static_cast<size_t>(y * g.cols + x)];
+      auto it = std::find(cell.begin(), cell.end(), c);
+      if (it != cell.end()) {
+        *it = cell.back();
+        cell.pop_back();
+      }
+    }
+  }
+  s.cellX0 = s.cellY0 = 0;
+  s.cellX1 = s.cellY1 = -1;
 }
 
 PhysicsWorld2D::Entry* PhysicsWorld2D::EntryOf(const Collider2D* c) {
@@ -253,7 +329,11 @@ void PhysicsWorld2D::DropProxy(Collider2D* c) {
   ColliderState2D& s = *c->state_;
   if (s.proxy >= 0) {
     int layer = s.proxyLayer;
-    trees[layer].DestroyProxy(s.proxy);
+    if (grids[layer].on) {
+      TakeFromGrid(c, grids[layer]);
+    } else {
+      trees[layer].DestroyProxy(s.proxy);
+    }
     if (--treeCounts[layer] == 0) occupied &= ~(1u << layer);
   }
   s.proxy = -1;
@@ -359,13 +439,28 @@ bool PhysicsWorld2D::Refresh(Collider2D* c) {
     return s.hasParts;
   }
   if (s.proxy >= 0 && s.proxyLayer != layer) DropProxy(c);
+  Grid& g = grids[layer];
   if (s.proxy < 0) {
-    s.proxy = trees[layer].CreateProxy(s.aabb, c);
+    if (g.on) {
+      PlaceInGrid(c, g);
+      s.proxy = 0;
+    } else {
+      s.proxy = trees[layer].CreateProxy(s.aabb, c);
+    }
     s.proxyLayer = layer;
     ++treeCounts[layer];
     occupied |= 1u << layer;
   } else if (moved) {
-    trees[layer].MoveProxy(s.proxy, s.aabb, b2Vec2(0.0f, 0.0f));
+    if (g.on) {
+      // Most moves stay within the same cells.
+      if (g.CellX(s.aabb.lowerBound.x) != s.cellX0 || g.CellX(s.aabb.upperBound.x) != s.cellX1 ||
+          g.CellY(s.aabb.lowerBound.y) != s.cellY0 || g.CellY(s.aabb.upperBound.y) != s.cellY1) {
+        TakeFromCells(c, g);
+        PutInCells(c, g);
+      }
+    } else {
+      trees[layer].MoveProxy(s.proxy, s.aabb, b2Vec2(0.0f, 0.0f));
+    }
   }
   return true;
 }

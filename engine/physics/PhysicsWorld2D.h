@@ -23,8 +23,14 @@ struct ColliderState2D {
   b2AABB aabb;
   bool hasParts = false;  // at least one part that can be hit
   int proxy = -1;
-  // The layer whose tree holds the proxy.
+  // The layer whose tree (or grid) holds the proxy.
   int proxyLayer = -1;
+  // On a grid layer: the cells the box covers, and the last query that met it (a box
+  // over several cells is looked at once per query).
+  int cellX0 = 0, cellY0 = 0, cellX1 = -1, cellY1 = -1;
+  uint32_t seenBy = 0;
+  // Its place in the grid's list of colliders.
+  int memberIndex = -1;
   float worldZ = 0.0f;
   // The world shape must be rebuilt: its own values or its placement changed.
   bool shapeChanged = true;
@@ -87,6 +93,31 @@ class PhysicsWorld2D {
   // One tree per layer, so a query walks only the layers of its mask.
   static constexpr int kLayers = 32;
   b2DynamicTree trees[kLayers];
+  // A layer of many small colliders that all move every frame (the enemies) is kept in a
+  // uniform grid instead: a move within its cells costs nothing, and a query walks the
+  // cells its box covers. Colliders beyond the grid's edge are kept in its edge cells.
+  struct Grid {
+    bool on = false;
+    float cell = 1.0f;
+    float originX = 0.0f, originY = 0.0f;
+    int cols = 0, rows = 0;
+    std::vector<std::vector<Collider2D*>> cells;
+    // Every collider in the grid: a query over more cells than there are colliders walks
+    // this instead, so a sparse field costs what a tree would.
+    std::vector<Collider2D*> members;
+    int CellX(float x) const { return Clamp((x - originX) / cell, cols); }
+    int CellY(float y) const { return Clamp((y - originY) / cell, rows); }
+    static int Clamp(float v, int n) {
+      if (!(v > 0.0f)) return 0;
+      if (v >= static_cast<float>(n - 1)) return n - 1;
+      return static_cast<int>(v);
+    }
+  };
+  Grid grids[kLayers];
+  // Puts a layer's colliders in a grid of square cells over [origin, origin + cells * size]
+  // (a size of 0 or less gives the layer back to its tree); they move over at the next sync.
+  void SetLayerGrid(int layer, float cellSize, Vector2 origin, int cols, int rows);
+  uint32_t queryMark = 0;
   int treeCounts[kLayers] = {};
   // The layers whose trees hold proxies.
   uint32_t occupied = 0;
@@ -94,7 +125,34 @@ class PhysicsWorld2D {
   template <class F>
   void ForEachTree(LayerMask mask, F f) const {
     for (uint32_t bits = static_cast<uint32_t>(mask.value) & occupied; bits != 0; bits &= bits - 1) {
-      f(trees[std::countr_zero(bits)]);
+      const int layer = std::countr_zero(bits);
+      if (!grids[layer].on) f(trees[layer]);
+    }
+  }
+  // Calls visit(collider) once for each collider of the mask's grid layers whose cells
+  // the box covers (a superset of those whose box overlaps it), in no useful order.
+  template <class V>
+  void ForEachInGrids(LayerMask mask, const b2AABB& box, V&& visit) {
+    for (uint32_t bits = static_cast<uint32_t>(mask.value) & occupied; bits != 0; bits &= bits - 1) {
+      const Grid& g = grids[std::countr_zero(bits)];
+      if (!g.on) continue;
+      const int x0 = g.CellX(box.lowerBound.x), x1 = g.CellX(box.upperBound.x);
+      const int y0 = g.CellY(box.lowerBound.y), y1 = g.CellY(box.upperBound.y);
+      if (static_cast<size_t>(x1 - x0 + 1) * static_cast<size_t>(y1 - y0 + 1) > g.members.size()) {
+        for (Collider2D* c : g.members) visit(c);
+        continue;
+      }
+      const uint32_t mark = ++queryMark;
+      for (int y = y0; y <= y1; ++y) {
+        for (int x = x0; x <= x1; ++x) {
+          for (Collider2D* c : g.cells[static_cast<size_t>(y * g.cols + x)]) {
+            ColliderState2D& s = *c->state_;
+            if (s.seenBy == mark) continue;
+            s.seenBy = mark;
+            visit(c);
+          }
+        }
+      }
     }
   }
   // A box holding every shape placed since the world was last empty, so unlimited or far
@@ -113,6 +171,10 @@ class PhysicsWorld2D {
 
  private:
   Entry* EntryOf(const Collider2D* c);
+  void PlaceInGrid(Collider2D* c, Grid& g);
+  void TakeFromGrid(Collider2D* c, Grid& g);
+  void PutInCells(Collider2D* c, Grid& g);
+  void TakeFromCells(Collider2D* c, Grid& g);
   std::vector<Collider2D*> queue_;
   std::vector<Transform*> moved_;
   uint64_t serial_ = 0;

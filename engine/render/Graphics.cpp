@@ -52,7 +52,18 @@ struct State {
   };
   std::vector<Key> keys;
   std::vector<Key> scratch;
+  // With the list off, a renderer that neither moved nor changed keeps last frame's answer
+  // while the cameras see the same: the round counts frames of unchanged views.
+  uint32_t cullRound = 0;
+  bool roundOpen = false;
+  std::vector<CameraView> culledViews;
 };
+
+// Whether two views cull alike.
+bool SameCulling(const CameraView& a, const CameraView& b) {
+  return a.position.x == b.position.x && a.position.y == b.position.y && a.orthographicSize == b.orthographicSize &&
+         a.pixelWidth == b.pixelWidth && a.pixelHeight == b.pixelHeight && a.cullingMask == b.cullingMask;
+}
 
 State& S() {
   static State s;
@@ -128,6 +139,19 @@ void Graphics::Record() {
   out.screenHeight = Screen::Height();
 
   std::vector<Camera*> cams = Camera::AllCameras();
+  for (Camera* c : cams) out.cameras.push_back(c->View());
+  // A new round whenever the views cull otherwise than in the last round, or the list was
+  // recorded since (recorded frames do not keep the rounds' answers).
+  bool sameViews = !s.recording && s.roundOpen && s.culledViews.size() == out.cameras.size();
+  for (size_t i = 0; sameViews && i < out.cameras.size(); ++i)
+    sameViews = SameCulling(s.culledViews[i], out.cameras[i]);
+  if (s.recording) {
+    s.roundOpen = false;
+  } else if (!sameViews) {
+    s.cullRound = s.cullRound == UINT32_MAX ? 1 : s.cullRound + 1;
+    s.culledViews = out.cameras;
+    s.roundOpen = true;
+  }
   if (!s.joining.empty()) {
     std::sort(s.joining.begin(), s.joining.end(),
               [](const State::Listed& a, const State::Listed& b) { return a.serial < b.serial; });
@@ -149,6 +173,7 @@ void Graphics::Record() {
     r->drawnThisFrame_ = false;
     if (!Draws(r)) {
       r->listed_ = false;
+      r->culledRound_ = 0;
       if (r->visible_) s.dropped.push_back(r);
       continue;
     }
@@ -166,9 +191,31 @@ void Graphics::Record() {
       r->owner_ = Handle<GameObject>(r->gameObject);
       r->ownerId_ = r->gameObject->InstanceId();
     }
-    if (!placed || r->shapeChanged_ || r->PreparesEveryFrame()) {
+    const bool changed = !placed || r->shapeChanged_ || r->PreparesEveryFrame();
+    if (changed) {
       r->shapeChanged_ = false;
       r->PrepareFrame();
+    }
+    if (!s.recording) {
+      // Only the visibility is wanted: no keys, and no culling again for a renderer that
+      // stayed as it was before views that stayed as they were.
+      const int layer = r->gameObject->Layer();
+      if (!changed && r->culledRound_ == s.cullRound && r->culledLayer_ == layer) {
+        r->drawnThisFrame_ = r->visible_;
+        continue;
+      }
+      r->culledRound_ = s.cullRound;
+      r->culledLayer_ = layer;
+      Vector2 lo, hi;
+      if (!r->Bounds(lo, hi)) continue;
+      for (const CameraView& view : out.cameras) {
+        if (layer >= 0 && layer < 32 && (view.cullingMask & (1 << layer)) == 0) continue;
+        if (view.Overlaps(lo, hi)) {
+          r->drawnThisFrame_ = true;
+          break;
+        }
+      }
+      continue;
     }
     State::Item item;
     if (!r->Bounds(item.min, item.max)) continue;
@@ -182,8 +229,7 @@ void Graphics::Record() {
   // so each is written once, in place.
   s.keys.clear();
   for (size_t ci = 0; ci < cams.size(); ++ci) {
-    const CameraView view = cams[ci]->View();
-    out.cameras.push_back(view);
+    const CameraView& view = out.cameras[ci];
     const uint64_t cam = static_cast<uint64_t>(std::min<size_t>(ci, 255)) << 56;
     for (size_t i = 0; i < s.items.size(); ++i) {
       const State::Item& it = s.items[i];

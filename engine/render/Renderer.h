@@ -77,6 +77,10 @@ class Renderer : public Behaviour {
   const Transform* preparedFor_ = nullptr;
   uint32_t preparedVersion_ = 0;
   bool shapeChanged_ = true;
+  // With the list off: the culling round whose answer visible_ still is (0 for none), and
+  // the layer it was culled on.
+  uint32_t culledRound_ = 0;
+  int culledLayer_ = -1;
   // The owner, taken once, so recording reads it from here.
   Handle<GameObject> owner_;
   int ownerId_ = 0;

@@ -1,5 +1,6 @@
 #include "game/foundation/geometry/Static_Function.h"
 
+#include <array>
 #include <cmath>
 
 #include "engine/core/Log.h"
@@ -37,9 +38,31 @@ bool Static_Function::IsSameTypeTerrain(const ObjRef& objEnemy, const ObjRef& ob
   return IsSameTypeTerrain(enemy->GetTypeTerrain(), cannon->GetTypeTerrain());
 }
 
-int Static_Function::GetMask(TypeLayer tLayer) { return engine::LayerMask::GetMask({TypeLayerName(tLayer)}).value; }
+namespace {
+// The layer table is fixed for the run, so each battle layer's number is looked up by name
+// once; the battle asks for masks many times a frame.
+constexpr int kTypeLayers = 9;
+const std::array<int, kTypeLayers>& LayerNumbers() {
+  static const std::array<int, kTypeLayers> numbers = [] {
+    std::array<int, kTypeLayers> n{};
+    for (int i = 0; i < kTypeLayers; ++i)
+      n[static_cast<size_t>(i)] = engine::LayerMask::NameToLayer(TypeLayerName(static_cast<TypeLayer>(i)));
+    return n;
+  }();
+  return numbers;
+}
+}  // namespace
 
-int Static_Function::GetNameToLayer(TypeLayer tLayer) { return engine::LayerMask::NameToLayer(TypeLayerName(tLayer)); }
+int Static_Function::GetMask(TypeLayer tLayer) {
+  const int layer = GetNameToLayer(tLayer);
+  return layer >= 0 ? engine::LayerMask::Of(layer).value : 0;
+}
+
+int Static_Function::GetNameToLayer(TypeLayer tLayer) {
+  const int i = static_cast<int>(tLayer);
+  if (i < 0 || i >= kTypeLayers) return engine::LayerMask::NameToLayer(TypeLayerName(tLayer));
+  return LayerNumbers()[static_cast<size_t>(i)];
+}
 
 bool Static_Function::IsObjLife(const ObjRef& objCheck) {
   // Any failure while asking reads as "not alive"; the targeting code relies on that.

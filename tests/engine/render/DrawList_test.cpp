@@ -271,6 +271,60 @@ TEST_F(DrawListTest, WithRecordingOffTheListIsEmptyButVisibilityIsStillTold) {
   EXPECT_EQ(Names(), (std::vector<std::string>{"0:shown", "0:leaving"}));
 }
 
+// With recording off, a renderer that stayed put keeps its answer only while nothing that
+// culls it changed: the camera moving or shrinking its mask, the object's layer, its sprite,
+// its placement, or its object switched off and on again all give the answer anew.
+TEST_F(DrawListTest, WithRecordingOffVisibilityFollowsEveryChangeThatCulls) {
+  Camera* cam = MakeCamera(0);
+  auto* a = MakeSprite("a", {0, 0, 0});
+  auto* b = MakeSprite("b", {3, 0, 0});
+  int aLeft = 0, bLeft = 0;
+  a->becameInvisible.Add(a, [&] { ++aLeft; });
+  b->becameInvisible.Add(b, [&] { ++bLeft; });
+  Graphics::SetDrawListRecording(false);
+  struct Seen {
+    bool a, b;
+    int aLeft, bLeft;
+  };
+  std::vector<Seen> seen;
+  auto look = [&] {
+    Frame();
+    Frame();
+    seen.push_back({a->IsVisible(), b->IsVisible(), aLeft, bLeft});
+  };
+  look();                                      // 0: both in view
+  cam->transform->SetPosition({100, 0, -10});  // 1: the camera looks away
+  look();
+  cam->transform->SetPosition({0, 0, -10});  // 2: and back
+  look();
+  cam->SetCullingMask(~(1 << 5));  // 3: b's new layer is not shown
+  b->gameObject->SetLayer(5);
+  look();
+  b->gameObject->SetLayer(0);  // 4: back on a shown layer
+  a->SetSprite("");            // a has nothing to draw
+  look();
+  a->SetSprite("missing/a");  // 5: a draws again, b moves away
+  b->transform->SetPosition({100, 0, 0});
+  look();
+  b->transform->SetPosition({3, 0, 0});  // 6: b back, a switched off
+  a->gameObject->SetActive(false);
+  look();
+  a->gameObject->SetActive(true);  // 7: a back on
+  look();
+  Graphics::SetDrawListRecording(true);
+  const std::vector<Seen> expected = {{true, true, 0, 0},  {false, false, 1, 1}, {true, true, 1, 1},
+                                      {true, false, 1, 2}, {false, true, 2, 2},  {true, false, 2, 3},
+                                      {false, true, 3, 3}, {true, true, 3, 3}};
+  ASSERT_EQ(seen.size(), expected.size());
+  for (size_t i = 0; i < seen.size(); ++i) {
+    SCOPED_TRACE("step " + std::to_string(i));
+    EXPECT_EQ(seen[i].a, expected[i].a);
+    EXPECT_EQ(seen[i].b, expected[i].b);
+    EXPECT_EQ(seen[i].aLeft, expected[i].aLeft);
+    EXPECT_EQ(seen[i].bLeft, expected[i].bLeft);
+  }
+}
+
 // Pooled objects hang switched off under a parent: the draw phase skips them without
 // looking, and switching the parent (or one of them) back on draws them again in their
 // creation order, also when that happens while a template is being built.
