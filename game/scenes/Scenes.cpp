@@ -77,6 +77,7 @@
 #include "game/scenes/LoadoutBoardScene.h"
 #include "game/scenes/OffersScene.h"
 #include "game/scenes/OnlineBoardsScene.h"
+#include "game/scenes/MailScene.h"
 #include "game/scenes/SceneKit.h"
 #include "game/scenes/TournamentScene.h"
 #include "game/scenes/ShopScene.h"
@@ -197,6 +198,7 @@ void BuildChooseMap() {
     if (auto* home = hubObj->GetComponent<UIHome>()) {
       HomeBoardsScene::WireHub(*home, hub);
       TournamentScene::BuildTournament(*home);
+      MailScene::BuildMail(*home);
     }
   LoadoutBoardScene::BuildLoadoutBoard();
   GuideScene::BuildMapGuide();

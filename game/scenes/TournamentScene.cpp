@@ -1,5 +1,6 @@
 #include "game/scenes/TournamentScene.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -73,9 +74,11 @@ UICeilLeaderboard* Row(GameObject* parent, const std::string& name, Vector3 at, 
   cell->txtIndex = Label(row, "Index", {left + 0.35f, 0, -0.05f}, 0.22f, "", order + 1, kEdge);
   cell->imgRank = Box(row, "Rank", {left + 0.95f, 0, -0.05f}, {0.42f, 0.42f}, kSlot, order + 1);
   cell->imgAvatar = Box(row, "Avatar", {left + 1.45f, 0, -0.05f}, {0.42f, 0.42f}, kSlot, order + 1);
-  cell->txtUserName = Label(row, "Name", {left + 2.75f, 0, -0.05f}, 0.21f, "", order + 1);
-  cell->imgFlag = Box(row, "Flag", {-left - 1.3f, 0, -0.05f}, {0.42f, 0.3f}, kSlot, order + 1);
-  cell->txtScore = Label(row, "Score", {-left - 0.55f, 0, -0.05f}, 0.22f, "", order + 1, kEdge);
+  // A player without a display name shows the 16 letters of the id: the name takes the
+  // room between the avatar and the flag.
+  cell->txtUserName = Label(row, "Name", {left + 2.8f, 0, -0.05f}, 0.17f, "", order + 1);
+  cell->imgFlag = Box(row, "Flag", {-left - 1.1f, 0, -0.05f}, {0.42f, 0.3f}, kSlot, order + 1);
+  cell->txtScore = Label(row, "Score", {-left - 0.45f, 0, -0.05f}, 0.2f, "", order + 1, kEdge);
   return cell;
 }
 
@@ -180,9 +183,16 @@ UITakeReward* BuildTakeReward(GameObject* root) {
     GameObject* under = parent.Get();
     if (!under) return nullptr;
     GameObject* row = Child(under, "Cell " + std::to_string(i));
-    // Side by side from the middle out: two prizes sit either side of it.
-    row->transform->SetLocalPosition(
-        {-2.4f + 1.6f * static_cast<float>(i % 4), 0.1f - 1.0f * static_cast<float>(i / 4), -0.05f});
+    // Side by side, four to a line, each line centred on the board: the rows so far move
+    // over to make room for the new one.
+    (void)i;
+    const int count = under->transform->ChildCount();
+    for (int k = 0; k < count; ++k) {
+      const int inLine = std::min(4, count - (k / 4) * 4);
+      under->transform->GetChild(k)->SetLocalPosition(
+          {1.6f * (static_cast<float>(k % 4) - static_cast<float>(inLine - 1) / 2.0f),
+           0.1f - 1.0f * static_cast<float>(k / 4), -0.05f});
+    }
     auto* cell = row->AddComponent<UITakeRewardCell>();
     cell->imgValue = Box(row, "Icon", {-0.35f, 0, 0}, {0.5f, 0.5f}, kSlot, kOrder + 33);
     cell->txtValue = Label(row, "Value", {0.35f, 0, 0}, 0.28f, "", kOrder + 33);

@@ -210,7 +210,12 @@ void UITournament::OwnEntry(const std::vector<PlayerLeaderboardEntry>& entries, 
   if (const PvPRanking* league = leagues ? leagues->GetPvPRanking(score) : nullptr) {
     DataController* d = DataController::Ins.Get();
     if (engine::SpriteRenderer* icon = imgCurrentRank.Get(); icon && d && d->dataItem)
-      if (auto picture = d->dataItem->GetIconItem(RankingName(league->league))) icon->SetSprite(picture);
+      if (auto picture = d->dataItem->GetIconItem(RankingName(league->league))) {
+        const engine::Vector2 size = icon->Size();
+        icon->SetSprite(picture);
+        icon->SetSize(size);
+        icon->SetColor(engine::Color::White());
+      }
     std::string title = LeagueTitle(league->league);
     if (!entries.empty())
       std::transform(title.begin(), title.end(), title.begin(),
@@ -219,6 +224,8 @@ void UITournament::OwnEntry(const std::vector<PlayerLeaderboardEntry>& entries, 
   }
   const std::optional<double> end = next ? UnixOf(*next) : std::nullopt;
   nextReset = std::trunc(end.value_or(kSmallestDateTime));
+  // The countdown shows at once instead of at the clock's next tick.
+  if (const MyPlayFabManager* m = MyPlayFabManager::Instance.Get(); m && m->timeNowTemp > 0) CountDown(m->timeNowTemp);
 }
 
 std::string UITournament::CountdownText(double secondsLeft) {
