@@ -7,9 +7,17 @@
 #include "engine/core/GameObject.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/Device.h"
+#include "game/foundation/store/DataController.h"
+#include "game/foundation/store/Data_CircleWhell.h"
+#include "game/foundation/store/Data_MapExpStar.h"
+#include "game/foundation/store/Data_MoneyGame.h"
+#include "game/online/account/AccountTextField.h"
+#include "game/online/giftcode/DataAllItemReward.h"
+#include "game/online/giftcode/UIGiftCode.h"
 #include "game/online/home/UIHome.h"
 #include "game/online/mail/UIMail.h"
 #include "game/scenes/MailScene.h"
+#include "game/scenes/TournamentScene.h"
 
 using engine::GameObject;
 using game::MessageInfo;
@@ -142,6 +150,105 @@ TEST_F(MailBoardTest, NoListWhenTheBoardStartsGivesNoRowsAndDeleteAllStillEmptie
   Board()->OnClickDeleteAll();
   Settle();
   EXPECT_TRUE(Titles().empty());
+}
+
+// The gift-code board over the embedded server, with the operators' codes.
+class GiftCodeBoardTest : public MailBoardTest {
+ protected:
+  void SetUp() override {
+    MailBoardTest::SetUp();
+    GameObject::Create("DataController")->AddComponent<game::DataController>()->dataItem =
+        game::TournamentScene::RewardIcons();
+    auto code = [&](const char* name, std::vector<std::pair<const char*, const char*>> gifts) {
+      nlohmann::json list = nlohmann::json::array();
+      for (auto [k, v] : gifts) list.push_back({{"key", k}, {"value", v}});
+      EXPECT_EQ(Admin("/admin/code", {{"code", name}, {"endDate", "2999-12-31"}, {"listGift", list}}), 200);
+    };
+    code("COINS", {{"COIN", "1000"}, {"EXP", "50"}});
+    code("TICKETS", {{"TICKET", "2"}});
+    code("ODD", {{"COIN", "12.5"}, {"EXP", "-3"}, {"GEM", "4"}, {"COIN", "7"}});
+    m = Manager(false);
+    EXPECT_TRUE(LogIn(m));
+    home->OnClickShowGIftCode();
+    Frame(0.0);
+  }
+  game::UIGiftCode* Codes() { return static_cast<game::UIGiftCode*>(home->UiGiftCode.Get()); }
+  void Send(const std::string& code) {
+    Codes()->txtGiftCode->SetText(code);
+    Codes()->OnClickSend();
+    Frame(0.0);
+    Settle();
+    Frame(0.0);
+  }
+  bool PanelUp() { return Codes()->uiReward->ActiveInHierarchy(); }
+
+  MyPlayFabManager* m = nullptr;
+};
+
+TEST_F(GiftCodeBoardTest, AClaimGrantsCoinsExpAndTicketsAndClosesThePanel) {
+  game::Data_MoneyGame::SetZulon(300);
+  game::Data_MapExpStar::SetExp(20);
+  Send("COINS");
+  ASSERT_TRUE(PanelUp());
+  ASSERT_EQ(Codes()->rows.size(), 2u);
+  EXPECT_EQ(Codes()->rows[0]->txtValue->GetTex(), "1000");
+  EXPECT_EQ(Codes()->rows[0]->imgValue->GetSprite(), game::DataController::Ins->dataItem->coin);
+  EXPECT_EQ(Codes()->rows[1]->imgValue->GetSprite(), game::DataController::Ins->dataItem->gem) << "EXP shows the gem";
+  Codes()->OnClickClaimReward();
+  EXPECT_EQ(game::Data_MoneyGame::GetZulon(), 1300);
+  EXPECT_EQ(game::Data_MapExpStar::GetExp(), 70);
+  EXPECT_FALSE(PanelUp());
+  EXPECT_EQ(Codes()->txtStatus->GetTex(), "");
+  EXPECT_EQ(Codes()->txtGiftCode->Text(), "");
+  const int tickets = game::Data_CircleWhell::GetNumberTickit();
+  Send("TICKETS");
+  ASSERT_EQ(Codes()->rows.size(), 1u) << "the earlier code's rows are cleared";
+  Codes()->OnClickClaimReward();
+  EXPECT_EQ(game::Data_CircleWhell::GetNumberTickit(), tickets + 2);
+}
+
+TEST_F(GiftCodeBoardTest, AWrongCodeShowsTheRedStatusAndReopeningClearsIt) {
+  Send("NOPE");
+  EXPECT_EQ(Codes()->txtStatus->GetTex(), game::UIGiftCode::kInvalid);
+  EXPECT_FALSE(PanelUp());
+  Codes()->Hide();
+  home->OnClickShowGIftCode();
+  EXPECT_EQ(Codes()->txtStatus->GetTex(), "");
+}
+
+TEST_F(GiftCodeBoardTest, AcceptedRewardsWaitForTheClaimAcrossARestart) {
+  game::Data_MoneyGame::SetZulon(0);
+  Send("COINS");
+  ASSERT_TRUE(PanelUp());
+  // Closed without claiming, and the game restarted: the code is used up, the rewards wait.
+  RestartGame();
+  GameObject::Create("DataController")->AddComponent<game::DataController>()->dataItem =
+      game::TournamentScene::RewardIcons();
+  home = GameObject::Create("UIHome")->AddComponent<game::UIHome>();
+  game::MailScene::BuildMail(*home);
+  m = Manager(false);
+  ASSERT_TRUE(LogIn(m));
+  home->OnClickShowGIftCode();
+  Frame(0.0);
+  ASSERT_TRUE(PanelUp()) << "shown again when the board reopens";
+  ASSERT_EQ(Codes()->rows.size(), 2u);
+  Codes()->OnClickClaimReward();
+  EXPECT_EQ(game::Data_MoneyGame::GetZulon(), 1000);
+  Codes()->Hide();
+  home->OnClickShowGIftCode();
+  EXPECT_FALSE(PanelUp()) << "claimed once";
+}
+
+TEST_F(GiftCodeBoardTest, AnAmountThatIsNotAWholeNumberOfZeroOrMoreGrantsNothing) {
+  game::Data_MoneyGame::SetZulon(0);
+  game::Data_MapExpStar::SetExp(10);
+  Send("ODD");
+  ASSERT_EQ(Codes()->rows.size(), 4u);
+  const size_t before = errors.size();
+  Codes()->OnClickClaimReward();
+  EXPECT_EQ(game::Data_MoneyGame::GetZulon(), 7) << "only the whole coins";
+  EXPECT_EQ(game::Data_MapExpStar::GetExp(), 10) << "a negative amount grants nothing";
+  EXPECT_EQ(errors.size(), before + 2) << "one line for each bad amount";
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "game/battlefield/entryarrows/DirectionEnemyControl.h"
 #include "game/foundation/store/Data_MoneyGame.h"
 #include "game/foundation/time/TimeFromToGoogle.h"
+#include "game/online/account/AccountTextField.h"
 #include "game/online/backend/EmbeddedServer.h"
 #include "game/online/backend/MyPlayFabManager.h"
 #include "game/online/home/UIHome.h"
@@ -224,6 +225,28 @@ TEST_F(TournamentWalkTest, SeededMailOpenedAndDeleted) {
   EXPECT_EQ(MyPlayFabManager::Instance->listMail->list[0].title, "Season gift");
   Frames(10);
   Shoot("mail_after_delete.png");
+
+  // A code the operators published, typed on the gift-code board the mail board opens.
+  ASSERT_EQ(
+      Admin("/admin/code", {{"code", "WALK250"},
+                            {"endDate", "2999-12-31"},
+                            {"listGift", {{{"key", "COIN"}, {"value", "250"}}, {{"key", "EXP"}, {"value", "5"}}}}}),
+      200);
+  Tap(Object("UIMail", "Content/BtnGiftCode"));
+  ASSERT_TRUE(Up("UIGiftCode"));
+  Tap(Object("UIGiftCode", "Content/FieldCode"));
+  in.Text("WALK250");
+  Frames(5);
+  Tap(Object("UIGiftCode", "Content/BtnSend"));
+  ASSERT_TRUE(Settled());
+  Frames(10);
+  ASSERT_TRUE(Up("Reward"));
+  Shoot("gift_code_rewards.png");
+  const int zulon = game::Data_MoneyGame::GetZulon();
+  Tap(Object("UIGiftCode", "Reward/BtnClaim"));
+  EXPECT_EQ(game::Data_MoneyGame::GetZulon(), zulon + 250);
+  Frames(10);
+  Shoot("gift_code_claimed.png");
 }
 
 }  // namespace
