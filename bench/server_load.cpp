@@ -6,6 +6,7 @@
 // starts a throw-away server and sets it); without it they are skipped.
 #include <benchmark/benchmark.h>
 #include <curl/curl.h>
+#include <libpq-fe.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -14,7 +15,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
-#include <libpq-fe.h>
 #include <map>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -60,6 +60,8 @@ class Deployment {
     storage_->SeedLeaderboard("Tournament", 0, players, 11);
     server::ServerConfig config;
     config.seasonSeconds = 0;  // no roll in the middle of a run
+    // One map whose battles may score anything at any pace: the load, not the caps, is measured.
+    config.tournament.maps[1] = {1'000'000, 0};
     config.threads = 64;
     if (!rateLimits) {
       // Players without pauses ask far more than the per-player limit allows.
@@ -142,6 +144,7 @@ struct Player {
   CURL* easy = nullptr;
   curl_slist* headers = nullptr;
   std::string token;
+  std::string battleId;  // the tournament battle its next score belongs to
   std::string body;
   std::string answer;
   int step = -1;  // -1: login
@@ -186,10 +189,14 @@ LoadResult Drive(int port, const LoadShape& shape, uint32_t seed) {
     if (p.step < 0) {
       path = "/api/login/device";
       p.body = json{{"deviceId", "bench-" + std::to_string(seed) + "-" + std::to_string(i)}}.dump();
-    } else if (p.step % 3 == 0) {
+    } else if (p.step % 4 == 0) {
+      path = "/api/tournament/start";
+      p.body = json{{"map", 1}}.dump();
+    } else if (p.step % 4 == 1) {
       path = "/api/statistics/update";
-      p.body = json{{"statistics", {{{"name", "Tournament"}, {"value", score(random)}}}}}.dump();
-    } else if (p.step % 3 == 1) {
+      p.body =
+          json{{"statistics", {{{"name", "Tournament"}, {"value", score(random)}}}}, {"battleId", p.battleId}}.dump();
+    } else if (p.step % 4 == 2) {
       path = "/api/leaderboard";
       p.body = json{{"name", "Tournament"}, {"start", 0}, {"max", 50}}.dump();
     } else {
@@ -240,6 +247,9 @@ LoadResult Drive(int port, const LoadShape& shape, uint32_t seed) {
         if (p.step < 0) {
           json login = json::parse(p.answer, nullptr, false);
           p.token = login.is_object() ? login.value("sessionTicket", "") : "";
+        } else if (p.step % 4 == 0) {
+          json battle = json::parse(p.answer, nullptr, false);
+          p.battleId = battle.is_object() ? battle.value("battleId", "") : "";
         }
       } else {
         ++result.failed;

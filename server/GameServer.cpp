@@ -596,27 +596,73 @@ void GameServer::Route() {
   http.Post(
       "/api/statistics/update", authed([this](Call& c, const std::string& player) {
         const json& list = c.Body().value("statistics", json());
-        if (!list.is_array() || list.empty() || list.size() > config_.maxKeysPerWrite) {
-          throw ApiError{400, "BadField", "statistics must be a short list"};
+        if (!list.is_array() || list.size() != 1) throw ApiError{400, "BadField", "statistics must be one entry"};
+        const json& e = list[0];
+        if (!e.is_object() || !e.value("name", json()).is_string() || !e.value("value", json()).is_number_integer()) {
+          throw ApiError{400, "BadField", "a statistic needs a name and a whole value"};
         }
-        // All checked before anything is stored.
-        std::vector<std::pair<std::string, int64_t>> values;
-        for (const auto& e : list) {
-          if (!e.is_object() || !e.value("name", json()).is_string() || !e.value("value", json()).is_number_integer()) {
-            throw ApiError{400, "BadField", "a statistic needs a name and a whole value"};
-          }
-          std::string name = e["name"];
-          int64_t value = e["value"];
-          if (name != kTournament) throw ApiError{403, "NotWritable", "statistic " + name + " is not writable"};
-          if (value < 0 || value > config_.maxScore) throw ApiError{400, "OutOfRange", "score out of range"};
-          values.emplace_back(name, value);
+        std::string name = e["name"];
+        if (name != kTournament) throw ApiError{403, "NotWritable", "statistic " + name + " is not writable"};
+        // Overflowing numbers arrive as unsigned or floating values and are refused above.
+        int64_t value =
+            e["value"].is_number_unsigned() && e["value"].get<uint64_t>() > INT64_MAX ? -1 : e["value"].get<int64_t>();
+        // A score belongs to a battle this server opened for this player, once.
+        std::string battleId = c.Text("battleId", 64);
+        auto battle = storage_->FindBattle(battleId);
+        if (!battle || battle->playerId != player) throw ApiError{404, "NoBattle", "no such battle of this player"};
+        std::optional<int64_t> cap = config_.tournament.ScoreCap(battle->map, Now() - battle->started);
+        if (value < 0 || !cap || value > *cap || value > config_.maxScore)
+          throw ApiError{400, "OutOfRange", "score out of range for its map and time"};
+        Season season = storage_->CurrentSeason(name, Now(), config_.seasonSeconds);
+        switch (storage_->PostBattleScore(battleId, player, name, season.version, value)) {
+          case BattleScoreResult::Posted:
+            return json::object();
+          case BattleScoreResult::AlreadyScored:
+            throw ApiError{409, "AlreadyScored", "this battle's score was taken"};
+          case BattleScoreResult::NoBattle:
+            break;
         }
-        for (const auto& [name, value] : values) {
-          Season season = storage_->CurrentSeason(name, Now(), config_.seasonSeconds);
-          storage_->PostStatistic(name, season.version, player, value);
-        }
-        return json::object();
+        throw ApiError{404, "NoBattle", "no such battle of this player"};
       }));
+
+  http.Post("/api/tournament/start", authed([this](Call& c, const std::string& player) {
+              int map = static_cast<int>(c.Int("map", 0, 1'000'000));
+              if (!config_.tournament.ScoreCap(map, 0)) throw ApiError{404, "NoSuchMap", "map has no tournament waves"};
+              TournamentBattle battle{RandomHex(16), player, map, Now()};
+              storage_->OpenBattle(battle);
+              return json{{"battleId", battle.battleId}, {"map", map}, {"started", UtcTime(battle.started)}};
+            }));
+
+  http.Post("/api/tournament/claim", authed([this](Call& c, const std::string& player) {
+              Season season = storage_->CurrentSeason(kTournament, Now(), config_.seasonSeconds);
+              if (season.version < 1) throw ApiError{404, "NoSeason", "no season has ended yet"};
+              int version = static_cast<int>(c.Int("version", 0, season.version - 1));
+              std::string requestId = c.Text("requestId", 64);
+              // The league comes from the score this server holds, never from the client.
+              auto own = storage_->LeaderboardEntry(kTournament, version, player);
+              if (!own || own->value <= 0) throw ApiError{404, "NoScore", "no score in that season"};
+              json prizes = json::array();
+              json out{{"version", version}, {"score", own->value}};
+              if (const League* league = config_.tournament.LeagueOf(own->value)) {
+                out["league"] = league->name;
+                for (const auto& p : league->prizes) prizes.push_back(json{{"PrizeType", p.kind}, {"value", p.value}});
+              }
+              out["prizes"] = prizes;
+              std::string recorded;
+              switch (storage_->ClaimSeason(player, kTournament, version, requestId, out.dump(), recorded)) {
+                case SeasonClaimResult::Claimed:
+                case SeasonClaimResult::Replayed: {
+                  json answer = json::parse(recorded, nullptr, false);
+                  if (answer.is_object()) return answer;
+                  throw ApiError{500, "Internal", "recorded claim unreadable"};
+                }
+                case SeasonClaimResult::AlreadyClaimed:
+                  throw ApiError{409, "SeasonClaimed", "that season's prizes were claimed"};
+                case SeasonClaimResult::OtherRequest:
+                  break;
+              }
+              throw ApiError{409, "RequestReused", "request id used for another claim"};
+            }));
 
   auto seasonOf = [this](const std::string& name) {
     if (name == kHallOfFame) return Season{0, 0};

@@ -7,6 +7,8 @@
 #include <thread>
 #include <vector>
 
+#include "server/TournamentRules.h"
+
 namespace httplib {
 class Server;
 struct Request;
@@ -50,6 +52,9 @@ struct ServerConfig {
   size_t maxReportTextBytes = 6000;
   // Where the flag pictures come from ("<base><country>/flat/64.png"); empty serves none.
   std::string flagImageBase;
+  // The tournament's score caps per map and its league table; a map without a cap opens no
+  // battle.
+  TournamentRules tournament;
   // Admin requests need this key in "X-Admin-Key"; empty turns them off.
   std::string adminKey;
   // Unix seconds; the system clock unless a test sets one.

@@ -54,6 +54,14 @@ CREATE INDEX events_day_name ON events(day, name);
 CREATE TABLE reports (id BIGSERIAL PRIMARY KEY, received BIGINT NOT NULL, header TEXT NOT NULL,
   text TEXT NOT NULL);
 )sql",
+    // 4: tournament battles (one score each) and season prize claims (one per player and season).
+    R"sql(
+CREATE TABLE tournament_battles (battle_id TEXT PRIMARY KEY, player_id TEXT NOT NULL REFERENCES players(id),
+  map INTEGER NOT NULL, started BIGINT NOT NULL, score BIGINT);
+CREATE TABLE season_claims (player_id TEXT NOT NULL, statistic TEXT NOT NULL, version INTEGER NOT NULL,
+  request_id TEXT NOT NULL, answer TEXT NOT NULL, PRIMARY KEY (player_id, statistic, version),
+  UNIQUE (player_id, request_id));
+)sql",
 };
 
 constexpr int kLatest = static_cast<int>(sizeof kMigrations / sizeof kMigrations[0]);
@@ -144,8 +152,8 @@ class PgStorage::Connection {
   Result ExecText(const std::string& sql, std::initializer_list<Param> params = {}) {
     std::vector<const char*> values;
     for (const auto& p : params) values.push_back(p.value ? p.value->c_str() : nullptr);
-    Result r(PQexecParams(conn_, sql.c_str(), static_cast<int>(values.size()), nullptr, values.data(), nullptr,
-                          nullptr, 0));
+    Result r(
+        PQexecParams(conn_, sql.c_str(), static_cast<int>(values.size()), nullptr, values.data(), nullptr, nullptr, 0));
     if (r.Status() != PGRES_COMMAND_OK && r.Status() != PGRES_TUPLES_OK) Fail(r.Raw());
     return r;
   }
@@ -171,8 +179,8 @@ class PgStorage::Connection {
       if (prep.Status() != PGRES_COMMAND_OK) Fail(prep.Raw());
       it = prepared_.emplace(sql, name).first;
     }
-    Result r(PQexecPrepared(conn_, it->second.c_str(), static_cast<int>(values.size()), values.data(),
-                            lengths.data(), nullptr, 0));
+    Result r(PQexecPrepared(conn_, it->second.c_str(), static_cast<int>(values.size()), values.data(), lengths.data(),
+                            nullptr, 0));
     if (r.Status() == PGRES_COMMAND_OK || r.Status() == PGRES_TUPLES_OK) return r;
     const char* state = r.Raw() ? PQresultErrorField(r.Raw(), PG_DIAG_SQLSTATE) : nullptr;
     if (state && std::string(state) == kUniqueViolation) {
@@ -478,7 +486,8 @@ std::vector<LeaderboardRow> PgStorage::Leaderboard(const std::string& statistic,
   if (!onlyPlayers) {
     Result r = c->Exec(kTopSql, {statistic, version, max, start});
     for (int i = 0; i < r.Rows(); ++i) {
-      rows.push_back(LeaderboardRow{r.Text(i, 0), r.Text(i, 1), r.Text(i, 2), r.Text(i, 3), start + i + 1, r.Int(i, 4)});
+      rows.push_back(
+          LeaderboardRow{r.Text(i, 0), r.Text(i, 1), r.Text(i, 2), r.Text(i, 3), start + i + 1, r.Int(i, 4)});
     }
     return rows;
   }
@@ -494,8 +503,8 @@ std::vector<LeaderboardRow> PgStorage::Leaderboard(const std::string& statistic,
         "JOIN players p ON p.id = s.player_id WHERE s.statistic = $1 AND s.version = $2 AND s.player_id = $3",
         {statistic, version, id});
     if (r.Rows()) {
-      all.push_back(Ranked{LeaderboardRow{r.Text(0, 0), r.Text(0, 1), r.Text(0, 2), r.Text(0, 3), 0, r.Int(0, 4)},
-                           r.Int(0, 5)});
+      all.push_back(
+          Ranked{LeaderboardRow{r.Text(0, 0), r.Text(0, 1), r.Text(0, 2), r.Text(0, 3), 0, r.Int(0, 4)}, r.Int(0, 5)});
     }
   }
   std::sort(all.begin(), all.end(), [](const Ranked& a, const Ranked& b) {
@@ -522,11 +531,73 @@ std::optional<LeaderboardRow> PgStorage::LeaderboardEntry(const std::string& sta
   return row;
 }
 
+void PgStorage::OpenBattle(const TournamentBattle& battle) {
+  auto c = Acquire();
+  if (!c->TryWrite("INSERT INTO tournament_battles (battle_id, player_id, map, started) VALUES ($1, $2, $3, $4)",
+                   {battle.battleId, battle.playerId, battle.map, battle.started})) {
+    throw std::runtime_error("postgres: a battle id was drawn twice");
+  }
+}
+
+std::optional<TournamentBattle> PgStorage::FindBattle(const std::string& battleId) {
+  auto c = Acquire();
+  Result r = c->Exec("SELECT player_id, map, started FROM tournament_battles WHERE battle_id = $1", {battleId});
+  if (!r.Rows()) return std::nullopt;
+  return TournamentBattle{battleId, r.Text(0, 0), static_cast<int>(r.Int(0, 1)), r.Int(0, 2)};
+}
+
+BattleScoreResult PgStorage::PostBattleScore(const std::string& battleId, const std::string& playerId,
+                                             const std::string& statistic, int version, int64_t value) {
+  auto c = Acquire();
+  Tx tx(*c);
+  // The row's lock holds a second post of the same battle until this one commits.
+  Result taken = c->Exec(
+      "UPDATE tournament_battles SET score = $1 WHERE battle_id = $2 AND player_id = $3 AND score IS NULL "
+      "RETURNING battle_id",
+      {value, battleId, playerId});
+  if (!taken.Rows()) {
+    Result seen =
+        c->Exec("SELECT 1 FROM tournament_battles WHERE battle_id = $1 AND player_id = $2", {battleId, playerId});
+    return seen.Rows() ? BattleScoreResult::AlreadyScored : BattleScoreResult::NoBattle;
+  }
+  c->Exec(
+      "INSERT INTO statistics (statistic, version, player_id, value, seq) "
+      "VALUES ($1, $2, $3, $4, nextval('statistics_seq')) "
+      "ON CONFLICT (statistic, version, player_id) DO UPDATE SET value = excluded.value, "
+      "seq = excluded.seq WHERE excluded.value > statistics.value",
+      {statistic, version, playerId, value});
+  tx.Commit();
+  return BattleScoreResult::Posted;
+}
+
+SeasonClaimResult PgStorage::ClaimSeason(const std::string& playerId, const std::string& statistic, int version,
+                                         const std::string& requestId, const std::string& answerJson,
+                                         std::string& recordedAnswer) {
+  auto c = Acquire();
+  auto recorded = [&]() -> std::optional<SeasonClaimResult> {
+    Result r = c->Exec("SELECT statistic, version, answer FROM season_claims WHERE player_id = $1 AND request_id = $2",
+                       {playerId, requestId});
+    if (!r.Rows()) return std::nullopt;
+    if (r.Text(0, 0) != statistic || r.Int(0, 1) != version) return SeasonClaimResult::OtherRequest;
+    recordedAnswer = r.Text(0, 2);
+    return SeasonClaimResult::Replayed;
+  };
+  if (auto seen = recorded()) return *seen;
+  // The unique constraints settle a race: one claim per player and season, one per request id.
+  if (!c->TryWrite(
+          "INSERT INTO season_claims (player_id, statistic, version, request_id, answer) VALUES ($1, $2, $3, $4, $5)",
+          {playerId, statistic, version, requestId, answerJson})) {
+    if (auto seen = recorded()) return *seen;
+    return SeasonClaimResult::AlreadyClaimed;
+  }
+  recordedAnswer = answerJson;
+  return SeasonClaimResult::Claimed;
+}
+
 std::vector<std::string> PgStorage::Friends(const std::string& playerId) {
   auto c = Acquire();
   std::vector<std::string> out;
-  Result r = c->Exec("SELECT friend_id FROM friends WHERE player_id = $1 ORDER BY friend_id COLLATE \"C\"",
-                     {playerId});
+  Result r = c->Exec("SELECT friend_id FROM friends WHERE player_id = $1 ORDER BY friend_id COLLATE \"C\"", {playerId});
   for (int i = 0; i < r.Rows(); ++i) out.push_back(r.Text(i, 0));
   return out;
 }
@@ -571,9 +642,8 @@ bool PgStorage::ReplaceInternal(const std::string& playerId, const std::string& 
         "INSERT INTO player_data (player_id, internal, key, value) VALUES ($1, 1, $2, $3) ON CONFLICT DO NOTHING",
         {playerId, key, value}, &changed);
   } else {
-    c->TryWrite(
-        "UPDATE player_data SET value = $4 WHERE player_id = $1 AND internal = 1 AND key = $2 AND value = $3",
-        {playerId, key, *expected, value}, &changed);
+    c->TryWrite("UPDATE player_data SET value = $4 WHERE player_id = $1 AND internal = 1 AND key = $2 AND value = $3",
+                {playerId, key, *expected, value}, &changed);
   }
   return changed == 1;
 }
@@ -631,8 +701,8 @@ RedeemResult PgStorage::Redeem(const std::string& playerId, const std::string& c
                                const std::string& today, std::string& answerJson) {
   auto c = Acquire();
   auto recorded = [&]() -> std::optional<RedeemResult> {
-    Result r = c->Exec("SELECT code, answer FROM redemptions WHERE player_id = $1 AND request_id = $2",
-                       {playerId, requestId});
+    Result r =
+        c->Exec("SELECT code, answer FROM redemptions WHERE player_id = $1 AND request_id = $2", {playerId, requestId});
     if (!r.Rows()) return std::nullopt;
     if (r.Text(0, 0) != code) return RedeemResult::AlreadyUsed;
     answerJson = r.Text(0, 1);

@@ -49,6 +49,14 @@ CREATE INDEX events_day_name ON events(day, name);
 CREATE TABLE reports (id INTEGER PRIMARY KEY AUTOINCREMENT, received INTEGER NOT NULL, header TEXT NOT NULL,
   text TEXT NOT NULL);
 )sql",
+    // 4: tournament battles (one score each) and season prize claims (one per player and season).
+    R"sql(
+CREATE TABLE tournament_battles (battle_id TEXT PRIMARY KEY, player_id TEXT NOT NULL REFERENCES players(id),
+  map INTEGER NOT NULL, started INTEGER NOT NULL, score INTEGER);
+CREATE TABLE season_claims (player_id TEXT NOT NULL, statistic TEXT NOT NULL, version INTEGER NOT NULL,
+  request_id TEXT NOT NULL, answer TEXT NOT NULL, PRIMARY KEY (player_id, statistic, version),
+  UNIQUE (player_id, request_id));
+)sql",
 };
 
 constexpr int kLatest = static_cast<int>(sizeof kMigrations / sizeof kMigrations[0]);
@@ -541,6 +549,80 @@ std::optional<LeaderboardRow> SqliteStorage::LeaderboardEntry(const std::string&
   rank.Bind(1, statistic).Bind(2, static_cast<int64_t>(version)).Bind(3, row.value).Bind(4, seq);
   row.position = rank.Step() ? static_cast<int>(rank.Int(0)) + 1 : 1;
   return row;
+}
+
+void SqliteStorage::OpenBattle(const TournamentBattle& battle) {
+  Write([&] {
+    Statement st(db_, "INSERT INTO tournament_battles (battle_id, player_id, map, started) VALUES (?, ?, ?, ?)");
+    st.Bind(1, battle.battleId).Bind(2, battle.playerId).Bind(3, static_cast<int64_t>(battle.map));
+    if (!st.Bind(4, battle.started).Run()) throw std::runtime_error("sqlite: a battle id was drawn twice");
+  });
+}
+
+std::optional<TournamentBattle> SqliteStorage::FindBattle(const std::string& battleId) {
+  Reader reader(*this);
+  Statement st(reader.db(), "SELECT player_id, map, started FROM tournament_battles WHERE battle_id = ?");
+  st.Bind(1, battleId);
+  if (!st.Step()) return std::nullopt;
+  return TournamentBattle{battleId, st.Text(0), static_cast<int>(st.Int(1)), st.Int(2)};
+}
+
+BattleScoreResult SqliteStorage::PostBattleScore(const std::string& battleId, const std::string& playerId,
+                                                 const std::string& statistic, int version, int64_t value) {
+  return Write([&] {
+    Transaction tx(*this);
+    {
+      Statement st(db_,
+                   "UPDATE tournament_battles SET score = ? WHERE battle_id = ? AND player_id = ? AND score IS NULL "
+                   "RETURNING battle_id");
+      st.Bind(1, value).Bind(2, battleId).Bind(3, playerId);
+      if (!st.Step()) {
+        Statement seen(db_, "SELECT 1 FROM tournament_battles WHERE battle_id = ? AND player_id = ?");
+        seen.Bind(1, battleId).Bind(2, playerId);
+        return seen.Step() ? BattleScoreResult::AlreadyScored : BattleScoreResult::NoBattle;
+      }
+    }
+    int64_t seq = 0;
+    {
+      Statement st(db_,
+                   "INSERT INTO counters (name, value) VALUES ('statistics', 1) "
+                   "ON CONFLICT(name) DO UPDATE SET value = value + 1 RETURNING value");
+      if (st.Step()) seq = st.Int(0);
+    }
+    {
+      Statement st(db_,
+                   "INSERT INTO statistics (statistic, version, player_id, value, seq) VALUES (?, ?, ?, ?, ?) "
+                   "ON CONFLICT(statistic, version, player_id) DO UPDATE SET value = excluded.value, "
+                   "seq = excluded.seq WHERE excluded.value > statistics.value");
+      st.Bind(1, statistic).Bind(2, static_cast<int64_t>(version)).Bind(3, playerId).Bind(4, value).Bind(5, seq).Run();
+    }
+    tx.Commit();
+    return BattleScoreResult::Posted;
+  });
+}
+
+SeasonClaimResult SqliteStorage::ClaimSeason(const std::string& playerId, const std::string& statistic, int version,
+                                             const std::string& requestId, const std::string& answerJson,
+                                             std::string& recordedAnswer) {
+  return Write([&] {
+    Transaction tx(*this);
+    {
+      Statement st(db_, "SELECT statistic, version, answer FROM season_claims WHERE player_id = ? AND request_id = ?");
+      st.Bind(1, playerId).Bind(2, requestId);
+      if (st.Step()) {
+        if (st.Text(0) != statistic || st.Int(1) != version) return SeasonClaimResult::OtherRequest;
+        recordedAnswer = st.Text(2);
+        return SeasonClaimResult::Replayed;
+      }
+    }
+    Statement st(
+        db_, "INSERT INTO season_claims (player_id, statistic, version, request_id, answer) VALUES (?, ?, ?, ?, ?)");
+    st.Bind(1, playerId).Bind(2, statistic).Bind(3, static_cast<int64_t>(version)).Bind(4, requestId);
+    if (!st.Bind(5, answerJson).Run()) return SeasonClaimResult::AlreadyClaimed;
+    tx.Commit();
+    recordedAnswer = answerJson;
+    return SeasonClaimResult::Claimed;
+  });
 }
 
 std::vector<std::string> SqliteStorage::Friends(const std::string& playerId) {

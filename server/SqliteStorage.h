@@ -56,6 +56,13 @@ class SqliteStorage : public Storage {
                                           const std::vector<std::string>* onlyPlayers) override;
   std::optional<LeaderboardRow> LeaderboardEntry(const std::string& statistic, int version,
                                                  const std::string& playerId) override;
+  void OpenBattle(const TournamentBattle& battle) override;
+  std::optional<TournamentBattle> FindBattle(const std::string& battleId) override;
+  BattleScoreResult PostBattleScore(const std::string& battleId, const std::string& playerId,
+                                    const std::string& statistic, int version, int64_t value) override;
+  SeasonClaimResult ClaimSeason(const std::string& playerId, const std::string& statistic, int version,
+                                const std::string& requestId, const std::string& answerJson,
+                                std::string& recordedAnswer) override;
   std::vector<std::string> Friends(const std::string& playerId) override;
   void AddFriend(const std::string& playerId, const std::string& friendId) override;
 

@@ -57,6 +57,18 @@ struct ReportRecord {
 
 enum class RedeemResult { Redeemed, Replayed, AlreadyUsed, Unknown, Expired };
 
+// A tournament battle the server opened: its score is taken once.
+struct TournamentBattle {
+  std::string battleId;
+  std::string playerId;
+  int map = 0;
+  int64_t started = 0;  // unix seconds
+};
+
+enum class BattleScoreResult { Posted, AlreadyScored, NoBattle };
+
+enum class SeasonClaimResult { Claimed, Replayed, AlreadyClaimed, OtherRequest };
+
 // The reads every player makes often; each must walk an index, never the whole table.
 enum class HotQuery { Top, Position, GiftCode, Mail };
 
@@ -98,6 +110,19 @@ class Storage {
   // The player's own row, with position; none when the player has no value in that version.
   virtual std::optional<LeaderboardRow> LeaderboardEntry(const std::string& statistic, int version,
                                                          const std::string& playerId) = 0;
+  // Tournament battles: opened at their start, scored once. The score is taken and the
+  // statistic posted in one write, so a second post for the battle is refused whole.
+  virtual void OpenBattle(const TournamentBattle& battle) = 0;
+  virtual std::optional<TournamentBattle> FindBattle(const std::string& battleId) = 0;
+  virtual BattleScoreResult PostBattleScore(const std::string& battleId, const std::string& playerId,
+                                            const std::string& statistic, int version, int64_t value) = 0;
+  // One prize claim per player and season (a unique constraint), its answer kept under the
+  // request id: the same request again gets the recorded answer (Replayed), another request
+  // for a claimed season is refused (AlreadyClaimed), and a request id already used for
+  // another season is refused (OtherRequest).
+  virtual SeasonClaimResult ClaimSeason(const std::string& playerId, const std::string& statistic, int version,
+                                        const std::string& requestId, const std::string& answerJson,
+                                        std::string& recordedAnswer) = 0;
   virtual std::vector<std::string> Friends(const std::string& playerId) = 0;
   virtual void AddFriend(const std::string& playerId, const std::string& friendId) = 0;
 

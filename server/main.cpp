@@ -18,9 +18,12 @@ volatile std::sig_atomic_t stopRequested = 0;
 void OnSignal(int) { stopRequested = 1; }
 
 int Usage() {
-  std::cerr << "usage: tdserver serve [--db FILE|POSTGRES] [--host HOST] [--port PORT] [--season-seconds N] [--threads N]\n"
-               "       (the database address may come from TD_DATABASE instead, as a password should)\n"
-               "       tdserver admin URL COMMAND ...\n";
+  std::cerr
+      << "usage: tdserver serve [--db FILE|POSTGRES] [--host HOST] [--port PORT] [--season-seconds N] [--threads N]\n"
+         "                      [--tournament DIR]   (the score caps and league table, as in the game's "
+         "assets/online)\n"
+         "       (the database address may come from TD_DATABASE instead, as a password should)\n"
+         "       tdserver admin URL COMMAND ...\n";
   return 2;
 }
 
@@ -49,6 +52,12 @@ int main(int argc, char** argv) {
         config.threads = std::stoi(value);
       } else if (flag == "--season-seconds") {
         config.seasonSeconds = std::stoll(value);
+      } else if (flag == "--tournament") {
+        std::string why;
+        if (!config.tournament.ReadFolder(value, &why)) {
+          std::cerr << "tdserver: " << why << "\n";
+          return 1;
+        }
       } else {
         return Usage();
       }

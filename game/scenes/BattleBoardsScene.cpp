@@ -23,6 +23,7 @@
 #include "game/foundation/sceneflow/Btn_TabToPlay.h"
 #include "game/foundation/store/Data_MapExpStar.h"
 #include "game/foundation/store/Data_MoneyGame.h"
+#include "game/online/tournament/UITournamentResult.h"
 #include "game/presentation/art/GameArt.h"
 #include "game/presentation/art/GamePicture.h"
 #include "game/presentation/relays/TimeDestroy.h"
@@ -479,6 +480,27 @@ void BuildGameOver(GameObject* gameOverRoot, Sub_SaveScene* saveBoard) {
   Blocker(board, size);
 }
 
+// The result panel of a tournament battle: the score, the season's best and the way back.
+void BuildTournamentResult(GameObject* root) {
+  GameObject* board = Child(root, "BoardResult");
+  board->transform->SetPosition({0, 0, -3});
+  const Vector2 size{9.0f, 5.6f};
+  Panel(board, size);
+  Label(board, "Title", {0, 1.95f, 0}, 0.6f, "TOURNAMENT", kOrderBoardTop, kGold);
+  auto* result = root->AddComponent<UITournamentResult>();
+  result->txtScore = Label(board, "Score", {0, 0.95f, 0}, 0.5f, "", kOrderBoardTop);
+  result->txtHighScore = Label(board, "HighScore", {0, 0.2f, 0}, 0.4f, "", kOrderBoardTop, kGold);
+  result->txtWave = Label(board, "Wave", {-2.0f, -0.5f, 0}, 0.3f, "", kOrderBoardTop);
+  result->txtEnemyKill = Label(board, "EnemyKill", {2.0f, -0.5f, 0}, 0.3f, "", kOrderBoardTop);
+  Event_Button* ok =
+      Button(board, "BtnOK", {0, -1.6f, 0}, {3.6f, 0.9f}, kButtonBlue, "OK", TypePobup::Endgame, kOrderBoardTop + 3);
+  auto* cont = ok->gameObject->AddComponent<BtnContinue>();
+  cont->typeDisplayTex = TypeTexContinue::BackToMap;
+  ok->myEvent.Add(result, &UITournamentResult::OnClickOK);
+  ok->myEvent.Add(cont, &BtnContinue::Continue);
+  Blocker(board, size);
+}
+
 Sub_SaveScene* BuildContinueBoard() {
   GameObject* root = Child(nullptr, "BoardSaveScene", false);
   GameObject* board = Child(root, "Board", false);
@@ -542,6 +564,7 @@ void BuildBattleBoards(const BattleFlow& flow) {
   flow.endGame->arrClipDefeat = {Clip("Defeat")};
   if (GameObject* v = flow.endGame->objVictory.Get()) BuildVictory(v);
   if (GameObject* g = flow.endGame->objGameOver.Get()) BuildGameOver(g, saveBoard);
+  if (GameObject* r = flow.endGame->uiResult.Get()) BuildTournamentResult(r);
 }
 
 }  // namespace game::BattleBoardsScene

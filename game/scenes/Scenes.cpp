@@ -78,7 +78,9 @@
 #include "game/scenes/LoadoutBoardScene.h"
 #include "game/scenes/OffersScene.h"
 #include "game/scenes/OnlineBoardsScene.h"
+#include "game/scenes/MailScene.h"
 #include "game/scenes/SceneKit.h"
+#include "game/scenes/TournamentScene.h"
 #include "game/scenes/ShopScene.h"
 #include "game/scenes/TowerPanelScene.h"
 #include "game/scenes/TowerTemplates.h"
@@ -104,7 +106,7 @@ void BuildStartup() {
   start->AddComponent<LoadSceneStart>();
 
   GameObject* data = GameObject::Create("DataController");
-  data->AddComponent<DataController>();
+  data->AddComponent<DataController>()->dataItem = TournamentScene::RewardIcons();
 
   GameObject* loaderObj = GameObject::Create("DownloadAssetBundle");
   GameObject* canvas = Child(loaderObj, "DLC_canvas", true);
@@ -194,7 +196,11 @@ void BuildChooseMap() {
   ShopScene::BuildShop();
   OffersScene::BuildOffers();
   if (GameObject* hubObj = Engine::Find("UIHome"))
-    if (auto* home = hubObj->GetComponent<UIHome>()) HomeBoardsScene::WireHub(*home, hub);
+    if (auto* home = hubObj->GetComponent<UIHome>()) {
+      HomeBoardsScene::WireHub(*home, hub);
+      TournamentScene::BuildTournament(*home);
+      MailScene::BuildMail(*home);
+    }
   LoadoutBoardScene::BuildLoadoutBoard();
   GuideScene::BuildMapGuide();
   HeroBoardScene::BuildHeroBoard();

@@ -242,8 +242,7 @@ TEST_P(ServerTest, PictureAddressesAreTheServersOwn) {
   EXPECT_EQ(Post("/api/profile/update", {{"country", "V/"}}, token).status, 400);
   ASSERT_EQ(Post("/api/profile/update", {{"avatarUrl", "http://10.0.0.1/track"}, {"country", "VN"}}, token).status,
             200);
-  ASSERT_EQ(Post("/api/statistics/update", {{"statistics", {{{"name", "Tournament"}, {"value", 1}}}}}, token).status,
-            200);
+  ASSERT_EQ(PostTournamentScore(token, 1), 200);
   json row = Post("/api/leaderboard", {{"name", "Tournament"}}, token).body["entries"][0];
   EXPECT_EQ(row["avatarUrl"], "");
   EXPECT_EQ(row["country"], "VN");

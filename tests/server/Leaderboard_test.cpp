@@ -13,6 +13,7 @@ class LeaderboardTest : public ServerTest {
     return token;
   }
   int PostScore(const std::string& token, int64_t value, const char* name = "Tournament") {
+    if (std::string(name) == "Tournament") return PostTournamentScore(token, value);
     return Post("/api/statistics/update", {{"statistics", {{{"name", name}, {"value", value}}}}}, token).status;
   }
   json Top(const std::string& token, const char* name, int max = 50) {

@@ -34,7 +34,8 @@ class RaceTest : public ServerTest {
 };
 
 TEST_P(RaceTest, FiftyRedemptionsOfOneCodeByOnePlayerAcceptExactlyOne) {
-  ASSERT_EQ(Admin("/admin/code", {{"code", "RUSH"}, {"endDate", "2030-01-01"}, {"listGift", {{{"key", "COIN"}, {"value", "9"}}}}})
+  ASSERT_EQ(Admin("/admin/code",
+                  {{"code", "RUSH"}, {"endDate", "2030-01-01"}, {"listGift", {{{"key", "COIN"}, {"value", "9"}}}}})
                 .status,
             200);
   struct Case {
@@ -49,7 +50,8 @@ TEST_P(RaceTest, FiftyRedemptionsOfOneCodeByOnePlayerAcceptExactlyOne) {
   for (const auto& c : cases) {
     std::string code = round++ == 0 ? "RUSH" : "RUSH2";
     if (code == "RUSH2") {
-      ASSERT_EQ(Admin("/admin/code", {{"code", code}, {"endDate", "2030-01-01"}, {"listGift", json::array()}}).status, 200);
+      ASSERT_EQ(Admin("/admin/code", {{"code", code}, {"endDate", "2030-01-01"}, {"listGift", json::array()}}).status,
+                200);
     }
     std::string token = Login(std::string("racer-") + code);  // a player's rate limit allows 60 at once
     auto answers = AllAtOnce(50, [&](int i) {
@@ -88,16 +90,53 @@ TEST_P(RaceTest, ScoresPostedAtOnceKeepEachPlayersBest) {
   std::vector<std::string> tokens;
   for (int p = 0; p < 5; ++p) tokens.push_back(Login("p" + std::to_string(p)));
   auto answers = AllAtOnce(40, [&](int i) {
-    return Post("/api/statistics/update", {{"statistics", {{{"name", "Tournament"}, {"value", 100 + i}}}}},
-                tokens[static_cast<size_t>(i % 5)]);
+    return Answer{PostTournamentScore(tokens[static_cast<size_t>(i % 5)], 100 + i), json()};
   });
-  for (const auto& a : answers) ASSERT_EQ(a.status, 200) << a.body.dump();
+  for (const auto& a : answers) ASSERT_EQ(a.status, 200);
   json top = Post("/api/leaderboard", {{"name", "Tournament"}, {"max", 10}}, tokens[0]).body["entries"];
   ASSERT_EQ(top.size(), 5u);
   for (int p = 0; p < 5; ++p) {
     EXPECT_EQ(top[static_cast<size_t>(p)]["value"], 139 - p);  // player k's best is 135 + k
     EXPECT_EQ(top[static_cast<size_t>(p)]["position"], p + 1);
   }
+}
+
+TEST_P(RaceTest, OneBattlePostedTwiceAtOnceScoresOnce) {
+  std::string token = Login("twice");
+  Answer battle = Post("/api/tournament/start", {{"map", 1}}, token);
+  ASSERT_EQ(battle.status, 200);
+  auto answers = AllAtOnce(8, [&](int i) {
+    return Post("/api/statistics/update",
+                {{"statistics", {{{"name", "Tournament"}, {"value", 10 + i}}}}, {"battleId", battle.body["battleId"]}},
+                token);
+  });
+  int posted = 0, refused = 0;
+  for (const auto& a : answers) {
+    posted += a.status == 200;
+    refused += a.status == 409 && a.body["error"] == "AlreadyScored";
+  }
+  EXPECT_EQ(posted, 1);
+  EXPECT_EQ(refused, 7);
+}
+
+TEST_P(RaceTest, OneSeasonClaimedFromTwoDevicesAtOncePaysOnce) {
+  std::string player;
+  std::string first = Login("claim-a", &player);
+  ASSERT_EQ(PostTournamentScore(first, 50), 200);
+  ASSERT_EQ(Post("/api/link/device", {{"deviceId", "claim-b"}}, first).status, 200);
+  std::string second = Login("claim-b");
+  ASSERT_EQ(Admin("/admin/season/roll", {{"name", "Tournament"}}).status, 200);
+  auto answers = AllAtOnce(8, [&](int i) {
+    return Post("/api/tournament/claim", {{"version", 0}, {"requestId", "race-" + std::to_string(i)}},
+                i % 2 ? first : second);
+  });
+  int paid = 0, refused = 0;
+  for (const auto& a : answers) {
+    paid += a.status == 200;
+    refused += a.status == 409 && a.body["error"] == "SeasonClaimed";
+  }
+  EXPECT_EQ(paid, 1);
+  EXPECT_EQ(refused, 7);
 }
 
 class ConcurrentWritesTest : public EngineTest {};

@@ -187,6 +187,8 @@ class ServerTest : public EngineTest {
     config_.now = [this] { return now_.load(); };
     config_.adminKey = "test-admin-key";
     config_.passwordIterations = 1000;
+    // Map 1's battles may score to the top cap at any pace; a test of the caps sets its own.
+    config_.tournament.maps[1] = {config_.maxScore, 0};
     Configure(config_);
     Restart();
   }
@@ -234,6 +236,16 @@ class ServerTest : public EngineTest {
     EXPECT_EQ(a.status, 200) << a.body.dump();
     if (playerId) *playerId = a.body.value("playerId", "");
     return a.body.value("sessionTicket", "");
+  }
+
+  // Opens a tournament battle on the map and posts its score; the post's status.
+  int PostTournamentScore(const std::string& token, int64_t value, int map = 1) {
+    Answer battle = Post("/api/tournament/start", {{"map", map}}, token);
+    if (battle.status != 200) return battle.status;
+    return Post("/api/statistics/update",
+                {{"statistics", {{{"name", "Tournament"}, {"value", value}}}}, {"battleId", battle.body["battleId"]}},
+                token)
+        .status;
   }
 
   server::ServerConfig config_;

@@ -9,6 +9,7 @@
 #include "game/foundation/store/DataController.h"
 #include "game/foundation/store/Data_MapExpStar.h"
 #include "game/online/Advertisements.h"
+#include "game/online/backend/MyPlayFabManager.h"
 #include "game/online/tournament/UITournament.h"
 #include "game/progression/giftmap/GiftPlay.h"
 
@@ -52,6 +53,10 @@ void BtnPlay::ChooseThis(bool /*_isClickInBtnOnToPlay*/) {
   // Without a ticket the battle starts all the same.
   if (tournament && UITournament::currentTicket() > 0)
     UITournament::SetCurrentTicket(UITournament::currentTicket() - 1);
+  // The server opens the battle whose one score it will take.
+  if (tournament)
+    if (MyPlayFabManager* backend = MyPlayFabManager::Instance.Get())
+      backend->StartTournamentBattle(Data_MapExpStar::GetMapCurrent());
   // The map panel has kept the five-star preview unless the board opened without one.
   Data_Win5Star::SetUpWinIf5StarWhenNotKept(Data_MapExpStar::GetMapCurrent());
   Sub_SaveScene::isPlayFromBtnPlayChooseMap = true;

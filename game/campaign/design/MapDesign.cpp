@@ -287,7 +287,7 @@ struct Entry {
 // The waves of a map: every kind of the plan that has a road, brought in one after another
 // over the first two thirds of the map, the heavy kinds late; the unit counts scaled so the
 // figure on normal comes near the plan's target.
-Json WavesJson(const MapDesign::MapPlan& plan) {
+Json WavesJson(const MapDesign::MapPlan& plan, int minCount = kMinCount) {
   Dice dice(plan.seed ^ 0x5bd1e995u);
   const bool land = Has(plan.roads, "land"), sea = Has(plan.roads, "sea"), sky = Has(plan.roads, "sky");
   std::vector<Kind> light, heavy;
@@ -334,7 +334,7 @@ Json WavesJson(const MapDesign::MapPlan& plan) {
   const double below = hRaw * rate - plan.target * kRaw;
   double scale = below > 0 ? (plan.target * (m0 + kFix) - hFix * rate) / below : std::numeric_limits<double>::max();
   // Every entry sends a few units at least, and none more than kMaxCount.
-  if (rawMax > 0) scale = std::max(kMinCount / rawMin, std::min(scale, kMaxCount / rawMax));
+  if (rawMax > 0) scale = std::max(minCount / rawMin, std::min(scale, kMaxCount / rawMax));
   Json out = Json::object();
   Json lisWave = Json::array();
   for (auto& wave : list) {
@@ -465,6 +465,30 @@ std::optional<MapDesign> MapDesign::FromPlan(const std::string& text, std::strin
           }
       d.sideMaps_.push_back(p);
     }
+    const int handMade = static_cast<int>(d.fixedButtons_.size());
+    for (const Json& t : j.value("tournament", Json::array())) {
+      TournamentPlan p;
+      p.map = t.at("map").get<int>();
+      p.name = t.at("nameMap").get<std::string>();
+      const auto campaign = std::find_if(d.maps_.begin(), d.maps_.end(), [&](const MapPlan& m) { return m.map == p.map; });
+      if (p.name.empty() || p.map < 1 || (p.map > handMade && campaign == d.maps_.end())) {
+        *fault = "tournament map " + std::to_string(p.map) + " needs a name and a campaign map of its number";
+        return std::nullopt;
+      }
+      if (t.contains("seed")) {
+        if (campaign == d.maps_.end()) {
+          *fault = "tournament map " + std::to_string(p.map) + " is hand-made and keeps its own waves";
+          return std::nullopt;
+        }
+        p.seed = static_cast<uint32_t>(t.at("seed").get<uint64_t>());
+        p.waves = std::clamp(t.value("waves", 10), 1, 60);
+        p.target = t.value("target", 100.0);
+      } else if (campaign != d.maps_.end()) {
+        *fault = "tournament map " + std::to_string(p.map) + " needs a \"seed\" for its waves";
+        return std::nullopt;
+      }
+      d.tournament_.push_back(p);
+    }
   } catch (const std::exception& e) {
     *fault = std::string("the plan breaks its format: ") + e.what();
     return std::nullopt;
@@ -508,6 +532,25 @@ std::vector<MapDesign::File> MapDesign::Files() const {
   for (size_t i = 0; i < sides.size(); ++i) layout += ButtonLine(sides[i], true) + (i + 1 < sides.size() ? ",\n" : "\n");
   layout += "  ]\n}\n";
   files.push_back({"assets/campaign/MapLayout.json", layout});
+  if (!tournament_.empty()) {
+    std::string table = "{\"maps\": [\n";
+    for (size_t i = 0; i < tournament_.size(); ++i) {
+      const TournamentPlan& t = tournament_[i];
+      table += "  {\"map\": " + std::to_string(t.map) + ", \"nameMap\": " + Json(t.name).dump() + "}" +
+               (i + 1 < tournament_.size() ? ",\n" : "\n");
+      if (!t.seed) continue;
+      // The tournament sends its list again and again, each round stronger: the campaign
+      // map's kinds and roads on a lighter list of the entry's own dice, a unit or more a kind.
+      for (MapPlan p : maps_) {
+        if (p.map != t.map) continue;
+        p.seed = *t.seed;
+        p.waves = t.waves;
+        p.target = t.target;
+        files.push_back({"assets/DataO_CallEnemy/Tournament/Map" + std::to_string(t.map) + ".json", WavesJson(p, 1).dump(1) + "\n"});
+      }
+    }
+    files.push_back({kTournamentPath, table + "]}\n"});
+  }
   return files;
 }
 

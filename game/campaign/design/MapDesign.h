@@ -47,6 +47,16 @@ class MapDesign {
     int towerLevel = 0;
     int upgrades = 4;
   };
+  // One map of the tournament table: the backend's title value "Tournament" indexes it.
+  // A seed means the tool writes the map's tournament waves from its campaign entry; a
+  // hand-made map keeps its own.
+  struct TournamentPlan {
+    int map = 0;
+    std::string name;
+    std::optional<uint32_t> seed;
+    int waves = 10;
+    double target = 100;
+  };
   struct Button {
     int map = 0;
     engine::Vector2 at;
@@ -66,13 +76,16 @@ class MapDesign {
 
   const std::vector<MapPlan>& Maps() const { return maps_; }
   const std::vector<MapPlan>& SideMaps() const { return sideMaps_; }
+  const std::vector<TournamentPlan>& Tournament() const { return tournament_; }
 
   static constexpr const char* kPlanPath = "tools/mapdesign/campaign.json";
   static constexpr const char* kScriptFolder = "tests/game/campaignmaps/scripts";
+  static constexpr const char* kTournamentPath = "assets/campaign/TournamentMaps.json";
 
  private:
   std::vector<MapPlan> maps_;
   std::vector<MapPlan> sideMaps_;
+  std::vector<TournamentPlan> tournament_;
   std::vector<Button> fixedButtons_;
   std::vector<Button> fixedSideMaps_;
   float buttonStep_ = 5.0f;

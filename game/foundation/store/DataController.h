@@ -1,9 +1,13 @@
 #pragma once
 
+#include <memory>
+
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 
 namespace game {
+
+class DataAllItemReward;
 
 enum class ModePlay { CAMPAIGN = 0, TOURNAMENT = 1 };
 
@@ -13,6 +17,8 @@ class DataController : public engine::Behaviour {
   static engine::Handle<DataController> Ins;
 
   ModePlay modePlay = ModePlay::CAMPAIGN;
+  // The reward icon table with the league table; set where the object is made.
+  std::shared_ptr<DataAllItemReward> dataItem;
 
   void Awake() override;
 };

@@ -4,6 +4,7 @@
 #include <memory>
 #include <mutex>
 
+#include "engine/assets/Assets.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "server/GameServer.h"
@@ -45,6 +46,14 @@ std::string EmbeddedServer::Url() {
     // Operators reach the embedded server only with a key from the game's environment.
     config.adminKey = server::GameServer::AdminKeyFromEnvironment();
     if (const char* flags = std::getenv("TD_FLAG_IMAGE_URL")) config.flagImageBase = flags;
+    // The game's own score caps and league table: a score or a claim is judged by the data
+    // the battle and the board use.
+    std::string why;
+    auto caps = engine::Assets::LoadText("online/TournamentScoreCaps");
+    auto leagues = engine::Assets::LoadText("online/Leagues");
+    if (!caps || !config.tournament.ReadCaps(*caps, &why) || !leagues || !config.tournament.ReadLeagues(*leagues, &why))
+      engine::Log::Error("Embedded server: no tournament rules (" + (why.empty() ? "file missing" : why) +
+                         "); tournament battles are refused");
     next->server = std::make_unique<server::GameServer>(storage, config);
   } catch (const std::exception& e) {
     engine::Log::Error(std::string("Embedded server: cannot open its storage: ") + e.what());

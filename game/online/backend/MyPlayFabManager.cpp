@@ -36,6 +36,7 @@ using nlohmann::json;
 engine::Handle<MyPlayFabManager> MyPlayFabManager::Instance;
 bool MyPlayFabManager::IsLoggedOnPlayFab = false;
 std::string MyPlayFabManager::PlayFabUserId;
+std::string MyPlayFabManager::tournamentBattleId;
 
 namespace {
 
@@ -411,17 +412,22 @@ void MyPlayFabManager::PlayFabErrorCallback(const BackendError& error) {
 
 // ---- Statistics and leaderboards ----
 
-void MyPlayFabManager::PostScore(const std::string& statisticName, int value, SuccessPostScore successPostScore) {
+void MyPlayFabManager::PostScore(const std::string& statisticName, int value, SuccessPostScore successPostScore,
+                                 Callback failed) {
   if (!IsLoggedOnPlayFab || !Instance) {
     Log::Error("PostScore " + statisticName + " = " + std::to_string(value) + ": not logged on the backend");
     return;
   }
   MyPlayFabManager* self = Instance.Get();
+  json body{{"statistics", {{{"name", statisticName}, {"value", value}}}}};
+  // A tournament score names the battle the server opened for it.
+  if (statisticName == "Tournament") body["battleId"] = tournamentBattleId;
   self->Send(
-      "POST", "/api/statistics/update", json{{"statistics", {{{"name", statisticName}, {"value", value}}}}},
-      [self, statisticName, value, successPostScore](const json* ok, const BackendError* error) {
+      "POST", "/api/statistics/update", body,
+      [self, statisticName, value, successPostScore, failed](const json* ok, const BackendError* error) {
         if (error) {
           self->PlayFabErrorCallback(*error);
+          if (failed) failed();
           return;
         }
         (void)ok;
@@ -500,6 +506,64 @@ void MyPlayFabManager::GetLeaderboardVersion(const std::string& statisticName, i
            }
          }
          if (error) error();
+       });
+}
+
+// ---- Tournament battles and season prizes ----
+
+std::string MyPlayFabManager::NewRequestId() { return RandomId(); }
+
+void MyPlayFabManager::StartTournamentBattle(int map, std::function<void(const std::string&)> done) {
+  // A battle of an earlier start is over: its id no longer scores.
+  tournamentBattleId.clear();
+  if (!IsLoggedOnPlayFab) {
+    Log::Error("StartTournamentBattle => Not logged on the backend!");
+    return;
+  }
+  Send("POST", "/api/tournament/start", json{{"map", map}}, [done](const json* ok, const BackendError*) {
+    if (!ok) return;
+    std::string id = TextOf(*ok, "battleId");
+    if (id.empty()) {
+      Log::Error("Backend /api/tournament/start: the answer holds no battle");
+      return;
+    }
+    tournamentBattleId = id;
+    if (done) done(id);
+  });
+}
+
+void MyPlayFabManager::ClaimSeasonPrizes(int version, const std::string& requestId,
+                                         std::function<void(const SeasonClaimAnswer&)> success, ErrorCallback error) {
+  if (!IsLoggedOnPlayFab) {
+    Log::Error("ClaimSeasonPrizes => Not logged on the backend!");
+    return;
+  }
+  Send("POST", "/api/tournament/claim", json{{"version", version}, {"requestId", requestId}},
+       [success, error](const json* ok, const BackendError* e) {
+         if (e) {
+           if (error) error(e);
+           return;
+         }
+         SeasonClaimAnswer answer;
+         auto whole = [](const json& j, const char* key) {
+           auto it = j.find(key);
+           return it != j.end() && it->is_number_integer() && it->get<int64_t>() >= INT32_MIN &&
+                  it->get<int64_t>() <= INT32_MAX;
+         };
+         if (!whole(*ok, "version") || !ok->value("prizes", json()).is_array()) {
+           Log::Error("Backend /api/tournament/claim: the answer is not a claim");
+           BackendError bad{200, "BadAnswer", "the answer is not a claim", {}};
+           if (error) error(&bad);
+           return;
+         }
+         answer.version = (*ok)["version"].get<int>();
+         answer.score = whole(*ok, "score") ? (*ok)["score"].get<int>() : 0;
+         answer.league = TextOf(*ok, "league");
+         for (const json& p : (*ok)["prizes"]) {
+           if (!p.is_object() || !whole(p, "value")) continue;
+           answer.prizes.push_back({TextOf(p, "PrizeType"), p["value"].get<int>()});
+         }
+         if (success) success(answer);
        });
 }
 

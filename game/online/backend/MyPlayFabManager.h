@@ -42,6 +42,18 @@ struct LeaderboardAroundResult {
   std::optional<std::string> nextReset;  // "yyyy-MM-ddTHH:mm:ssZ"
 };
 
+// A season's prizes as the server granted them.
+struct SeasonClaimAnswer {
+  int version = 0;
+  int score = 0;
+  std::string league;  // empty when the league table has none
+  struct Prize {
+    std::string kind;  // "Coin", "Gem", ...
+    int value = 0;
+  };
+  std::vector<Prize> prizes;
+};
+
 // The one connection to the game's backend and to the account service. Persistent, reached
 // through Instance; every request goes through the engine's web client and answers on the
 // main thread. The player is known to the server only through the session token of a login.
@@ -106,7 +118,8 @@ class MyPlayFabManager : public engine::Behaviour {
   static std::string ErrorText(const BackendError& error);
 
   // Statistics and leaderboards.
-  static void PostScore(const std::string& statisticName, int value, SuccessPostScore successPostScore = nullptr);
+  static void PostScore(const std::string& statisticName, int value, SuccessPostScore successPostScore = nullptr,
+                        Callback failed = nullptr);
   void GetLeaderboard(const std::string& statisticName, bool friendsOnly, int maxResultsCount,
                       std::function<void(const std::vector<PlayerLeaderboardEntry>&)> successCallback,
                       ErrorCallback error, int startPosition);
@@ -114,6 +127,16 @@ class MyPlayFabManager : public engine::Behaviour {
                               std::function<void(const LeaderboardAroundResult&)> successCallback, ErrorCallback error);
   void GetLeaderboardVersion(const std::string& statisticName, int version,
                              std::function<void(const LeaderboardAroundResult&)> complete, Callback error);
+
+  // Tournament battles: the server opens one when the pre-battle play starts it, and takes
+  // one score for it. The id of the running battle is kept for the run.
+  static std::string tournamentBattleId;
+  void StartTournamentBattle(int map, std::function<void(const std::string& battleId)> done = nullptr);
+  // The prizes of an ended season, judged by the server from the score it holds; the same
+  // request id gets the same answer again (an answer lost on the way).
+  void ClaimSeasonPrizes(int version, const std::string& requestId,
+                         std::function<void(const SeasonClaimAnswer&)> success, ErrorCallback error);
+  static std::string NewRequestId();
 
   // Per-player data in the compressed text form.
   using DataAnswer = std::function<void(bool ok, const std::optional<std::string>& text)>;

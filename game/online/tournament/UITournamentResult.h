@@ -6,12 +6,15 @@
 
 namespace game {
 
-// The result panel that ends a tournament battle in place of the game-over board. Only
-// the battle's score, its post and the two score lines are here so far.
+// The result panel that ends a tournament battle in place of the game-over board: posts
+// the battle's score and shows it with the player's best of the season.
 class UITournamentResult : public engine::Behaviour {
  public:
   engine::Handle<TextInObj> txtScore;
   engine::Handle<TextInObj> txtHighScore;
+  // Laid out, not written.
+  engine::Handle<TextInObj> txtWave;
+  engine::Handle<TextInObj> txtEnemyKill;
   // The battle's score, taken from the HUD when the panel is switched on.
   int scoreTournament = 0;
 

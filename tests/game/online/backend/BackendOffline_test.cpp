@@ -73,8 +73,8 @@ TEST_F(BackendOfflineTest, EveryOperationTakesItsFailurePathWithOneLogLine) {
     // A silent server needs the wait cut short, a slow one answers later than the wait; the
     // others answer at once.
     MyPlayFabManager::requestTimeoutSeconds = mode == FaultProxy::Mode::Silent ? 0.3f
-                                              : mode == FaultProxy::Mode::Slow  ? 0.1f
-                                                                                : 5.0f;
+                                              : mode == FaultProxy::Mode::Slow ? 0.1f
+                                                                               : 5.0f;
     code = "C" + std::to_string(round++);
     Settings::SetString("ServerUrl", proxy.Url());
     for (const auto& op : operations) {
@@ -115,6 +115,10 @@ TEST_F(BackendOfflineTest, HeadlessWalk) {
   ASSERT_TRUE(game::EmbeddedServer::IsRunning());
   EXPECT_TRUE(std::filesystem::exists(dir_ / "server.db"));
 
+  // The pre-battle play opens the battle on the server; its score is posted at its end.
+  std::string battle;
+  m->StartTournamentBattle(1, [&](const std::string& id) { battle = id; });
+  ASSERT_TRUE(Until([&] { return !battle.empty(); }));
   int posted = 0;
   MyPlayFabManager::PostScore("Tournament", 777, [&](const std::string&, int v) { posted = v; });
   ASSERT_TRUE(Until([&] { return posted == 777; }));

@@ -56,6 +56,7 @@ class BackendWorld : public GameWorld {
   static void ResetRun() {
     game::MyPlayFabManager::IsLoggedOnPlayFab = false;
     game::MyPlayFabManager::PlayFabUserId.clear();
+    game::MyPlayFabManager::tournamentBattleId.clear();
   }
 
   // A new run on the same install: a new engine with the stored settings kept.

@@ -196,6 +196,14 @@ TEST_F(BackendTest, ScorePostedAndReadBackWithItsSeason) {
   EXPECT_EQ(engine::Web::PendingCount(), 0u) << "logged out: nothing sent";
   MyPlayFabManager* m = Manager();
   ASSERT_TRUE(LogIn(m));
+  // Without a battle the server opened, a score is refused.
+  bool refused = false;
+  MyPlayFabManager::PostScore("Tournament", 1234, nullptr, [&] { refused = true; });
+  ASSERT_TRUE(Until([&] { return refused; }));
+  std::string battle;
+  m->StartTournamentBattle(1, [&](const std::string& id) { battle = id; });
+  ASSERT_TRUE(Until([&] { return !battle.empty(); }));
+  EXPECT_EQ(MyPlayFabManager::tournamentBattleId, battle);
   std::string postedName;
   int postedValue = 0;
   MyPlayFabManager::PostScore("Tournament", 1234, [&](const std::string& n, int v) {

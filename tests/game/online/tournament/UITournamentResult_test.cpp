@@ -17,7 +17,7 @@ TEST_F(UITournamentResultTest, ShowsAndPostsTheBattlesScore) {
   result->txtHighScore = Label("HighScore", obj);
   obj->SetActive(true);
   EXPECT_EQ(result->txtScore->GetTex(), "Score: 345");
-  EXPECT_EQ(result->txtHighScore->GetTex(), "High Score: 345") << "no leaderboard answer";
+  EXPECT_EQ(result->txtHighScore->GetTex(), "High Score: ???") << "no leaderboard answer";
   EXPECT_EQ(WarningsContaining("PostScore Tournament = 345"), 1) << "logged out: one error line";
   game::DisplayInforWhenPlay::scoreTournament = 0;
 }
