@@ -418,6 +418,15 @@ void BM_WholeBattleMap1(benchmark::State& state) {
 }
 BENCHMARK(BM_WholeBattleMap1)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
+// Map 54 on normal, boss and all, won by the campaign's first script for it: lasers at their
+// top permanent level on every spot, upgraded as the money comes.
+void BM_WholeBattleMap54(benchmark::State& state) {
+  BattleSetup setup(54, 1, 3);
+  for (int kind = 1; kind <= 10; ++kind) setup.towerLevels[kind] = 4;
+  WholeBattle(state, setup, ScriptPath("campaignmaps/scripts", "map54_won.txt"));
+}
+BENCHMARK(BM_WholeBattleMap54)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
 // The same battle with hero 1 in it (arg 1) and without a hero (arg 0), to weigh the hero's
 // cost per frame.
 void BM_WholeBattleMap1Hero(benchmark::State& state) {

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets/Assets.h"
 #include "engine/storage/AtomicFile.h"
 #include "game/campaign/design/MapDesign.h"
 
@@ -41,6 +42,8 @@ int main(int argc, char** argv) {
   } else if (args.size() != 1) {
     return Usage();
   }
+  // The tower kinds' names come from the tree's own text tables.
+  engine::Assets::SetRoot((root / "assets").string());
   const std::optional<std::string> planText = Read(root / game::MapDesign::kPlanPath);
   if (!planText) {
     std::cerr << "mapdesign: cannot read " << (root / game::MapDesign::kPlanPath).string() << "\n";
@@ -82,6 +85,15 @@ int main(int argc, char** argv) {
     for (const auto& f : design->Figures(handMade))
       std::cout << "| " << f.map << " | " << f.units << std::fixed << std::setprecision(0) << " | " << f.byDifficulty[0]
                 << " | " << f.byDifficulty[1] << " | " << f.byDifficulty[2] << " |\n";
+    std::cout << "\n| Map | Zulon before | Script's towers | Level allowed | Script's level |\n|---|---|---|---|---|\n";
+    auto row = [](const game::MapDesign::MapPlan& p) {
+      std::string kinds;
+      for (int t : p.towers) kinds += (kinds.empty() ? "" : ", ") + std::to_string(t);
+      std::cout << "| " << (p.side ? "side " : "") << p.map << " | " << game::MapDesign::ZulonBefore(p.map) << " | "
+                << kinds << " | " << game::MapDesign::AllowedLevel(p) << " | " << p.towerLevel << " |\n";
+    };
+    for (const auto& p : design->Maps()) row(p);
+    for (const auto& p : design->SideMaps()) row(p);
     return 0;
   }
   return Usage();

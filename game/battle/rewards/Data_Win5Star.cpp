@@ -37,6 +37,10 @@ void Data_Win5Star::SetUpGiftVictory(int mapIndex, int heart) {
   SetUpGiftVictory(mapIndex, heart, Sub_DataMapPlay::GetIntityMapPlay().heartMax);
 }
 
+std::vector<int> Data_Win5Star::ZulonOfStars(int mapIndex) {
+  return mapIndex < 40 ? std::vector<int>{30, 60, 120, 240} : std::vector<int>{30, 80, 150, 290};
+}
+
 void Data_Win5Star::SetUpGiftVictory(int mapIndex, int heart, int heartMax) {
   Sub_Victory::SetUpStar(heart, heartMax, TypeGift(10, true, true, true, false));
   const int difficulty = Data_MapExpStar::typeLevelPlay();
@@ -54,8 +58,7 @@ void Data_Win5Star::SetUpGiftVictory(int mapIndex, int heart, int heartMax) {
   Sub_Victory::SetUpItem(2 * difficulty + 1, items);
 
   const int d = Data_MapExpStar::GetXZulonMapGift8h();
-  const std::vector<int> zulonBase =
-      mapIndex < 40 ? std::vector<int>{30, 60, 120, 240} : std::vector<int>{30, 80, 150, 290};
+  const std::vector<int> zulonBase = ZulonOfStars(mapIndex);
   std::vector<int> expBase;
   if (mapIndex < 5)
     expBase = {10, 20, 50, 60, 70};

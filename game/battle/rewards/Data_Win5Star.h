@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "game/progression/rewards/IntityGift.h"
 
 namespace game {
@@ -34,6 +36,8 @@ class Data_Win5Star {
   // map to play.
   static void SetUpGiftVictory(int mapIndex, int heart);
   static void SetUpGiftVictory(int mapIndex, int heart, int heartMax);
+  // The Zulon of stars 2 to 5 of a first win on the map, before the difficulty factor.
+  static std::vector<int> ZulonOfStars(int mapIndex);
 };
 
 }  // namespace game

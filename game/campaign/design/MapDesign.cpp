@@ -5,11 +5,14 @@
 #include <limits>
 #include <sstream>
 
+#include "game/battle/rewards/Data_Win5Star.h"
 #include "game/battlefield/map/Data_MapPlay_Parent.h"
 #include "game/battlefield/roads/DrawPath.h"
 #include "game/enemies/kinds/Data_Enemy_Save.h"
 #include "game/enemies/waves/ScriptableMapMorvane3.h"
 #include "game/foundation/store/EnemyHeartRate.h"
+#include "game/towers/kinds/Data_Cannon_Parent.h"
+#include "game/towers/kinds/Sub_DataCannon.h"
 
 namespace game {
 
@@ -287,7 +290,7 @@ struct Entry {
 // The waves of a map: every kind of the plan that has a road, brought in one after another
 // over the first two thirds of the map, the heavy kinds late; the unit counts scaled so the
 // figure on normal comes near the plan's target.
-Json WavesJson(const MapDesign::MapPlan& plan, int minCount = kMinCount) {
+Json WavesJson(const MapDesign::MapPlan& plan, int minCount) {
   Dice dice(plan.seed ^ 0x5bd1e995u);
   const bool land = Has(plan.roads, "land"), sea = Has(plan.roads, "sea"), sky = Has(plan.roads, "sky");
   std::vector<Kind> light, heavy;
@@ -411,6 +414,7 @@ bool ReadPlan(const Json& j, MapDesign::MapPlan& p, std::string* fault) {
     if (!ScriptableMapMorvane3::IsEnemyIdKnown(id)) return fail("unknown enemy kind " + std::to_string(id));
   if (j.contains("waves")) p.waves = std::clamp(j["waves"].get<int>(), 1, 60);
   if (j.contains("target")) p.target = j["target"].get<double>();
+  if (j.contains("minCount")) p.minCount = std::clamp(j["minCount"].get<int>(), 1, kMinCount);
   if (j.contains("pace")) p.pace = j["pace"].get<double>();
   if (j.contains("towers")) p.towers = j["towers"].get<std::vector<int>>();
   if (p.towers.empty()) return fail("\"towers\" names at least one tower kind");
@@ -446,6 +450,11 @@ std::optional<MapDesign> MapDesign::FromPlan(const std::string& text, std::strin
         *fault = "map " + std::to_string(p.map) + " is out of order";
         return std::nullopt;
       }
+      if (p.towerLevel > AllowedLevel(p)) {
+        *fault = "map " + std::to_string(p.map) + ": its script's permanent level " + std::to_string(p.towerLevel) +
+                 " is above the " + std::to_string(AllowedLevel(p)) + " the rewards before it could buy";
+        return std::nullopt;
+      }
       d.maps_.push_back(p);
     }
     for (const Json& m : j.value("sideMaps", Json::array())) {
@@ -463,6 +472,11 @@ std::optional<MapDesign> MapDesign::FromPlan(const std::string& text, std::strin
             *fault = "side map " + std::to_string(p.map) + " needs a " + terrain + " road for its map's waves";
             return std::nullopt;
           }
+      if (p.towerLevel > AllowedLevel(p)) {
+        *fault = "side map " + std::to_string(p.map) + ": its script's permanent level " + std::to_string(p.towerLevel) +
+                 " is above the " + std::to_string(AllowedLevel(p)) + " the rewards before it could buy";
+        return std::nullopt;
+      }
       d.sideMaps_.push_back(p);
     }
     const int handMade = static_cast<int>(d.fixedButtons_.size());
@@ -504,7 +518,7 @@ std::vector<MapDesign::File> MapDesign::Files() const {
     const Geometry g = Design(p);
     const std::string n = std::to_string(p.map);
     files.push_back({"assets/map/MapNormal/Map" + n + ".json", TemplateJson(p, g).dump(1) + "\n"});
-    files.push_back({"assets/DataO_CallEnemy/MapNormal/Map" + n + ".json", WavesJson(p).dump(1) + "\n"});
+    files.push_back({"assets/DataO_CallEnemy/MapNormal/Map" + n + ".json", WavesJson(p, p.minCount).dump(1) + "\n"});
     files.push_back({std::string(kScriptFolder) + "/map" + n + "_won.txt", WonScript(p, g.spots.size())});
     files.push_back({std::string(kScriptFolder) + "/map" + n + "_lost.txt", LostScript(p)});
     Dice dice(p.seed ^ 0x27d4eb2fu);
@@ -554,6 +568,40 @@ std::vector<MapDesign::File> MapDesign::Files() const {
   return files;
 }
 
+long long MapDesign::ZulonBefore(int map) {
+  long long zulon = 0;
+  for (int m = 1; m < map; ++m)
+    for (int d = 1; d <= 3; ++d) {
+      // The victory's difficulty factor: 1 on normal, else the difficulty times 4 / 5.
+      const float x = d == 1 ? 1.0f : static_cast<float>(d) * 4.0f / 5.0f;
+      for (int base : Data_Win5Star::ZulonOfStars(m)) zulon += static_cast<int>(x * static_cast<float>(base));
+    }
+  return zulon;
+}
+
+int MapDesign::LevelAffordable(const std::vector<int>& kinds, long long zulon) {
+  // Every kind starts at its fresh level; the next step of all of them is bought while the
+  // Zulon lasts, so the answer is the level every kind reaches.
+  std::vector<int> level;
+  for (int kind : kinds) level.push_back(Sub_DataCannon::GetDataCannon(kind)->DefaultLevelCannon());
+  if (level.empty()) return 0;
+  for (;;) {
+    const int low = *std::min_element(level.begin(), level.end());
+    if (low >= Data_Cannon_Parent::LevelCannonMax) return low;
+    long long cost = 0;
+    for (size_t i = 0; i < kinds.size(); ++i)
+      if (level[i] == low) {
+        // Level -1 is not owned: the board's unlock price is the row past the table.
+        const int row = low < 0 ? -2 : low;
+        cost += Sub_DataCannon::GetDataCannon(kinds[i])->GetIntityCannon(row).moneyUpSave;
+      }
+    if (cost > zulon) return low;
+    zulon -= cost;
+    for (int& l : level)
+      if (l == low) ++l;
+  }
+}
+
 std::optional<MapDesign::Figure> MapDesign::FigureOf(int map, const engine::JsonValue& waves) {
   std::string fault;
   const std::optional<ScriptableMapMorvane3> list = ScriptableMapMorvane3::FromJson(waves, &fault);
@@ -581,7 +629,7 @@ std::vector<MapDesign::Figure> MapDesign::Figures(const std::vector<std::pair<in
     if (auto f = FigureOf(map, j)) out.push_back(*f);
   }
   for (const MapPlan& p : maps_)
-    if (auto f = FigureOf(p.map, WavesJson(p))) out.push_back(*f);
+    if (auto f = FigureOf(p.map, WavesJson(p, p.minCount))) out.push_back(*f);
   return out;
 }
 

@@ -42,6 +42,8 @@ class MapDesign {
     std::vector<int> enemies;
     int waves = 10;
     double target = 300;
+    // The fewest units an entry of a wave sends, however low the target.
+    int minCount = 4;
     double pace = 20;
     std::vector<int> towers{1};
     int towerLevel = 0;
@@ -73,6 +75,15 @@ class MapDesign {
   std::vector<Figure> Figures(const std::vector<std::pair<int, std::string>>& handMade) const;
   // The figure of one wave list on map `map`.
   static std::optional<Figure> FigureOf(int map, const engine::JsonValue& waves);
+
+  // The permanent tower level a player can own on reaching a map: the Zulon of every
+  // earlier map won on every difficulty with five stars, spent on raising all the given
+  // tower kinds together from the level a fresh install holds (-1: not every kind owned).
+  static long long ZulonBefore(int map);
+  static int LevelAffordable(const std::vector<int>& kinds, long long zulon);
+  // The level an entry's script may state: what its map's rewards could have bought for
+  // its tower kinds (a side map counts the rewards before its campaign map).
+  static int AllowedLevel(const MapPlan& plan) { return LevelAffordable(plan.towers, ZulonBefore(plan.map)); }
 
   const std::vector<MapPlan>& Maps() const { return maps_; }
   const std::vector<MapPlan>& SideMaps() const { return sideMaps_; }

@@ -72,16 +72,16 @@ TEST_F(MapLoadingTest, StartMoneyByMapDifficultyAndGiftMap) {
 }
 
 TEST_F(MapLoadingTest, SettingsOfTheStoredMap) {
-  Sub_DataMapPlay::SetDataMapPlay(31);
-  EXPECT_EQ(engine::Settings::GetInt("LevelMapToPlay"), 31);
+  Sub_DataMapPlay::SetDataMapPlay(61);
+  EXPECT_EQ(engine::Settings::GetInt("LevelMapToPlay"), 61);
   Data_MapExpStar::SetTypeLevelPlay(3);
   Data_MapExpStar::SetPlayMapGift(true);
   game::IntityDataMapPlay s = Sub_DataMapPlay::GetIntityMapPlay();
   EXPECT_EQ(s.moneyBegin, 7500);
   EXPECT_EQ(s.heartMax, 20);
-  EXPECT_EQ(s.levelMap, 31);
-  EXPECT_EQ(s.dataCallEnemy, nullptr) << "no wave list for map 31";
-  EXPECT_NE(debug_.find("Không load được từ resource levelMap: 31 str: MapNormal"), std::string::npos);
+  EXPECT_EQ(s.levelMap, 61);
+  EXPECT_EQ(s.dataCallEnemy, nullptr) << "no wave list for map 61, past the campaign";
+  EXPECT_NE(debug_.find("Không load được từ resource levelMap: 61 str: MapNormal"), std::string::npos);
 
   Data_MapExpStar::SetMapBranch(true);
   EXPECT_EQ(Sub_DataMapPlay::GetIntityMapPlay().heartMax, 1) << "a side map has one heart";
@@ -297,8 +297,8 @@ TEST_F(MapLoadingTest, AWaveListWrittenAsJsonReadsBack) {
 // for their enemies' terrains, and the campaign counts its maps.
 TEST_F(MapLoadingTest, ShippedMapsAndWaveListsLoadAndFitTogether) {
   // The campaign's maps and side maps as the map design tool's plan lists them.
-  constexpr int kMaps = 29;
-  const std::vector<int> sideMaps = {1, 8, 14, 20, 26};
+  constexpr int kMaps = 60;
+  const std::vector<int> sideMaps = {1, 8, 14, 20, 26, 38, 47, 57};
   EXPECT_EQ(MapTemplate::RegisterFolder("map/MapNormalBranch"), static_cast<int>(sideMaps.size()));
   EXPECT_EQ(MapTemplate::RegisterFolder("map/MapNormal"), kMaps);
   game::LoadMapFromResource::ResetCount();
@@ -308,7 +308,9 @@ TEST_F(MapLoadingTest, ShippedMapsAndWaveListsLoadAndFitTogether) {
   struct Play {
     std::string map, waves;
   };
-  std::vector<Play> plays = {{"map/MapNormal/Map1", "DataO_CallEnemy/Tournament/Map1"}};
+  std::vector<Play> plays;
+  for (int n : {1, 9, 15, 22, 27})
+    plays.push_back({"map/MapNormal/Map" + std::to_string(n), "DataO_CallEnemy/Tournament/Map" + std::to_string(n)});
   for (int n : sideMaps)
     plays.push_back({"map/MapNormalBranch/Map" + std::to_string(n), "DataO_CallEnemy/MapNormal/Map" + std::to_string(n)});
   for (int n = 1; n <= kMaps; ++n)

@@ -7,9 +7,11 @@
 #include "ShippedBattle.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "game/battle/Sub_GamePlay.h"
 #include "game/enemies/turrets/EnemyCannonAttacked.h"
 #include "game/enemies/unit/Enemy_Data_InObj.h"
 #include "game/enemies/waves/CallEnemyAppear.h"
+#include "game/enemies/waves/ScriptableMapMorvane3.h"
 #include "game/scenes/EnemyTemplates.h"
 #include "game/scenes/FixtureMaps.h"
 #include "game/scenes/TowerTemplates.h"
@@ -30,7 +32,19 @@ struct Covered {
   // The battle bar's item slots.
   std::vector<int> itemSlots = {};
   std::set<int> items = {};
+  // Continued from this wave index, as a saved battle is; -1 from the start.
+  int waveStart = -1;
 };
+
+// The index of the first wave of the map's campaign list that brings the kind.
+int WaveOf(int map, int kind) {
+  auto list = game::ScriptableMapMorvane3::Load("DataO_CallEnemy/MapNormal/Map" + std::to_string(map));
+  if (!list) return -1;
+  for (size_t w = 0; w < list->lisWave.size(); ++w)
+    for (const auto& e : list->lisWave[w].lisParaEnemyInWave)
+      if (e.enemyID == kind) return static_cast<int>(w);
+  return -1;
+}
 
 class CoverageTest : public ShippedBattle {
  protected:
@@ -42,6 +56,7 @@ class CoverageTest : public ShippedBattle {
     setup.itemSlots = c.itemSlots;
     setup.zulon = 1000;
     Begin(setup, c.script);
+    if (c.waveStart >= 0) game::Sub_GamePlay::SetWaveStart(c.waveStart);
     while (!Driver().Ended() && Driver().GameSeconds() < 2400.0) {
       Driver().Step();
       if (Driver().Frames() % 5 != 0) continue;
@@ -80,9 +95,10 @@ TEST_F(CoverageTest, EveryKindIsInAPlayedBattle) {
       {"map 3 held", 3, 1, "map3_held.txt", {}, {}},
       {"map 4 held", 4, 1, "map4_held.txt", {}, {}},
       {"map 5 held", 5, 1, "map5_held.txt", {}, {}},
-      {"boss map 30", 30, 1, "fixture_held.txt", {}, {}},
+      // The boss maps from the waves their bosses come on: map 30's stays from wave index 10.
+      {"boss map 30", 30, 1, "fixture_held.txt", {}, {}, 0, {}, {}, 10},
       {"boss map 54", 54, 1, "fixture_held.txt", {}, {}},
-      {"boss map 55", 55, 1, "fixture_held.txt", {}, {}},
+      {"boss map 55", 55, 1, "fixture_held.txt", {}, {}, 0, {}, {}, WaveOf(55, 3310)},
       {"map 3 won", 3, 3, "map3_veryhard_won.txt", {}, {}, 4},
       {"map 5 won", 5, 1, "map5_won.txt", {}, {}, 4},
       {"map 4 won", 4, 1, "map4_won.txt", {}, {}, 4},

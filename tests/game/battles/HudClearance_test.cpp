@@ -336,8 +336,16 @@ INSTANTIATE_TEST_SUITE_P(
                       Shipped{15, false}, Shipped{16, false}, Shipped{17, false}, Shipped{18, false},
                       Shipped{19, false}, Shipped{20, false}, Shipped{21, false}, Shipped{22, false},
                       Shipped{23, false}, Shipped{24, false}, Shipped{25, false}, Shipped{26, false},
-                      Shipped{27, false}, Shipped{28, false}, Shipped{29, false}, Shipped{8, true},
-                      Shipped{14, true}, Shipped{20, true}, Shipped{26, true}),
+                      Shipped{27, false}, Shipped{28, false}, Shipped{29, false}, Shipped{30, false},
+                      Shipped{31, false}, Shipped{32, false}, Shipped{33, false}, Shipped{34, false},
+                      Shipped{35, false}, Shipped{36, false}, Shipped{37, false}, Shipped{38, false},
+                      Shipped{39, false}, Shipped{40, false}, Shipped{41, false}, Shipped{42, false},
+                      Shipped{43, false}, Shipped{44, false}, Shipped{45, false}, Shipped{46, false},
+                      Shipped{47, false}, Shipped{48, false}, Shipped{49, false}, Shipped{50, false},
+                      Shipped{51, false}, Shipped{52, false}, Shipped{53, false}, Shipped{54, false},
+                      Shipped{55, false}, Shipped{56, false}, Shipped{57, false}, Shipped{58, false},
+                      Shipped{59, false}, Shipped{60, false}, Shipped{8, true}, Shipped{14, true}, Shipped{20, true},
+                      Shipped{26, true}, Shipped{38, true}, Shipped{47, true}, Shipped{57, true}),
     CaseName);
 
 }  // namespace

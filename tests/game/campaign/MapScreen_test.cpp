@@ -437,6 +437,25 @@ TEST_F(MapScreenShotTest, AfterWinsWithTheBubbleAndThePanel) {
   EXPECT_EQ(panel->tex_NameMap->GetTex(), "MAP 4");
 }
 
+// The screen reopened with the boss maps the newest open ones: it scrolls to map 30, then 54.
+class MapScreenBossShotTest : public MapScreenShotTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(MapScreenBossShotTest, ScrolledToTheBossMap) {
+  const int map = GetParam();
+  for (int m = 1; m < map; ++m) {
+    Stars(m, 5, 5, 5);
+    RevealDone(m);
+  }
+  engine::Settings::SetInt("MapMorvane3Max1", map);
+  Open();
+  Frames(150);
+  Shoot("map_open_" + std::to_string(map) + ".png");
+  EXPECT_TRUE(IsTarget(map));
+}
+
+INSTANTIATE_TEST_SUITE_P(BossMaps, MapScreenBossShotTest, ::testing::Values(30, 54),
+                         [](const auto& info) { return "map" + std::to_string(info.param); });
+
 struct BubbleCase {
   const char* name;
   int mapMax;

@@ -42,7 +42,7 @@ TEST_F(ShowInfoMapTest, TheBoardPreviewsTheChosenMapAndReplacesTheLastPreview) {
   Frame();
   ASSERT_EQ(holder_->transform->ChildCount(), 1);
   EXPECT_EQ(holder_->transform->GetChild(0)->gameObject->Name(), "Map4");
-  game::ShowInfoMap::ShowInforMapStatic(40);
+  game::ShowInfoMap::ShowInforMapStatic(61);
   Frame();
   EXPECT_EQ(holder_->transform->ChildCount(), 0) << "no template: the old preview goes, nothing replaces it";
 }

@@ -10,6 +10,7 @@
 #include "game/battle/driver/BattleDriver.h"
 #include "game/battle/driver/PlayerScript.h"
 #include "game/campaign/design/MapDesign.h"
+#include "game/campaign/opening/ConditionOpenNewMap.h"
 #include "game/foundation/store/Data_MapExpStar.h"
 
 namespace {
@@ -53,11 +54,15 @@ bool Sampled(const Generated& g) {
 class CampaignMapsTest : public BattleWorld, public ::testing::WithParamInterface<Generated> {
  protected:
   BattleResult Play(const Generated& g, const std::string& script, uint32_t seed) {
-    // The player has won every earlier map on every difficulty, so this one is open and its
-    // victory holds the stars the next map's gate asks for.
+    // The player has won every earlier map on every difficulty with full stars, so this one
+    // is open; where the next map's gate asks for more than that and this win, this map's
+    // hard and very-hard stars are held too, as a player who won those first would.
     for (int m = 1; m < g.map; ++m)
-      for (int d = 1; d <= 3; ++d) game::Data_MapExpStar::SetStarMap(m, 3, d);
+      for (int d = 1; d <= 3; ++d) game::Data_MapExpStar::SetStarMap(m, 5, d);
     game::Data_MapExpStar::SetMapMax(g.map);
+    const int need = game::ConditionOpenNewMap::arrToCheck()[static_cast<size_t>(g.map)];
+    if (!g.side && game::Data_MapExpStar::GetTotalStar() + 5 < need)
+      for (int d = 2; d <= 3; ++d) game::Data_MapExpStar::SetStarMap(g.map, 5, d);
     game::BattleDriver::BattleSetup setup = Setup(g.map, 1, seed);
     setup.mapBranch = g.side;
     for (int kind = 1; kind <= 10; ++kind) setup.towerLevels[kind] = g.towerLevel;
@@ -91,7 +96,12 @@ TEST_P(CampaignMapsTest, WonOnNormalByItsScript) {
     EXPECT_EQ(r.storedStars, 0) << "a side map stores no stars";
   } else {
     EXPECT_EQ(r.storedStars, r.stars);
-    EXPECT_EQ(r.mapMax, g.map < g.lastMap ? g.map + 1 : g.map);
+    const int need = game::ConditionOpenNewMap::arrToCheck()[static_cast<size_t>(g.map)];
+    const bool opens = g.map < g.lastMap && game::Data_MapExpStar::GetTotalStar() >= need;
+    EXPECT_EQ(r.mapMax, opens ? g.map + 1 : g.map) << "stars " << game::Data_MapExpStar::GetTotalStar() << " of " << need;
+    if (g.map < g.lastMap) {
+      EXPECT_TRUE(opens) << "the win holds the stars the next map's gate asks for";
+    }
   }
 }
 

@@ -18,8 +18,9 @@ class CampaignWalkTest : public BattleWorld {};
 
 // The whole campaign from a fresh store: every map is open exactly when the one before it is
 // won on normal, each normal victory stores its stars, and where a gate asks for more stars
-// than the normal wins hold, the earlier maps' hard and very-hard stars are written as a
-// player who won them would hold them. Each battle starts from the map's button.
+// than the normal wins hold, the hard and very-hard stars of the maps so far (this one's
+// last) are written as a player who won them would hold them, and past them the earlier
+// normal wins' full stars. Each battle starts from the map's button.
 TEST_F(CampaignWalkTest, AFreshStoreOpensEveryMapInOrder) {
 #ifdef TD_SANITIZE_SAMPLE
   GTEST_SKIP() << "the sanitizer run plays a sample of the maps instead";
@@ -35,8 +36,10 @@ TEST_F(CampaignWalkTest, AFreshStoreOpensEveryMapInOrder) {
     ASSERT_EQ(Data_MapExpStar::GetMapMax(), map) << "the map before opened this one and no other";
     // The gate after this map: the win itself holds at least one star.
     const int need = game::ConditionOpenNewMap::arrToCheck()[static_cast<size_t>(map)];
-    for (int k = 1; k < map && Data_MapExpStar::GetTotalStar() + 1 < need; ++k)
-      for (int d = 2; d <= 3; ++d) Data_MapExpStar::SetStarMap(k, 3, d);
+    for (int k = 1; k <= map && Data_MapExpStar::GetTotalStar() + 5 < need; ++k)
+      for (int d = 2; d <= 3; ++d) Data_MapExpStar::SetStarMap(k, 5, d);
+    // The late gates ask for full stars everywhere: earlier normal wins replayed for them.
+    for (int k = 1; k < map && Data_MapExpStar::GetTotalStar() + 5 < need; ++k) Data_MapExpStar::SetStarMap(k, 5, 1);
     game::BattleDriver::BattleSetup setup = Setup(map, 1, 3);
     int level = map <= 2 ? 0 : 4;
     std::string script = (campaign_source::Root() / "tests/game/battles" / ("map" + std::to_string(map) + "_won.txt")).string();

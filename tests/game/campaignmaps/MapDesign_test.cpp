@@ -4,6 +4,7 @@
 #include <iterator>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "CampaignSource.h"
 #include "engine/codecs/Json.h"
@@ -66,6 +67,31 @@ TEST(MapDesignTest, DifficultyGrowsFromBlockToBlock) {
           << "block " << it->first + 1 << " difficulty " << d + 1;
 }
 
+// What the campaign's rewards could have bought on reaching a map: every earlier map won on
+// every difficulty with five stars, the Zulon spent on the script's tower kinds together.
+TEST(MapDesignTest, ThePermanentLevelTableFollowsTheRewards) {
+  EXPECT_EQ(MapDesign::ZulonBefore(1), 0);
+  // 30 + 60 + 120 + 240 on normal, times 1.6 on hard and 2.4 on very hard.
+  EXPECT_EQ(MapDesign::ZulonBefore(2), 450 + 720 + 1080);
+  EXPECT_EQ(MapDesign::ZulonBefore(41) - MapDesign::ZulonBefore(40), 550 + 880 + 1320) << "dearer stars from map 40";
+  struct Case {
+    std::vector<int> kinds;
+    long long zulon;
+    int level;
+  } cases[] = {
+      {{3}, 0, -1},     {{3}, 499, -1},   {{3}, 500, 0},     {{3}, 5000, 1},          {{3}, 38599, 3},
+      {{3}, 38600, 4},  {{3}, 1000000, 4}, {{1}, 0, 0},      {{1}, 500, 1},           {{1, 3}, 5500, 1},
+      {{1, 3}, 5499, 0},
+  };
+  for (const Case& c : cases) EXPECT_EQ(MapDesign::LevelAffordable(c.kinds, c.zulon), c.level) << c.zulon;
+  std::string fault;
+  const auto design = campaign_source::Plan(&fault);
+  ASSERT_TRUE(design) << fault;
+  for (const auto* list : {&design->Maps(), &design->SideMaps()})
+    for (const auto& p : *list)
+      EXPECT_LE(p.towerLevel, MapDesign::AllowedLevel(p)) << (p.side ? "side map " : "map ") << p.map;
+}
+
 // A plan that breaks its rules is refused with the reason, never half used.
 TEST(MapDesignTest, ABadPlanIsRefusedWithItsReason) {
   const std::string layout = R"("layout": { "buttons": [ { "map": 1, "at": [0, 0] } ], "sideMaps": [] })";
@@ -80,6 +106,13 @@ TEST(MapDesignTest, ABadPlanIsRefusedWithItsReason) {
       {R"([ { "map": 2, "seed": 1, "roads": ["land"], "towers": [] } ])", "tower kind"},
       {R"([ { "map": 2, "roads": ["land"] } ])", "seed"},
       {R"([ { "map": 2, "seed": 1, "roads": "land" } ])", "roads"},
+      {R"([ { "map": 2, "seed": 1, "roads": ["land"], "towers": [3], "towerLevel": 1 } ])", "above the 0"},
+      {R"([ { "map": 2, "seed": 1, "roads": ["land"] } ], "tournament": [ { "map": 3, "nameMap": "Far" } ])",
+       "tournament map 3"},
+      {R"([ { "map": 2, "seed": 1, "roads": ["land"] } ], "tournament": [ { "map": 2, "nameMap": "Near" } ])",
+       "needs a \"seed\""},
+      {R"([ { "map": 2, "seed": 1, "roads": ["land"] } ], "tournament": [ { "map": 1, "nameMap": "Old", "seed": 4 } ])",
+       "keeps its own waves"},
   };
   for (const Case& c : cases) {
     std::string fault;

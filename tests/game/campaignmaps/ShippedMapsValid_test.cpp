@@ -46,7 +46,7 @@ float Distance(const std::vector<Vector2>& curve, Vector2 p) {
 
 std::vector<std::string> EveryMap() {
   std::vector<std::string> paths;
-  for (const char* folder : {"map/MapNormal", "map/MapNormalBranch", "map/Fixture"})
+  for (const char* folder : {"map/MapNormal", "map/MapNormalBranch"})
     for (const std::string& path : engine::Assets::ListFolder(folder, engine::AssetType::Json)) paths.push_back(path);
   return paths;
 }

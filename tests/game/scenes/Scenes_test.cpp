@@ -86,8 +86,8 @@ TEST_F(ScenesTest, EveryPersistentServiceKeepsItsFirstCopy) {
 
 TEST_F(ScenesTest, TheShippedCampaignMapsAreCounted) {
   game::LoadMapFromResource::ResetCount();
-  // Maps 1 to 5 and the map design tool's maps 6 to 29.
-  EXPECT_EQ(game::LoadMapFromResource::GetNumberMapNormal(), 29);
+  // Maps 1 to 5 and the map design tool's maps 6 to 60.
+  EXPECT_EQ(game::LoadMapFromResource::GetNumberMapNormal(), 60);
   EXPECT_TRUE(engine::Engine::HasTemplate("map/mapnormal/Map2"));
 }
 

@@ -1,7 +1,9 @@
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <iostream>
 #include <set>
+#include <sstream>
 #include <string>
 
 #include "BattleWorld.h"
@@ -15,6 +17,7 @@
 #include "game/enemies/bosses/Sub_EnemyLazerRoket.h"
 #include "game/enemies/turrets/EnemyCannonAttacked.h"
 #include "game/enemies/turrets/EnemyCannonControl.h"
+#include "game/enemies/waves/ScriptableMapMorvane3.h"
 #include "game/scenes/BossTemplates.h"
 #include "game/scenes/FixtureMaps.h"
 
@@ -31,16 +34,36 @@ class BossBattlesTest : public BattleWorld {
     BattleWorld::SetUp();
     game::FixtureMaps::RegisterFixtureMaps();
   }
-  void Start(int map, const std::string& script, int waveStart = -1) {
+  void Start(int map, const std::string& script, int waveStart = -1, int towerLevel = -1) {
     std::string fault;
     BattleSetup setup;
     setup.map = map;
     setup.seed = 7;
+    if (towerLevel >= 0)
+      for (int kind = 1; kind <= 10; ++kind) setup.towerLevels[kind] = towerLevel;
     ASSERT_TRUE(Driver().Load(setup, &fault)) << fault;
     if (waveStart >= 0) game::Sub_GamePlay::SetWaveStart(waveStart);
     auto parsed = PlayerScript::Parse(script, &fault);
     ASSERT_TRUE(parsed) << fault;
     ASSERT_TRUE(Driver().Accept(*parsed, &fault)) << fault;
+  }
+  // The campaign's first script for the map: lasers on every spot, upgraded as the money
+  // comes (their permanent level 4).
+  static std::string CampaignScript(int map) {
+    std::ifstream file(std::filesystem::path(__FILE__).parent_path() /
+                       ("../../campaignmaps/scripts/map" + std::to_string(map) + "_won.txt"));
+    std::stringstream text;
+    text << file.rdbuf();
+    return text.str();
+  }
+  // The index of the first wave of the map's campaign list that brings the kind; 0 when none does.
+  static int WaveOf(int map, int kind) {
+    auto list = game::ScriptableMapMorvane3::Load("DataO_CallEnemy/MapNormal/Map" + std::to_string(map));
+    if (!list) return 0;
+    for (size_t w = 0; w < list->lisWave.size(); ++w)
+      for (const auto& e : list->lisWave[w].lisParaEnemyInWave)
+        if (e.enemyID == kind) return static_cast<int>(w);
+    return 0;
   }
   // Steps until the condition holds, logging the wave and hearts every 10 s of game time.
   double RunUntil(const std::string& name, double limit, const std::function<bool()>& done) {
@@ -95,7 +118,9 @@ const char* const kScript30 =
 // Map 30: the boss shows itself at wave index 2 and raises its lines and turrets, hides,
 // and from wave index 10 stays in view and can be hit.
 TEST_F(BossBattlesTest, Map30ReachesEveryStageOfItsBoss) {
-  Start(30, kScript30);
+  const std::string won = CampaignScript(30);
+  ASSERT_FALSE(won.empty());
+  Start(30, won, -1, 4);
   auto* boss = FindInScene<game::Enemy::EnemyBossMap30>("EnemyBossMap30");
   ASSERT_NE(boss, nullptr) << "map 30 holds its boss";
   EXPECT_GT(RunUntil("map 30", 300, [&] { return boss->indexAppear == 1; }), 0);
@@ -147,15 +172,9 @@ TEST_F(BossBattlesTest, Map54ReleasesSeekingBullets) {
 // The map whose first wave brings the rocket and laser boss: it flies in with its parts and
 // burns the towers in reach with its beams.
 TEST_F(BossBattlesTest, Map55BringsTheRocketAndLaserBoss) {
-  Start(55,
-        "at 0 build 1 on 0\n"
-        "at 0 build 1 on 2\n"
-        "at 1 build 1 on 4\n"
-        "at 1 build 1 on 6\n"
-        "at 50 build 1 on 1\n"
-        "at 60 build 1 on 3\n"
-        "at 80 build 1 on 5\n"
-        "at 6 wave\n");
+  // Continued from the wave that brings it, as a player who saved the battle there would,
+  // with the map's first script: the wave's fliers come before the boss.
+  Start(55, CampaignScript(55), WaveOf(55, game::BossTemplates::kLazerRoketId), 4);
   game::Sub_EnemyLazerRoket* boss = nullptr;
   auto firing = [&] {
     for (const auto& e : game::CheckLisEnemy::GetLisEnemyOn()) {
@@ -171,7 +190,15 @@ TEST_F(BossBattlesTest, Map55BringsTheRocketAndLaserBoss) {
   };
   EXPECT_GT(RunUntil("map 55", 240, firing), 0);
   ASSERT_NE(boss, nullptr);
-  EXPECT_EQ(game::CheckLisEnemy::GetLisEnemyOn().size(), 3u) << "the body and its two parts";
+  int pieces = 0;
+  for (const auto& e : game::CheckLisEnemy::GetLisEnemyOn()) {
+    const engine::GameObject* o = e.Get();
+    if (!o) continue;
+    const bool part = (boss->sub_EnemyLeft && o == boss->sub_EnemyLeft->gameObject) ||
+                      (boss->sub_EnemyRight && o == boss->sub_EnemyRight->gameObject);
+    pieces += o == boss->gameObject || part ? 1 : 0;
+  }
+  EXPECT_EQ(pieces, 3) << "the body and its two parts";
   Picture("map55_rocket_laser_boss_beams.png");
 }
 
