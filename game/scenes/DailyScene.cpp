@@ -425,7 +425,7 @@ void WireGiftStarButton() {
   GameObject* root = engine::Engine::Find("Sub_BoardGiftStar");
   if (!root) return;
   TextInObj* name = nullptr;
-  Event_Button* b = SideButton("BtnGiftStar", layout, {7.95f, -1.75f}, Icon("Star"), &name);
+  Event_Button* b = SideButton("BtnGiftStar", layout, {-7.95f, 0.05f}, Icon("Star"), &name);
   name->SetTex(Tex::Star());
   auto* control = root->GetComponent<GiftStar_Controller>();
   control->objNotice = Badge(b->gameObject, {0.45f, 0.45f, -0.12f}, kOrderScene + 49);
