@@ -47,6 +47,7 @@
 #include "game/online/home/UIHome.h"
 #include "game/presentation/art/GameArt.h"
 #include "game/presentation/art/GamePicture.h"
+#include "game/progression/quest/Quest.h"
 #include "game/progression/shop/PlayerNeed.h"
 #include "game/scenes/LoadoutArt.h"
 #include "game/scenes/SceneKit.h"
@@ -106,6 +107,11 @@ bool Battle::Load(const BattleSetup& setup, std::string* fault) {
       return refuse("no tower kind " + std::to_string(kind));
     if (level < -1 || level > 4) return refuse("a tower level is -1 (not owned) to 4");
   }
+  if (setup.quest < 0 || setup.quest > 3) return refuse("a quest is 1 to 3, or 0 for none");
+  if (setup.quest > 0 && (!setup.fromMapScreen || setup.tournament || setup.mapBranch))
+    return refuse("a quest's battle starts from the map screen's quest board");
+  if (setup.quest > 0 && setup.difficulty != setup.quest)
+    return refuse("quest " + std::to_string(setup.quest) + " plays at difficulty " + std::to_string(setup.quest));
   if (setup.hero < -1 || setup.hero > 6) return refuse("the hero is 1 to 6, -1 (the stored one) or 0 (none)");
   if (setup.heroLevels[0] != -1 && (setup.heroLevels[0] < 1 || setup.heroLevels[0] > 30))
     return refuse("a hero level is 1 to 30");
@@ -193,6 +199,17 @@ bool Battle::PlayFromMapScreen(std::string* fault) {
     Data_MapExpStar::SetPlayMapGift(false);
     Data_MapExpStar::SetMapCurrent(setup_.map);
     Sub_UISelectBeginPlay::OnSelectBeginPlayStatic(setup_.map, SeleceMap::MapToSelect::kDelayOpenBoard);
+  } else if (setup_.quest > 0) {
+    // What the quest's Go does; the quest names its own map.
+    Quest_Manager* quests = Quest_Manager::instan.Get();
+    if (!quests) return refuse("the map screen has no quest board");
+    const int map = Data_Quest::GetIntityQuest(setup_.quest).indexMap;
+    if (map != setup_.map)
+      return refuse("quest " + std::to_string(setup_.quest) + " plays map " + std::to_string(map) + ", not map " +
+                    std::to_string(setup_.map));
+    if (Data_Quest::IsCompletedQuest(setup_.quest))
+      return refuse("quest " + std::to_string(setup_.quest) + " is already done: its button claims, not plays");
+    quests->ChooseBtnQuest(setup_.quest);
   } else if (setup_.mapBranch) {
     // A side map plays at the difficulty stored by the last box tap.
     Data_MapExpStar::SetTypeLevelPlay(setup_.difficulty);

@@ -35,6 +35,9 @@ struct BattleSetup {
   std::map<int, int> towerLevels;
   // The weekly tournament's endless waves of the map instead of its campaign battle.
   bool tournament = false;
+  // 1 to 3: entered by that quest's Go on the map screen's quest board, which picks the map
+  // and the difficulty (they must be the setup's); 0: by the map's box.
+  int quest = 0;
   // The items in the battle bar's item slots, as the pre-battle board stores them (at most
   // three); empty keeps what the store holds.
   std::vector<int> itemSlots;

@@ -146,6 +146,15 @@ TEST_F(BattleDriverTest, ABattleThatCannotBePlayedIsRefused) {
   EXPECT_EQ(fault, "no map 99 is shipped");
   EXPECT_FALSE(Driver().Load(Setup(2, 4, 1), &fault));
   EXPECT_EQ(fault, "difficulty is 1, 2 or 3");
+  // A quest's Go picks its own difficulty and map: a setup that says otherwise is refused.
+  auto quest = Setup(1, 1, 1);
+  quest.quest = 2;
+  EXPECT_FALSE(Driver().Load(quest, &fault));
+  EXPECT_EQ(fault, "quest 2 plays at difficulty 2");
+  quest = Setup(9, 2, 1);
+  quest.quest = 2;
+  EXPECT_FALSE(Driver().Load(quest, &fault));
+  EXPECT_EQ(fault, "quest 2 plays map 1, not map 9");
   PlayerScript empty;
   game::BattleDriver::Battle unloaded(World());
   EXPECT_FALSE(unloaded.Accept(empty, &fault));

@@ -23,7 +23,8 @@ using game::Data_Quest;
 using game::TypePobup;
 
 // A player past the first install, over two days: the daily gift, three won battles and
-// the gifts they open, a gift-map battle started, then the next day.
+// the gifts they open, a quest's battle won from its Go, a gift-map battle started, then the
+// next day.
 class DailyWalkTest : public DailyWorld {
  protected:
   void SetUp() override {
@@ -32,8 +33,10 @@ class DailyWalkTest : public DailyWorld {
     Data_Quest::ResetForNewRun();
     game::CheckOpenFromQuest::isOpenFromQuest = false;
   }
-  void Win() {
-    game::BattleDriver::BattleSetup setup = Setup(1, 1, 7);
+  // A won battle of map 1 from its box, or, with a quest, from that quest's Go.
+  void Win(int quest = 0) {
+    game::BattleDriver::BattleSetup setup = Setup(1, quest > 0 ? quest : 1, 7);
+    setup.quest = quest;
     setup.towerLevels = {{3, 0}, {4, 0}};
     std::string fault;
     auto script = game::BattleDriver::PlayerScript::Load(ScriptBeside(__FILE__, "../../scenes/map1_won.txt"), &fault);
@@ -55,7 +58,7 @@ class DailyWalkTest : public DailyWorld {
   }
 };
 
-TEST_F(DailyWalkTest, AGiftThreeVictoriesTheirGiftsAQuestAGiftMapBattleAndTheNextDay) {
+TEST_F(DailyWalkTest, AGiftThreeVictoriesTheirGiftsQuestsOneWonFromGoAGiftMapBattleAndTheNextDay) {
   OpenMapScreen();
   // The daily gift.
   OpenBoard("BtnDailyGift", TypePobup::BoardDailyGift);
@@ -98,6 +101,20 @@ TEST_F(DailyWalkTest, AGiftThreeVictoriesTheirGiftsAQuestAGiftMapBattleAndTheNex
   EXPECT_TRUE(Data_Quest::IsQuestReceived(1));
   CloseBoard("Sub_Quest", "BoardQuest");
 
+  // Quest 2 asks five stars on map 1 at hard: its Go plays that battle at hard for that play
+  // only; back on the map screen the board opens again by itself, and the quest is claimed.
+  ASSERT_EQ(Data_Quest::GetIntityQuest(2).indexMap, 1);
+  Win(2);
+  EXPECT_EQ(Data_MapExpStar::GetStarMap(1, 2), 5);
+  OpenMapScreen();
+  Frames(90);
+  ASSERT_EQ(Top(), TypePobup::Quest) << "the quest board opens again after its battle";
+  EXPECT_EQ(Data_MapExpStar::typeLevelPlay(), 1) << "the quest's difficulty was for that play";
+  exp = Data_MapExpStar::GetExp();
+  Tap(Find("Sub_Quest", "BoardQuest/Quest2/BtnQuest"));
+  EXPECT_TRUE(Data_Quest::IsQuestReceived(2));
+  CloseBoard("Sub_Quest", "BoardQuest");
+
   // The gift map: Yes opens one of the next maps' pre-battle board; its play starts the battle
   // and locks the offer of this difficulty for 9 hours.
   Tap(Engine::Find("BtnGiftPlay"));
@@ -133,8 +150,9 @@ TEST_F(DailyWalkTest, AGiftThreeVictoriesTheirGiftsAQuestAGiftMapBattleAndTheNex
   EXPECT_FALSE(On(Find("BtnDailyGift", "Notice")));
   EXPECT_FALSE(DailyPlay_Data::IsCanReceiveGift(1));
   EXPECT_TRUE(DailyPlay_Data::GetIsReceivedGift(2));
-  EXPECT_EQ(DailyPlay_Data::GetNumberWinDaily(), 3);
+  EXPECT_EQ(DailyPlay_Data::GetNumberWinDaily(), 4) << "three wins from the map's box, one from the quest";
   EXPECT_TRUE(Data_Quest::IsQuestReceived(1));
+  EXPECT_TRUE(Data_Quest::IsQuestReceived(2));
   EXPECT_EQ(Data_MoneyGame::GetZulon(), zulon);
   EXPECT_EQ(Data_MapExpStar::GetExp(), exp);
 
@@ -144,7 +162,7 @@ TEST_F(DailyWalkTest, AGiftThreeVictoriesTheirGiftsAQuestAGiftMapBattleAndTheNex
   Frames(40);
   EXPECT_TRUE(On(Find("BtnDailyGift", "Notice")));
   EXPECT_EQ(DailyPlay_Data::GetNumberWinDaily(), 0);
-  EXPECT_EQ(DailyPlay_Data::GetNumberWinWeek(), 3);
+  EXPECT_EQ(DailyPlay_Data::GetNumberWinWeek(), 4);
   EXPECT_FALSE(DailyPlay_Data::GetIsReceivedGift(1));
   OpenBoard("BtnDailyGift", TypePobup::BoardDailyGift);
   const int item = game::Data_Item::GetNumberItem(5);
