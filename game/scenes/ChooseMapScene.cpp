@@ -25,6 +25,8 @@
 #include "game/presentation/art/GamePicture.h"
 #include "game/presentation/buttons/CheckOnOffBtn.h"
 #include "game/presentation/buttons/Event_Button.h"
+#include "game/presentation/effects/reward/BonusEffect.h"
+#include "game/presentation/effects/reward/Sub_EfxZulonExp.h"
 #include "game/presentation/effects/sprite/FlickSprite.h"
 #include "game/presentation/text/RunTex.h"
 #include "game/presentation/text/Tex.h"
@@ -244,13 +246,30 @@ void BuildTopBar(UIChooseMap* bar) {
   const Counter counters[] = {{"Zulon", "Zulon", -4.0f, &bar->texZulon},
                               {"Exp", "Exp", -0.9f, &bar->texExp},
                               {"Star", "Star", 2.2f, &bar->texStar}};
-  for (const Counter& c : counters) {
+  engine::Transform* icons[std::size(counters)] = {};
+  for (size_t i = 0; i < std::size(counters); ++i) {
+    const Counter& c = counters[i];
     GameObject* panel = Child(nullptr, std::string("Counter") + c.name);
     panel->transform->SetLocalPosition({c.x, kHalfHeight - 0.7f, -2});
     Box(panel, "BG", {0.2f, 0, 0.1f}, {2.6f, 0.7f}, {0.06f, 0.08f, 0.12f, 0.85f}, kOrderScene + 40);
-    GameArt::Wear(Box(panel, "Icon", {-0.85f, 0, 0}, {0.5f, 0.5f}, kGold, kOrderScene + 41), GameArt::HudIcon(c.icon));
+    engine::SpriteRenderer* icon = Box(panel, "Icon", {-0.85f, 0, 0}, {0.5f, 0.5f}, kGold, kOrderScene + 41);
+    GameArt::Wear(icon, GameArt::HudIcon(c.icon));
+    icons[i] = icon->transform;
     *c.label = Label(panel, "Text", {0.45f, 0, -0.1f}, 0.34f, "0", kOrderScene + 42);
   }
+  // The boards' Zulon and Exp rewards burst from where they are won to these counters,
+  // drawn above the boards.
+  GameObject* bursts = Child(nullptr, "Sub_EfxZulonExp");
+  auto* burst = bursts->AddComponent<BonusEffect>();
+  burst->radius = 1.5f;
+  burst->speedSeed = {8.0f, 12.0f};
+  burst->size = {0.5f, 0.7f};
+  burst->seedOrder = kOrderFade - 10;
+  auto* efx = bursts->AddComponent<Sub_EfxZulonExp>();
+  efx->sprZulon = engine::Sprite::Load(GameArt::HudIcon("Zulon"));
+  efx->sprExp = engine::Sprite::Load(GameArt::HudIcon("Exp"));
+  efx->traPosZulon = icons[0];
+  efx->traPosExp = icons[1];
   // The difficulty of the visit, marked on its badge.
   std::vector<engine::Handle<engine::Transform>> levels;
   for (int d = 1; d <= 3; ++d) {

@@ -52,7 +52,7 @@ GameObject* BonusEffect::FreeSeed() {
     if (GameObject* obj = seed.Get(); obj && !obj->ActiveInHierarchy()) return obj;
   }
   GameObject* obj = GameObject::Create("Seed");
-  obj->AddComponent<engine::SpriteRenderer>()->SetSortingOrder(1);
+  obj->AddComponent<engine::SpriteRenderer>()->SetSortingOrder(seedOrder);
   obj->AddComponent<EffectMove>();
   if (GameObject* all = allSeed.Get()) obj->transform->SetParent(all->transform);
   listSeed.emplace_back(obj);

@@ -33,6 +33,9 @@ class BonusEffect : public engine::Behaviour {
   int countSeed = 50;
   DualValue speedSeed{1.0f, 1.0f};
   DualValue size{1.0f, 1.0f};
+  // The icons' sorting order: a screen whose boards draw higher sets it above them, so a
+  // burst leaving a board is seen.
+  int seedOrder = 1;
   // Called by each icon on arrival.
   CallBack onEnd;
   std::vector<engine::Handle<engine::GameObject>> listSeed;

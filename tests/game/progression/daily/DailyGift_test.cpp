@@ -129,6 +129,13 @@ TEST_F(DailyGiftTest, AFreshInstallClaimsDayOneAtOnceThenWaitsForTheNextLocalMid
   EXPECT_EQ(Due(), IntityTime(2026, 3, 2, 0, 0, 0));
   Frames(5);
   EXPECT_EQ(Claim(), "14:0:0");
+  // Zulon icons fly from the day to the Zulon counter.
+  engine::GameObject* seeds = Engine::Find("All Seed");
+  ASSERT_NE(seeds, nullptr);
+  int flying = 0;
+  for (engine::Transform* icon : seeds->transform->Children()) flying += icon->gameObject->ActiveInHierarchy() ? 1 : 0;
+  EXPECT_GT(flying, 0);
+  Shoot("daily_gift_burst.png");
   clock_->AdvanceSeconds(1);
   Frames(65);
   EXPECT_EQ(Claim(), "13:59:59") << "the countdown runs each second";
