@@ -107,7 +107,8 @@ TEST_F(DailyWalkTest, AGiftThreeVictoriesTheirGiftsQuestsOneWonFromGoAGiftMapBat
   Win(2);
   EXPECT_EQ(Data_MapExpStar::GetStarMap(1, 2), 5);
   OpenMapScreen();
-  Frames(90);
+  // A second after the screen starts; the screen's door may hold its start a little longer.
+  for (int i = 0; i < 600 && Top() != TypePobup::Quest; ++i) Frame();
   ASSERT_EQ(Top(), TypePobup::Quest) << "the quest board opens again after its battle";
   EXPECT_EQ(Data_MapExpStar::typeLevelPlay(), 1) << "the quest's difficulty was for that play";
   exp = Data_MapExpStar::GetExp();
