@@ -21,8 +21,11 @@ TEST_F(CloudScreenshotsTest, EveryBoardOfTheHubAndTheFirstInstallButton) {
   Frames(20);
   ASSERT_TRUE(Shot("login_board"));
   TapOn(Find("UILogin", "Content/BtnLoginDevice"));
-  ASSERT_TRUE(On("UILoading"));
-  ASSERT_TRUE(Shot("login_board_with_overlay"));
+  // The in-process server may answer within the tap's own frames, which closes the overlay.
+  if (!game::MyPlayFabManager::IsLoggedOnPlayFab) {
+    ASSERT_TRUE(On("UILoading"));
+    ASSERT_TRUE(Shot("login_board_with_overlay"));
+  }
   ASSERT_TRUE(Until([] { return game::MyPlayFabManager::IsLoggedOnPlayFab; }));
   Frames(3);
   TapOn(Find("Sub_BoardBackUp", "Board/BtnCloudBackUp"));

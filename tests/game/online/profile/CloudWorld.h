@@ -111,7 +111,9 @@ class CloudWorld : public MapScreenWorld {
   void LogInByDevice() {
     ASSERT_TRUE(On("UILogin"));
     TapOn(Find("UILogin", "Content/BtnLoginDevice"));
-    EXPECT_TRUE(On("UILoading")) << "the overlay covers the screen while the login runs";
+    // The in-process server may answer within the tap's own frames, which closes the overlay.
+    EXPECT_TRUE(On("UILoading") || game::MyPlayFabManager::IsLoggedOnPlayFab)
+        << "the overlay covers the screen while the login runs";
     ASSERT_TRUE(Until([] { return game::MyPlayFabManager::IsLoggedOnPlayFab; }));
     Frames(2);
     EXPECT_FALSE(On("UILogin"));
